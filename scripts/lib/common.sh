@@ -1,0 +1,59 @@
+# Shared by scripts/run and scripts/test: install what is missing, then configure and build.
+set -euo pipefail
+
+PLANDOR_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+
+# Everything the build, the program and the tests need, as Debian 12 packages.
+PLANDOR_PACKAGES=(
+    cmake ninja-build g++ pkg-config
+    qt6-base-dev libqt6opengl6-dev qt6-qpa-plugins
+    libgl-dev libglu1-mesa-dev libgl1-mesa-dri libglx-mesa0
+    libgtest-dev libgmock-dev libbenchmark-dev
+    fonts-dejavu-core fonts-dejavu-extra
+    xvfb xauth xdotool imagemagick
+)
+
+plandor_missing_packages() {
+    local missing=() pkg
+    for pkg in "${PLANDOR_PACKAGES[@]}"; do
+        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$pkg")
+        fi
+    done
+    echo "${missing[@]:-}"
+}
+
+plandor_install_dependencies() {
+    local missing
+    missing=$(plandor_missing_packages)
+    [ -z "$missing" ] && return 0
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "Missing packages. Install them with:" >&2
+        echo "  sudo apt-get install --no-install-recommends $missing" >&2
+        exit 1
+    fi
+    echo "Installing: $missing" >&2
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    # shellcheck disable=SC2086
+    apt-get install -y -qq --no-install-recommends $missing >/dev/null
+}
+
+# Configure once, then build incrementally; a second call with nothing changed is quick.
+plandor_build() {
+    local preset=$1 dir=$2
+    cd "$PLANDOR_ROOT"
+    if [ ! -f "$dir/build.ninja" ]; then
+        cmake --preset "$preset" >/dev/null
+    fi
+    cmake --build --preset "$preset"
+}
+
+# Runs a command on the real display, or on a private Xvfb when there is none.
+plandor_with_display() {
+    if [ -n "${DISPLAY:-}" ]; then
+        "$@"
+    else
+        xvfb-run -a -s '-screen 0 1280x1024x24' "$@"
+    fi
+}

@@ -1,0 +1,88 @@
+#include "scene/GLCamera.h"
+
+#include <algorithm>
+#include <numbers>
+
+namespace plandor {
+
+namespace {
+
+Vec3f Normalised(Vec3f v) {
+    return v * (1.0f / Length(v));
+}
+
+// Rodrigues' rotation of v about the unit axis k by angle radians, right-hand rule.
+Vec3f Rotated(Vec3f v, Vec3f k, float angle) {
+    const float c = std::cos(angle);
+    const float s = std::sin(angle);
+    return v * c + Cross(k, v) * s + k * (Dot(k, v) * (1 - c));
+}
+
+} // namespace
+
+TGLCamera::TGLCamera(std::string name) : SceneObject(std::move(name), ObjectKind::Camera) {
+    SetDirection({0, 0, -1, 0});
+}
+
+void TGLCamera::SetFocalLength(float value) {
+    if (!(value > 0))
+        value = 1;
+    if (value == focalLength_)
+        return;
+    focalLength_ = value;
+    NotifyChange();
+}
+
+std::optional<Frustum> TGLCamera::ProjectionFrustum(int width, int height) const {
+    if (width < 1 || height < 1)
+        return std::nullopt;
+    const double m = std::max(width, height);
+    const float zNear =
+        static_cast<float>((focalLength_ * 2 * kAssumedDpi) / (25.4 * m) * NearPlaneBias);
+    const double right = width * NearPlaneBias / (2 * m * SceneScale);
+    const double top = height * NearPlaneBias / (2 * m * SceneScale);
+    return Frustum{-right, right, -top, top, zNear, static_cast<double>(zNear) + DepthOfView};
+}
+
+Vec3f TGLCamera::TargetPoint() {
+    return TargetObject ? TargetObject->WorldPosition() : Vec3f{};
+}
+
+Mat4f TGLCamera::ViewMatrix() {
+    return LookAtMatrix(Position().xyz(), TargetPoint(), Up().xyz());
+}
+
+void TGLCamera::OrbitAboutTarget(float pitchDelta, float turnDelta) {
+    constexpr float pi = std::numbers::pi_v<float>;
+    const Vec3f c = Position().xyz();
+    const Vec3f v = c - TargetPoint();
+    const float d = Length(v);
+    const Vec3f n = v * (1.0f / d);
+    const Vec3f u = Normalised(Up().xyz());
+
+    Vec3f r = Cross(u, n);
+    const float rLength = Length(r);
+    r = rLength < 0.001f ? Vec3f{1, 0, 0} : r * (1.0f / rLength);
+
+    const float polar = std::acos(std::clamp(Dot(u, n), -1.0f, 1.0f));
+    const float p = std::clamp(polar + pitchDelta * pi / 180, kMinPolarAngle, pi - kMinPolarAngle);
+
+    const Vec3f raised = Rotated(u, r, p);
+    const Vec3f turned = Rotated(raised, u, turnDelta * pi / 180);
+    const Vec3f moved = c + (turned * d - v);
+    SetPosition(Vec4f{moved.x, moved.y, moved.z, 1});
+}
+
+Mat4f LookAtMatrix(Vec3f eye, Vec3f centre, Vec3f up) {
+    const Vec3f f = Normalised(centre - eye);
+    const Vec3f s = Normalised(Cross(f, up));
+    const Vec3f u = Cross(s, f);
+    Mat4f m;
+    m.m = {s.x, u.x, -f.x, 0, s.y, u.y, -f.y, 0, s.z, u.z, -f.z, 0, 0, 0, 0, 1};
+    m.m[12] = -Dot(s, eye);
+    m.m[13] = -Dot(u, eye);
+    m.m[14] = Dot(f, eye);
+    return m;
+}
+
+} // namespace plandor

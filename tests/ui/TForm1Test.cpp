@@ -1,0 +1,128 @@
+#include "ui/TForm1.h"
+#include "app/ErrorBox.h"
+#include "scene/GLCamera.h"
+#include "scene/GLCube.h"
+#include "scene/GLPolygon.h"
+#include "scene/GLSphere.h"
+#include "ui/TSpinEdit.h"
+
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace plandor {
+namespace {
+
+struct FormTest : testing::Test {
+    TForm1 form;
+    void Show() {
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    }
+    void Type(TSpinEdit* field, const QString& text) {
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, text);
+    }
+};
+
+TEST_F(FormTest, StartsWithTheStoredTextsAndNothingComputed) {
+    const QStringList expected{"0", "0", "0", "0", "0", "0", "0", "0", "0", "5", "4", "50"};
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(form.Fields()[static_cast<size_t>(i)]->text(), expected[i]) << i + 1;
+    EXPECT_EQ(form.GLPolygon2->Nodes(), std::vector<Vec3f>(6));
+    EXPECT_EQ(form.GLPolygon1->Nodes(), std::vector<Vec3f>(3));
+    EXPECT_EQ(form.GLCube1->Scale(), (Vec4f{4, 4, 4, 0}));
+    EXPECT_EQ(form.GLCamera1->FocalLength(), 50);
+    EXPECT_EQ(form.SpinEdit12->MinValue(), 1);
+    EXPECT_EQ(form.SpinEdit12->MaxValue(), 1000);
+    EXPECT_EQ(Form1, &form);
+}
+
+TEST_F(FormTest, ControlsStandAtTheirStoredPlaces) {
+    EXPECT_EQ(form.ViewerContainer()->geometry(), QRect(0, 0, 985, 713));
+    EXPECT_EQ(form.SpinEdit3->geometry(), QRect(991, 112, 81, 22));
+    EXPECT_EQ(form.SpinEdit12->geometry(), QRect(992, 512, 81, 22));
+    EXPECT_EQ(form.Label13->geometry(), QRect(992, 416, 39, 13));
+    EXPECT_EQ(form.Label14->text(), QString::fromUtf8("Veľkosť kocky"));
+    EXPECT_EQ(form.Label15->text(), QString::fromUtf8("Priblíženie (Zoom)"));
+    EXPECT_EQ(form.windowTitle(), "Plandor");
+    // Every caption fits its stored width in the window font.
+    for (QLabel* label : form.findChildren<QLabel*>())
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
+            << label->objectName().toStdString() << " " << label->font().family().toStdString();
+}
+
+TEST_F(FormTest, ScrollBarsOnlyWhenTheClientAreaIsTooSmall) {
+    Show();
+    EXPECT_FALSE(form.ScrollArea()->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(form.ScrollArea()->verticalScrollBar()->isVisible());
+    form.resize(600, 400);
+    QTest::qWait(50);
+    EXPECT_TRUE(form.ScrollArea()->horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(form.ScrollArea()->verticalScrollBar()->isVisible());
+    EXPECT_EQ(form.ScrollArea()->widget()->size(), QSize(1076, 713));
+    EXPECT_EQ(form.ViewerContainer()->size(), QSize(985, 713));
+}
+
+TEST_F(FormTest, TheFirstFieldHasTheFocusWithItsTextSelected) {
+    Show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    EXPECT_EQ(QApplication::focusWidget(), form.SpinEdit1);
+    EXPECT_EQ(form.SpinEdit1->selectedText(), "0");
+}
+
+TEST_F(FormTest, TypingAPointCoordinateMovesItsMarkerNodeAndThePatch) {
+    Show();
+    Type(form.SpinEdit4, "1");
+    Type(form.SpinEdit8, "1");
+    EXPECT_EQ(form.GLSphere2->Position(), (Vec4f{1, 0, 0, 1}));
+    EXPECT_EQ(form.GLSphere3->Position(), (Vec4f{0, 1, 0, 1}));
+    EXPECT_EQ(form.GLPolygon1->Nodes(), (std::vector<Vec3f>{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}));
+    EXPECT_EQ(
+        form.GLPolygon2->Nodes(),
+        (std::vector<Vec3f>{{-5, 0, 0}, {0, -5, 0}, {6, -5, 0}, {6, 0, 0}, {0, 6, 0}, {-5, 6, 0}}));
+    Type(form.SpinEdit10, "1");
+    EXPECT_EQ(form.GLPolygon2->Nodes()[2], (Vec3f{2, -1, 0}));
+}
+
+TEST_F(FormTest, APointHandlerChangesOnlyItsOneCoordinate) {
+    form.SpinEdit5->SetValue(7);
+    form.SpinEdit6->SetValue(-3);
+    form.SpinEdit4->SetValue(2);
+    EXPECT_EQ(form.GLSphere2->Position(), (Vec4f{2, 7, -3, 1}));
+    EXPECT_EQ(form.GLPolygon1->Nodes()[1], (Vec3f{2, 7, -3}));
+    EXPECT_EQ(form.GLSphere1->Position(), (Vec4f{0, 0, 0, 1}));
+    EXPECT_EQ(form.GLPolygon2->Nodes()[3], (Vec3f{12, 42, -18}));
+}
+
+TEST_F(FormTest, ABigValueReachesTheSceneAsTheNearestSingle) {
+    form.SpinEdit7->SetValue(16777217);
+    EXPECT_EQ(form.GLSphere3->Position().x, 16777216.0f);
+}
+
+TEST_F(FormTest, TheCubeSizeScalesBothCubes) {
+    form.SpinEdit11->SetValue(-3);
+    EXPECT_EQ(form.GLCube1->Scale(), (Vec4f{-3, -3, -3, 0}));
+    EXPECT_EQ(form.GLCube2->Scale(), (Vec4f{-3, -3, -3, 0}));
+    EXPECT_EQ(form.GLPolygon2->Nodes(), std::vector<Vec3f>(6));
+}
+
+TEST_F(FormTest, AnExceptionFromAHandlerReachesTheErrorBoxAndTheProgramGoesOn) {
+    QStringList shown;
+    const ErrorPresenter previous = SetErrorPresenter([&](const QString& m) { shown << m; });
+    form.SpinEdit1->OnChange = [](TSpinEdit&) { throw std::runtime_error("kaput"); };
+    Show();
+    Type(form.SpinEdit1, "3");
+    EXPECT_EQ(shown, QStringList{"kaput"});
+    Type(form.SpinEdit2, "4");
+    EXPECT_EQ(form.GLSphere1->Position().y, 4);
+    SetErrorPresenter(previous);
+}
+
+} // namespace
+} // namespace plandor
