@@ -1,0 +1,192 @@
+#!/usr/bin/env python3
+"""Measures the running program against the floor program, under one X display.
+
+Frames and tessellations are seen through the preloaded frame probe; input is sent with
+XTest, as a user's would arrive. Every figure is printed with its floor from the same run.
+"""
+import argparse
+import ctypes
+import os
+import statistics
+import subprocess
+import tempfile
+import time
+
+X11 = ctypes.CDLL("libX11.so.6")
+XTST = ctypes.CDLL("libXtst.so.6")
+X11.XOpenDisplay.restype = ctypes.c_void_p
+X11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+X11.XStringToKeysym.restype = ctypes.c_ulong
+X11.XStringToKeysym.argtypes = [ctypes.c_char_p]
+X11.XKeysymToKeycode.restype = ctypes.c_ubyte
+X11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+X11.XFlush.argtypes = [ctypes.c_void_p]
+X11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+XTST.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int, ctypes.c_ulong]
+XTST.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+XTST.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+
+# The main window stands at (192, 114) with no frame under a bare X server.
+WINDOW = (192, 114)
+VIEW_POINT = (WINDOW[0] + 400, WINDOW[1] + 300)
+FIELD1_POINT = (WINDOW[0] + 1030, WINDOW[1] + 43)
+
+
+class Display:
+    def __init__(self):
+        self.handle = X11.XOpenDisplay(None)
+        if not self.handle:
+            raise SystemExit("no X display")
+
+    def move(self, x, y):
+        XTST.XTestFakeMotionEvent(self.handle, -1, x, y, 0)
+        X11.XFlush(self.handle)
+
+    def click(self, x, y):
+        self.move(x, y)
+        XTST.XTestFakeButtonEvent(self.handle, 1, 1, 0)
+        XTST.XTestFakeButtonEvent(self.handle, 1, 0, 0)
+        X11.XSync(self.handle, 0)
+
+    def key(self, name):
+        code = X11.XKeysymToKeycode(self.handle, X11.XStringToKeysym(name.encode()))
+        XTST.XTestFakeKeyEvent(self.handle, code, 1, 0)
+        XTST.XTestFakeKeyEvent(self.handle, code, 0, 0)
+        X11.XFlush(self.handle)
+
+
+def now_ns():
+    return time.clock_gettime_ns(time.CLOCK_MONOTONIC)
+
+
+class Run:
+    """One started program with the probe preloaded."""
+
+    def __init__(self, program, probe):
+        self.log = tempfile.NamedTemporaryFile(prefix="probe-", delete=False).name
+        env = dict(os.environ, LD_PRELOAD=probe, PLANDOR_PROBE_LOG=self.log)
+        self.started = now_ns()
+        self.process = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL)
+
+    def events(self, kind, after=0):
+        with open(self.log) as log:
+            return [int(t) for k, t in (line.split() for line in log) if k == kind and int(t) > after]
+
+    def wait_for(self, kind, after, timeout=10.0):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            found = self.events(kind, after)
+            if found:
+                return found[0]
+            time.sleep(0.0005)
+        raise SystemExit(f"no {kind} after {timeout} s")
+
+    def settle(self, quiet=0.3):
+        """Waits until no frame has come for `quiet` seconds."""
+        while True:
+            count = len(self.events("swap"))
+            time.sleep(quiet)
+            if len(self.events("swap")) == count:
+                return
+
+    def cpu_seconds(self):
+        with open(f"/proc/{self.process.pid}/stat") as stat:
+            fields = stat.read().rsplit(")", 1)[1].split()
+        return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+    def peak_rss_mib(self):
+        with open(f"/proc/{self.process.pid}/status") as status:
+            for line in status:
+                if line.startswith("VmHWM:"):
+                    return int(line.split()[1]) / 1024
+        return float("nan")
+
+    def stop(self):
+        self.process.terminate()
+        self.process.wait()
+        os.unlink(self.log)
+
+
+def start(program, probe):
+    run = Run(program, probe)
+    first = run.wait_for("swap", 0) - run.started
+    run.settle()
+    return run, first / 1e6
+
+
+def latency_ms(run, act, repeats):
+    samples = []
+    for i in range(repeats):
+        run.settle(0.05)
+        before = now_ns()
+        act(i)
+        samples.append((run.wait_for("swap", before) - before) / 1e6)
+    return statistics.median(samples)
+
+
+def burst(run, act, count):
+    run.settle(0.1)
+    before = now_ns()
+    for i in range(count):
+        act(i)
+    run.settle(0.5)
+    return len(run.events("swap", before)), len(run.events("tess", before))
+
+
+def report(name, value, floor, unit, target=None):
+    ratio = value / floor if floor else float("inf")
+    goal = f"  (target <= {target} x)" if target else ""
+    print(f"{name:<44} {value:10.2f} {unit:<4} floor {floor:10.2f} {unit:<4} ratio {ratio:6.2f}{goal}")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--floor", required=True)
+    parser.add_argument("--probe", required=True)
+    parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--idle", type=float, default=10.0)
+    args = parser.parse_args()
+    display = Display()
+
+    starts, floor_starts, rss, floor_rss, floor_cpu = [], [], [], [], []
+    for _ in range(args.runs):
+        for program, times, memory in ((args.floor, floor_starts, floor_rss), (args.program, starts, rss)):
+            run, first = start(program, args.probe)
+            times.append(first)
+            memory.append(run.peak_rss_mib())
+            if program == args.floor:
+                floor_cpu.append(run.cpu_seconds())
+            run.stop()
+    report("start-up to first frame on screen", statistics.median(starts), statistics.median(floor_starts), "ms", 1.2)
+    report("peak memory (RSS)", statistics.median(rss), statistics.median(floor_rss), "MiB", 1.2)
+
+    run, _ = start(args.program, args.probe)
+    try:
+        display.click(*FIELD1_POINT)
+        typed = latency_ms(run, lambda i: display.key("1" if i % 2 == 0 else "BackSpace"), 21)
+        moved = latency_ms(run, lambda i: display.move(VIEW_POINT[0] + i % 2, VIEW_POINT[1]), 21)
+        print(f"{'typed digit to its frame (median)':<44} {typed:10.2f} ms")
+        print(f"{'mouse move to its frame (median)':<44} {moved:10.2f} ms")
+
+        frames, tess = burst(run, lambda i: display.move(VIEW_POINT[0] + i % 50, VIEW_POINT[1] + i % 7), 1000)
+        print(f"{'1,000 mouse moves':<44} {frames:6d} frames {tess:6d} tessellations")
+        display.click(*FIELD1_POINT)
+        frames, tess = burst(run, lambda i: display.key("1" if i % 2 == 0 else "BackSpace"), 1000)
+        print(f"{'1,000 field changes':<44} {frames:6d} frames {tess:6d} tessellations"
+              f" ({tess / 4 / max(frames, 1):.2f} polygon builds of 2 polygons per frame)")
+
+        run.settle()
+        cpu_before = run.cpu_seconds()
+        time.sleep(args.idle)
+        idle = run.cpu_seconds() - cpu_before
+        floor_startup_cpu = statistics.median(floor_cpu)
+        print(f"{'CPU while idle for %g s' % args.idle:<44} {idle * 1000:10.2f} ms   "
+              f"floor start-up CPU {floor_startup_cpu * 1000:.1f} ms  ratio {idle / floor_startup_cpu:.4f} (target < 0.01)")
+    finally:
+        run.stop()
+
+
+if __name__ == "__main__":
+    main()
