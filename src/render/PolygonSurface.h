@@ -17,8 +17,14 @@ public:
     // Throws std::runtime_error ("number: text") when the tessellator reports an error.
     void Draw(TGLPolygon& polygon);
 
+    // How many times the geometry has been built (tessellated and recorded) so far.
+    int Builds() const { return builds_; }
+
 private:
+    void Record(TGLPolygon& polygon);
+
     unsigned list_ = 0;
+    int builds_ = 0;
 };
 
 } // namespace plandor

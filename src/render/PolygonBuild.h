@@ -1,0 +1,30 @@
+#pragma once
+
+#include "render/PolygonSink.h"
+#include "scene/GLPolygon.h"
+
+#include <optional>
+#include <vector>
+
+namespace plandor {
+
+// One face of a polygon: the outline in the order the tessellator is fed, and the normal
+// it is emitted with, if the polygon has one.
+struct PolygonFace {
+    std::vector<Vec3f> outline;
+    std::optional<Vec3f> normal;
+};
+
+// normalise((N1 - N0) x (N2 - N0)) from the first three nodes, or none when every component
+// is 0 or not a number (coincident or collinear first nodes, or fewer than three nodes).
+std::optional<Vec3f> PolygonNormal(const std::vector<Vec3f>& nodes);
+
+// The top face (nodes in order, normal n) and the bottom face (nodes reversed, normal -n),
+// as far as `parts` asks for them; none with fewer than two nodes.
+std::vector<PolygonFace> PolygonFaces(const std::vector<Vec3f>& nodes, TPolygonParts parts);
+
+// Emits both faces of the polygon. Throws std::runtime_error ("number: text") when the
+// tessellator reports an error; the sink is left with every begun primitive ended.
+void BuildPolygon(const std::vector<Vec3f>& nodes, TPolygonParts parts, PolygonSink& sink);
+
+} // namespace plandor
