@@ -1,0 +1,120 @@
+#include "render/CubeGeometry.h"
+#include "scene/GLCamera.h"
+#include "scene/StoredScene.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace plandor {
+namespace {
+
+TEST(CubeGeometryTest, FacesNormalsAndVerticesFollowTheTable) {
+    TGLCube cube("cube");
+    cube.CubeWidth = 2;  // a = 1
+    cube.CubeHeight = 4; // b = 2
+    cube.CubeDepth = 6;  // c = 3
+    const std::vector<CubeFace> faces = CubeFaces(cube);
+    ASSERT_EQ(faces.size(), 6u);
+    EXPECT_EQ(faces[0].part, TCubePart::cpFront);
+    EXPECT_EQ(faces[0].normal, (Vec3f{0, 0, 1}));
+    EXPECT_EQ(faces[0].vertices,
+              (std::array<Vec3f, 4>{{{1, 2, 3}, {-1, 2, 3}, {-1, -2, 3}, {1, -2, 3}}}));
+    EXPECT_EQ(faces[1].part, TCubePart::cpBack);
+    EXPECT_EQ(faces[1].vertices,
+              (std::array<Vec3f, 4>{{{1, 2, -3}, {1, -2, -3}, {-1, -2, -3}, {-1, 2, -3}}}));
+    EXPECT_EQ(faces[2].part, TCubePart::cpLeft);
+    EXPECT_EQ(faces[2].normal, (Vec3f{-1, 0, 0}));
+    EXPECT_EQ(faces[3].part, TCubePart::cpRight);
+    EXPECT_EQ(faces[4].part, TCubePart::cpTop);
+    EXPECT_EQ(faces[4].vertices,
+              (std::array<Vec3f, 4>{{{-1, 2, -3}, {-1, 2, 3}, {1, 2, 3}, {1, 2, -3}}}));
+    EXPECT_EQ(faces[5].part, TCubePart::cpBottom);
+    EXPECT_EQ(faces[5].normal, (Vec3f{0, -1, 0}));
+}
+
+TEST(CubeGeometryTest, EveryFaceWindsCounterClockwiseAroundItsOutwardNormal) {
+    TGLCube cube("cube");
+    for (const CubeFace& face : CubeFaces(cube)) {
+        const Vec3f& v = face.vertices[0];
+        const Vec3f turn = Cross(face.vertices[1] - v, face.vertices[2] - v);
+        EXPECT_GT(Dot(turn, face.normal), 0) << static_cast<int>(face.part);
+        EXPECT_GT(Dot(v, face.normal), 0) << static_cast<int>(face.part);
+    }
+}
+
+TEST(CubeGeometryTest, InsideNormalsKeepTheWinding) {
+    TGLCube outside("outside"), inside("inside");
+    inside.NormalDirection = TNormalDirection::ndInside;
+    const auto a = CubeFaces(outside), b = CubeFaces(inside);
+    for (size_t i = 0; i < a.size(); ++i) {
+        EXPECT_EQ(a[i].vertices, b[i].vertices);
+        EXPECT_EQ(a[i].normal, -b[i].normal);
+    }
+}
+
+TEST(CubeGeometryTest, OnlyTheListedParts) {
+    TGLCube cube("cube");
+    cube.Parts.cpFront = false;
+    cube.Parts.cpTop = false;
+    std::vector<TCubePart> parts;
+    for (const CubeFace& face : CubeFaces(cube))
+        parts.push_back(face.part);
+    EXPECT_EQ(parts, (std::vector<TCubePart>{TCubePart::cpBack, TCubePart::cpLeft,
+                                             TCubePart::cpRight, TCubePart::cpBottom}));
+}
+
+// Projects the stored solid cube's faces to the 985 x 713 view and keeps those that wind
+// counter-clockwise on screen, which back-face culling draws, with their distance from
+// the eye.
+std::map<TCubePart, float> FrontFacesOnScreen(float cubeScale) {
+    const auto scene = LoadStoredScene();
+    auto& cube = *static_cast<TGLCube*>(scene->FindObject("GLCube1"));
+    auto& camera = *static_cast<TGLCamera*>(scene->FindObject("GLCamera1"));
+    cube.SetScale({cubeScale, cubeScale, cubeScale, 0});
+    const Frustum f = *camera.ProjectionFrustum(985, 713);
+    const Mat4f view = camera.ViewMatrix();
+    const Mat4f model = cube.LocalMatrix();
+    const auto toScreen = [&](Vec3f p) {
+        const Vec3f eye = view.TransformPoint(model.TransformPoint(p));
+        // glFrustum, then the perspective divide by -z.
+        const double x = (2 * f.zNear * eye.x / (f.right - f.left)) / -eye.z;
+        const double y = (2 * f.zNear * eye.y / (f.top - f.bottom)) / -eye.z;
+        return std::pair{x * 985 / 2, y * 713 / 2};
+    };
+    std::map<TCubePart, float> front;
+    for (const CubeFace& face : CubeFaces(cube)) {
+        double area = 0;
+        for (size_t i = 0; i < 4; ++i) {
+            const auto [x0, y0] = toScreen(face.vertices[i]);
+            const auto [x1, y1] = toScreen(face.vertices[(i + 1) % 4]);
+            area += x0 * y1 - x1 * y0;
+        }
+        const Vec3f centre = model.TransformPoint(face.normal * 0.5f);
+        if (area > 0)
+            front[face.part] = Length(centre - camera.Position().xyz());
+    }
+    return front;
+}
+
+constexpr float kEyeToCentre = 13.856406f;
+
+TEST(CubeGeometryTest, FromTheStartPositionBackLeftAndTopAreFrontFaces) {
+    const auto front = FrontFacesOnScreen(4);
+    ASSERT_EQ(front.size(), 3u);
+    for (TCubePart part : {TCubePart::cpBack, TCubePart::cpLeft, TCubePart::cpTop}) {
+        ASSERT_TRUE(front.contains(part)) << static_cast<int>(part);
+        EXPECT_LT(front.at(part), kEyeToCentre);
+    }
+}
+
+TEST(CubeGeometryTest, ANegativeSizeTurnsTheFarFacesToTheFront) {
+    // The same parts wind counter-clockwise, but the mirror has carried them to the far side.
+    const auto front = FrontFacesOnScreen(-4);
+    ASSERT_EQ(front.size(), 3u);
+    for (const auto& [part, distance] : front)
+        EXPECT_GT(distance, kEyeToCentre) << static_cast<int>(part);
+}
+
+} // namespace
+} // namespace plandor
