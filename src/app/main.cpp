@@ -9,6 +9,9 @@
 
 int main(int argc, char** argv) {
     plandor::MaskFloatingPointExceptions();
+    // xcb holds each repaint request back by 5 ms unless told otherwise.
+    if (!qEnvironmentVariableIsSet("QT_QPA_UPDATE_IDLE_TIME"))
+        qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
     plandor::PlandorApplication app(argc, argv);
     app.setWindowIcon(QIcon(QStringLiteral(":/plandor.png")));
 

@@ -1,22 +1,88 @@
 #include "render/GLSceneViewer.h"
 
 #include "app/ErrorBox.h"
+#include "render/GLErrors.h"
+#include "render/SceneRenderer.h"
+#include "render/SurfaceFormat.h"
+#include "scene/GLCamera.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QOpenGLContext>
 #include <QPalette>
+#include <QPlatformSurfaceEvent>
 
 #include <GL/gl.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <stdexcept>
+
 namespace plandor {
+
+namespace {
+
+// OpenGL 2.1 with no profile keeps the fixed-function pipeline; swap interval 0 turns
+// vertical sync off.
+QSurfaceFormat ToQSurfaceFormat(const SurfaceRequest& request) {
+    QSurfaceFormat format;
+    format.setRenderableType(QSurfaceFormat::OpenGL);
+    format.setVersion(2, 1);
+    format.setProfile(QSurfaceFormat::NoProfile);
+    format.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
+    const bool deep = request.colorBits >= 24;
+    format.setRedBufferSize(deep ? 8 : 5);
+    format.setGreenBufferSize(deep ? 8 : 6);
+    format.setBlueBufferSize(deep ? 8 : 5);
+    format.setAlphaBufferSize(0);
+    format.setDepthBufferSize(request.depthBits);
+    format.setStencilBufferSize(0);
+    format.setSamples(0);
+    format.setStereo(false);
+    format.setSwapInterval(0);
+    return format;
+}
+
+// Qt does not tell whether a format is accelerated; it offers the best it has.
+PixelFormat FromQSurfaceFormat(const QSurfaceFormat& format) {
+    PixelFormat pixel;
+    pixel.rgba = format.renderableType() != QSurfaceFormat::OpenVG;
+    pixel.doubleBuffer = format.swapBehavior() != QSurfaceFormat::SingleBuffer;
+    pixel.colorBits = format.redBufferSize() + format.greenBufferSize() + format.blueBufferSize();
+    pixel.alphaBits = std::max(format.alphaBufferSize(), 0);
+    pixel.depthBits = format.depthBufferSize();
+    pixel.stencilBits = std::max(format.stencilBufferSize(), 0);
+    pixel.samples = std::max(format.samples(), 0);
+    return pixel;
+}
+
+bool HasOpenGL11() {
+    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    int major = 0, minor = 0;
+    if (!version || std::sscanf(version, "%d.%d", &major, &minor) != 2)
+        return false;
+    return major > 1 || (major == 1 && minor >= 1);
+}
+
+// Errors reach the error box from the event loop, not from inside the paint.
+void PostError(const QString& message) {
+    QMetaObject::invokeMethod(
+        qApp, [message] { ShowErrorBox(message); }, Qt::QueuedConnection);
+}
+
+} // namespace
 
 TGLSceneViewer::TGLSceneViewer(TGLScene& scene) : scene_(scene) {
     setSurfaceType(QWindow::OpenGLSurface);
+    setFormat(ToQSurfaceFormat(kSurfaceRequests[0]));
     setFlag(Qt::WindowDoesNotAcceptFocus);
 }
 
 TGLSceneViewer::~TGLSceneViewer() {
+    ReleaseSurface();
     scene_.RemoveView(*this);
 }
 
@@ -30,17 +96,33 @@ void TGLSceneViewer::NotifyChange() {
         requestUpdate();
 }
 
+bool TGLSceneViewer::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::UpdateRequest:
+        Paint();
+        return true;
+    case QEvent::PlatformSurface:
+        if (static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType() ==
+            QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed)
+            ReleaseSurface();
+        break;
+    default:
+        break;
+    }
+    return QWindow::event(event);
+}
+
 void TGLSceneViewer::exposeEvent(QExposeEvent*) {
     if (isExposed())
         Paint();
 }
 
-bool TGLSceneViewer::event(QEvent* event) {
-    if (event->type() == QEvent::UpdateRequest) {
-        Paint();
-        return true;
-    }
-    return QWindow::event(event);
+void TGLSceneViewer::resizeEvent(QResizeEvent*) {
+    if (!renderer_ || rendering_ || !context_->makeCurrent(this))
+        return;
+    const QSize size = PixelSize();
+    glViewport(0, 0, std::max(size.width(), 1), std::max(size.height(), 1));
+    context_->doneCurrent();
 }
 
 void TGLSceneViewer::mouseMoveEvent(QMouseEvent* event) {
@@ -50,29 +132,113 @@ void TGLSceneViewer::mouseMoveEvent(QMouseEvent* event) {
     }
 }
 
+QSize TGLSceneViewer::PixelSize() const {
+    return size() * devicePixelRatio();
+}
+
 void TGLSceneViewer::Paint() {
-    if (rendering_ || !isExposed() || width() <= 0 || height() <= 0)
+    const QSize size = PixelSize();
+    if (rendering_ || !isExposed() || size.isEmpty())
         return;
-    if (!context_) {
-        context_ = std::make_unique<QOpenGLContext>();
-        context_->setFormat(requestedFormat());
-        if (!context_->create()) {
-            context_.reset();
-            ShowErrorBox(QStringLiteral("Failed to create RenderingContext."));
-            return;
-        }
-    }
-    rendering_ = true;
-    if (context_->makeCurrent(this)) {
-        const QColor background = QGuiApplication::palette().color(QPalette::Window);
-        glViewport(0, 0, width(), height());
-        glClearColor(background.redF(), background.greenF(), background.blueF(), 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        context_->swapBuffers(this);
-        context_->doneCurrent();
-    }
-    rendering_ = false;
+    if (!renderer_ && !CreateSurface())
+        return;
+    if (camera_)
+        camera_->WorldMatrix();
     scene_.AddView(*this);
+    rendering_ = true;
+    ++frames_;
+    try {
+        DrawFrame(size);
+    } catch (...) {
+        PostError(CurrentExceptionMessage());
+    }
+    context_->doneCurrent();
+    rendering_ = false;
+}
+
+void TGLSceneViewer::DrawFrame(QSize size) {
+    MakeCurrent();
+    const QColor window = QGuiApplication::palette().color(QPalette::Window);
+    const Color4f clear{static_cast<float>(window.red()) / 255,
+                        static_cast<float>(window.green()) / 255,
+                        static_cast<float>(window.blue()) / 255, 1};
+    renderer_->DrawFrame(scene_, camera_, clear, size.width(), size.height());
+    if (keepLastFrame_)
+        lastFrame_ = ReadBackBuffer(size);
+    context_->swapBuffers(this);
+    CheckGLErrors();
+}
+
+QImage TGLSceneViewer::ReadBackBuffer(QSize size) const {
+    QImage image(size, QImage::Format_RGBA8888);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, size.width(), size.height(), GL_RGBA, GL_UNSIGNED_BYTE, image.bits());
+    return image.mirrored();
+}
+
+bool TGLSceneViewer::CreateSurface() {
+    try {
+        CreateContext();
+        MakeCurrent();
+        SetUpSurface();
+        context_->doneCurrent();
+        return true;
+    } catch (...) {
+        PostError(CurrentExceptionMessage());
+        ReleaseSurface();
+        return false;
+    }
+}
+
+void TGLSceneViewer::CreateContext() {
+    context_ = std::make_unique<QOpenGLContext>();
+    bool created = false;
+    const auto choice = ChooseSurfaceFormat([&](const SurfaceRequest& request) {
+        context_->setFormat(ToQSurfaceFormat(request));
+        created = context_->create();
+        return created ? std::vector{FromQSurfaceFormat(context_->format())}
+                       : std::vector<PixelFormat>{};
+    });
+    if (!created)
+        throw std::runtime_error("Failed to create RenderingContext.");
+    if (!choice)
+        throw std::runtime_error("OS Error : The pixel format is invalid.");
+    // The OpenGL objects go with the context, while it can still be made current.
+    QOpenGLContext* context = context_.get();
+    connect(
+        context, &QOpenGLContext::aboutToBeDestroyed, this,
+        [this, context] {
+            const bool current = context->makeCurrent(this);
+            renderer_.reset();
+            if (current)
+                context->doneCurrent();
+        },
+        Qt::DirectConnection);
+}
+
+void TGLSceneViewer::SetUpSurface() {
+    if (!HasOpenGL11())
+        throw std::runtime_error("Need at least OpenGL version 1.1");
+    const QSize size = PixelSize();
+    glViewport(0, 0, std::max(size.width(), 1), std::max(size.height(), 1));
+    renderer_ = std::make_unique<SceneRenderer>(context_->format().blueBufferSize());
+    renderer_->SetupState();
+    const QColor window = QGuiApplication::palette().color(QPalette::Window);
+    glClearColor(window.redF(), window.greenF(), window.blueF(), 1);
+}
+
+void TGLSceneViewer::ReleaseSurface() {
+    context_.reset();
+}
+
+void TGLSceneViewer::MakeCurrent() {
+    if (!context_->makeCurrent(this)) {
+        const int error = errno;
+        throw std::runtime_error(QStringLiteral("Context activation failed: %1, %2")
+                                     .arg(error, 0, 16)
+                                     .arg(QString::fromLocal8Bit(std::strerror(error)))
+                                     .toStdString());
+    }
 }
 
 } // namespace plandor

@@ -2,6 +2,7 @@
 
 #include "scene/GLScene.h"
 
+#include <QImage>
 #include <QWindow>
 
 #include <functional>
@@ -11,6 +12,7 @@ class QOpenGLContext;
 
 namespace plandor {
 
+class SceneRenderer;
 class TGLCamera;
 
 // The 3D view: a native OpenGL window that draws one frame of the scene whenever the
@@ -31,18 +33,39 @@ public:
     std::function<void(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int x, int y)>
         OnMouseMove;
 
+    // For tests and benchmarks: the number of frames begun, the last frame's pixels as
+    // drawn (kept only when asked for), and the surface's context (none before the first
+    // paint).
+    int FrameCount() const { return frames_; }
+    void KeepLastFrame(bool keep) { keepLastFrame_ = keep; }
+    const QImage& LastFrame() const { return lastFrame_; }
+    QOpenGLContext* Context() const { return context_.get(); }
+
 protected:
-    void exposeEvent(QExposeEvent* event) override;
     bool event(QEvent* event) override;
+    void exposeEvent(QExposeEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     void Paint();
+    void DrawFrame(QSize size);
+    bool CreateSurface();
+    void CreateContext();
+    void SetUpSurface();
+    void ReleaseSurface();
+    void MakeCurrent();
+    QSize PixelSize() const;
+    QImage ReadBackBuffer(QSize size) const;
 
     TGLScene& scene_;
     TGLCamera* camera_ = nullptr;
     std::unique_ptr<QOpenGLContext> context_;
+    std::unique_ptr<SceneRenderer> renderer_;
     bool rendering_ = false;
+    int frames_ = 0;
+    bool keepLastFrame_ = false;
+    QImage lastFrame_;
 };
 
 } // namespace plandor
