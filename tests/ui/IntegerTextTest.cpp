@@ -48,7 +48,21 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"DecimalPoint", u"1.5", std::nullopt},
         TextCase{"DecimalComma", u"1,5", std::nullopt}, TextCase{"Letter", u"12a", std::nullopt},
         TextCase{"ArabicIndicDigit", u"\u0661", std::nullopt},
-        TextCase{"FullwidthDigit", u"\uFF11", std::nullopt}),
+        TextCase{"FullwidthDigit", u"\uFF11", std::nullopt}, TextCase{"NegativeZero", u"-0", 0},
+        TextCase{"LonePlus", u"+", std::nullopt}, TextCase{"TwoMinus", u"--1", std::nullopt},
+        TextCase{"SpacesBeforeSign", u"  -5", -5},
+        TextCase{"NoBreakSpace", u"\u00A012", std::nullopt},
+        TextCase{"DecimalMaxWithLeadingZeros", u"0002147483647", kMax},
+        TextCase{"LeadingZerosBeyondTheLimit", u"0002147483648", std::nullopt},
+        TextCase{"PlusHex", u"+$10", 16}, TextCase{"NegatedHexAllOnes", u"-$FFFFFFFF", 1},
+        TextCase{"HexMax", u"$7FFFFFFF", kMax}, TextCase{"LoneX", u"x", std::nullopt},
+        TextCase{"HexTrailingSpace", u"$1A ", std::nullopt},
+        TextCase{"SpaceAfterPrefix", u"$ 1", std::nullopt},
+        TextCase{"SignAfterPrefix", u"$-1", std::nullopt},
+        TextCase{"TwoPrefixes", u"$0x1", std::nullopt},
+        TextCase{"ZeroBeforeZeroX", u"00x1", std::nullopt},
+        TextCase{"HexLowerDigits", u"0xabcdef", 0xABCDEF},
+        TextCase{"Exponent", u"1e3", std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Bounds, EqualBoundsMeanNoBounds) {
@@ -64,10 +78,20 @@ TEST(Bounds, ClampToTheBounds) {
     EXPECT_EQ(ApplyBounds(-5, 10, 3), 10);
 }
 
+TEST(Bounds, OutOfBoundsOnlyWhenTheRuleWouldChangeTheValue) {
+    EXPECT_TRUE(IsOutOfBounds(5000, 1, 1000));
+    EXPECT_TRUE(IsOutOfBounds(0, 1, 1000));
+    EXPECT_FALSE(IsOutOfBounds(1000, 1, 1000));
+    EXPECT_FALSE(IsOutOfBounds(1, 1, 1000));
+    EXPECT_FALSE(IsOutOfBounds(kMin, 0, 0));
+}
+
 TEST(Step, WrapsInTwosComplement) {
     EXPECT_EQ(Step(kMax, 1, true), kMin);
     EXPECT_EQ(Step(kMin, 1, false), kMax);
     EXPECT_EQ(Step(4, 3, false), 1);
+    EXPECT_EQ(Step(kMax, kMax, true), -2);
+    EXPECT_EQ(Step(0, kMin, false), kMin);
 }
 
 } // namespace
