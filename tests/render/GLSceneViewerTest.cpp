@@ -211,20 +211,33 @@ TEST_F(ViewTest, ANegativeCubeSizeDrawsTheFarFacesWithAmbientLightOnly) {
     EXPECT_GT(marker.blue(), 200);
 }
 
+// Counts the repaints the view asks for; the window system's own paints (a window of
+// another test uncovering this one) come as exposures and are not counted.
+struct RepaintRequests : QObject {
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        count += event->type() == QEvent::UpdateRequest;
+        return false;
+    }
+};
+
 TEST_F(ViewTest, SeveralChangesGiveOneFrameAndNoChangeNone) {
     // Pointer moves from other windows on a shared display would move the headlight.
     view.OnMouseMove = nullptr;
     Settle();
-    const int before = view.FrameCount();
+    RepaintRequests requests;
+    view.installEventFilter(&requests);
     Settle();
-    EXPECT_EQ(view.FrameCount(), before);
+    EXPECT_EQ(requests.count, 0);
+    const int before = view.FrameCount();
     form.SpinEdit1->SetValue(1);
     form.SpinEdit5->SetValue(2);
     form.SpinEdit11->SetValue(3);
     form.GLCamera1->SetFocalLength(60);
     ASSERT_TRUE(QTest::qWaitFor([&] { return view.FrameCount() > before; }));
     Settle();
-    EXPECT_EQ(view.FrameCount(), before + 1);
+    EXPECT_EQ(requests.count, 1);
+    view.removeEventFilter(&requests);
 }
 
 TEST(ViewListTest, TheViewJoinsTheScenesViewsAtItsFirstFrame) {
