@@ -11,6 +11,7 @@ PLANDOR_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core fonts-dejavu-extra
     xvfb xauth xdotool imagemagick
+    desktop-file-utils appstream
 )
 
 plandor_missing_packages() {

@@ -13,6 +13,8 @@
 #include "ui/IntegerText.h"
 #include "ui/TCreditLink.h"
 #include "ui/TSpinEdit.h"
+#include "ui/ViewMouseCapture.h"
+#include "ui/WheelRouting.h"
 #include "ui/WindowFont.h"
 
 #include <QDesktopServices>
@@ -72,10 +74,13 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     scrollArea_->setWidget(client);
 
     GLSceneViewer1->SetCamera(GLCamera1);
+    new ViewMouseCapture(*GLSceneViewer1);
     GLSceneViewer1->OnMouseMove = [this](Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers,
                                          int x, int y) {
         GLSceneViewer1MouseMove(buttons, modifiers, x, y);
     };
+    new WheelRouting(*this, *GLSceneViewer1,
+                     [this](int wheelDelta) { FormMouseWheel(wheelDelta); });
 
     move(kFormPlacement.left, kFormPlacement.top);
     resize(kFormPlacement.width, kFormPlacement.height);

@@ -1,0 +1,56 @@
+# Installs Plandor the way a desktop expects a program (launcher entry, themed icons, AppStream
+# metadata) and describes the Debian package that CPack builds from that installation.
+include(GNUInstallDirs)
+
+set(PLANDOR_APP_ID "io.github.plandor.plandor")
+set(PLANDOR_ICON_SOURCE "${PROJECT_SOURCE_DIR}/src/app/resources/plandor.png")
+set(plandor_icon_dir "${CMAKE_INSTALL_DATADIR}/icons/hicolor")
+
+install(TARGETS plandor RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES "${PROJECT_SOURCE_DIR}/packaging/${PLANDOR_APP_ID}.desktop"
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+configure_file("${PROJECT_SOURCE_DIR}/packaging/${PLANDOR_APP_ID}.metainfo.xml.in"
+               "${PROJECT_BINARY_DIR}/packaging/${PLANDOR_APP_ID}.metainfo.xml" @ONLY)
+install(FILES "${PROJECT_BINARY_DIR}/packaging/${PLANDOR_APP_ID}.metainfo.xml"
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# The icon is pixel art in 16 colours: the larger sizes repeat its pixels (nearest neighbour)
+# instead of blurring them, and keep its palette. No date chunks, so the package is reproducible.
+install(FILES "${PLANDOR_ICON_SOURCE}" DESTINATION ${plandor_icon_dir}/32x32/apps
+        RENAME ${PLANDOR_APP_ID}.png)
+find_program(PLANDOR_CONVERT convert REQUIRED DOC "ImageMagick's convert, scales the icon")
+set(plandor_icons "")
+foreach(size 48 64 128 256)
+    set(icon "${PROJECT_BINARY_DIR}/packaging/icons/${size}/${PLANDOR_APP_ID}.png")
+    add_custom_command(OUTPUT "${icon}"
+        COMMAND ${CMAKE_COMMAND} -E make_directory "${PROJECT_BINARY_DIR}/packaging/icons/${size}"
+        COMMAND "${PLANDOR_CONVERT}" "${PLANDOR_ICON_SOURCE}" -sample ${size}x${size} -strip
+                -define png:exclude-chunks=date,time "PNG8:${icon}"
+        DEPENDS "${PLANDOR_ICON_SOURCE}"
+        COMMENT "Scaling the icon to ${size} x ${size}"
+        VERBATIM)
+    install(FILES "${icon}" DESTINATION ${plandor_icon_dir}/${size}x${size}/apps)
+    list(APPEND plandor_icons "${icon}")
+endforeach()
+add_custom_target(plandor_icons ALL DEPENDS ${plandor_icons})
+
+# Debian package plandor_<version>_<arch>.deb. dpkg-shlibdeps finds the libraries the program
+# links (Qt, GLU, libOpenGL); the rest is loaded at run time: Qt's X11 platform plugin, the GL
+# driver behind GLX, and the font the window falls back to.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME plandor)
+set(CPACK_PACKAGE_VENDOR "tím Plandor")
+set(CPACK_PACKAGE_CONTACT "tím Plandor")
+set(CPACK_PACKAGE_HOMEPAGE_URL "${PLANDOR_CREDIT_URL}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "viewer for plane sections of a cube")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Plandor shows the section of a cube by the plane through three points, for stereometry \
+lessons. The user types the points' integer coordinates; the 3D view shows a translucent cube, \
+the points, the triangle through them and a large patch of their plane, and can be orbited and \
+zoomed with the mouse. The program's texts are in Slovak.")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libgl1, fonts-dejavu-extra")
+include(CPack)

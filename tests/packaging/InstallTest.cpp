@@ -1,0 +1,167 @@
+// Installs the build into a private prefix and checks that a desktop finds Plandor there: the
+// program, its launcher entry, its themed icons and its AppStream metadata.
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+namespace plandor {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kAppId = "io.github.plandor.plandor";
+
+struct CommandResult {
+    int status;
+    std::string output;
+};
+
+// Runs a shell command, returning its exit status and everything it printed.
+CommandResult RunCommand(const std::string& command) {
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    if (pipe == nullptr)
+        return {-1, "cannot start: " + command};
+    std::string output;
+    std::array<char, 4096> chunk{};
+    while (const std::size_t read = std::fread(chunk.data(), 1, chunk.size(), pipe))
+        output.append(chunk.data(), read);
+    const int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+std::string Quoted(const fs::path& path) {
+    return std::string(1, '\'').append(path.string()).append(1, '\'');
+}
+
+bool HasTool(const std::string& name) {
+    return RunCommand("command -v " + name).status == 0;
+}
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Keys of the [Desktop Entry] group of a desktop file.
+std::map<std::string, std::string> DesktopEntry(const fs::path& path) {
+    std::map<std::string, std::string> keys;
+    std::istringstream lines(ReadFile(path));
+    std::string group;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with('['))
+            group = line;
+        else if (const auto equals = line.find('=');
+                 group == "[Desktop Entry]" && equals != std::string::npos)
+            keys[line.substr(0, equals)] = line.substr(equals + 1);
+    }
+    return keys;
+}
+
+class InstalledTree : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        std::string pattern = (fs::temp_directory_path() / "plandor-install-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        prefix_ = pattern;
+        install_ = RunCommand(Quoted(PLANDOR_CMAKE_COMMAND) + " --install " +
+                              Quoted(PLANDOR_BINARY_DIR) + " --prefix " + Quoted(prefix_));
+    }
+    static void TearDownTestSuite() {
+        std::error_code ignored;
+        fs::remove_all(prefix_, ignored);
+    }
+
+    void SetUp() override { ASSERT_EQ(install_.status, 0) << install_.output; }
+
+    static fs::path Launcher() { return prefix_ / "share/applications" / (kAppId + ".desktop"); }
+    static fs::path Metainfo() { return prefix_ / "share/metainfo" / (kAppId + ".metainfo.xml"); }
+
+    static inline fs::path prefix_;
+    static inline CommandResult install_;
+};
+
+TEST_F(InstalledTree, ProgramIsAnExecutableInBin) {
+    const fs::path program = prefix_ / "bin/plandor";
+    ASSERT_TRUE(fs::is_regular_file(program));
+    EXPECT_NE(fs::status(program).permissions() & fs::perms::owner_exec, fs::perms::none);
+}
+
+TEST_F(InstalledTree, LauncherStartsTheInstalledProgramWithItsIcon) {
+    ASSERT_TRUE(fs::is_regular_file(Launcher()));
+    auto entry = DesktopEntry(Launcher());
+    EXPECT_TRUE(fs::is_regular_file(prefix_ / "bin" / entry["Exec"])) << entry["Exec"];
+    EXPECT_EQ(entry["Icon"], kAppId);
+    EXPECT_EQ(entry["Categories"], "Education;Math;");
+}
+
+TEST_F(InstalledTree, NewestReleaseInTheMetainfoIsThisVersion) {
+    const std::string text = ReadFile(Metainfo());
+    const std::string marker = "<release version=\"";
+    const auto at = text.find(marker);
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_EQ(
+        text.substr(at + marker.size(), text.find('"', at + marker.size()) - at - marker.size()),
+        PLANDOR_VERSION);
+}
+
+TEST_F(InstalledTree, DesktopFileValidateAcceptsTheLauncher) {
+    if (!HasTool("desktop-file-validate"))
+        GTEST_SKIP() << "desktop-file-validate (package desktop-file-utils) is not installed";
+    const CommandResult result = RunCommand("desktop-file-validate " + Quoted(Launcher()));
+    EXPECT_EQ(result.status, 0) << result.output;
+    EXPECT_EQ(result.output, "");
+}
+
+// Checks the metadata and that the launcher it names is installed beside it.
+TEST_F(InstalledTree, AppstreamAcceptsTheInstalledTree) {
+    if (!HasTool("appstreamcli"))
+        GTEST_SKIP() << "appstreamcli (package appstream) is not installed";
+    ASSERT_TRUE(fs::is_regular_file(Metainfo()));
+    const CommandResult result =
+        RunCommand("appstreamcli validate-tree --no-net " + Quoted(prefix_));
+    EXPECT_EQ(result.status, 0) << result.output;
+}
+
+class InstalledIcon : public InstalledTree, public testing::WithParamInterface<int> {};
+
+// Each size is the 32 x 32 picture with its pixels repeated: every pixel is the source pixel under
+// its centre (the upper left one where the centre falls on an edge, as at 48 x 48), and there are
+// still no more than 16 colours.
+TEST_P(InstalledIcon, IsTheProgramIconScaledByNearestNeighbour) {
+    const int size = GetParam();
+    const std::string dir = std::to_string(size) + "x" + std::to_string(size);
+    const QImage icon(QString::fromStdString(
+        (prefix_ / "share/icons/hicolor" / dir / "apps" / (kAppId + ".png")).string()));
+    const QImage source(QStringLiteral(PLANDOR_ICON_SOURCE));
+    ASSERT_FALSE(icon.isNull());
+    ASSERT_EQ(source.size(), QSize(32, 32));
+    ASSERT_EQ(icon.size(), QSize(size, size));
+    EXPECT_EQ(icon.format(), QImage::Format_Indexed8);
+    EXPECT_LE(icon.colorCount(), 16);
+    // Source column or row under the centre of target column or row i, in halves of a pixel.
+    const auto under = [size](int i) { return ((2 * i + 1) * 32 - 1) / (2 * size); };
+    int mismatches = 0;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            mismatches += icon.pixel(x, y) != source.pixel(under(x), under(y));
+    EXPECT_EQ(mismatches, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, InstalledIcon, testing::Values(32, 48, 64, 128, 256),
+                         [](const auto& info) { return "Size" + std::to_string(info.param); });
+
+} // namespace
+} // namespace plandor
