@@ -13,6 +13,8 @@ SpinArrow::SpinArrow(Direction direction, std::function<void()> onPress,
       repeat_(timer_, std::move(onStep)) {
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::ArrowCursor);
+    // A coarse timer may fire 5% late, which over a hold adds up to a lost step.
+    timer_.timer.setTimerType(Qt::PreciseTimer);
     connect(&timer_.timer, &QTimer::timeout, this, &SpinArrow::TimerFired);
 }
 

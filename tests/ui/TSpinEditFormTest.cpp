@@ -26,8 +26,11 @@ struct FormFieldTest : testing::Test {
     void SetUp() override {
         QCursor::setPos(0, 0); // a resting pointer over the view would move the headlight
         form.show();
-        form.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        // For the application only: tests that run side by side on one display would
+        // otherwise take the window system's activation from one another.
+        QApplication::setActiveWindow(&form);
+        ASSERT_EQ(QApplication::activeWindow(), &form);
     }
     ~FormFieldTest() override { SetBeepSound(previousSound); }
 
@@ -158,8 +161,8 @@ TEST_F(FormFieldTest, TheUpKeyDoesNotScrollTheWindow) {
 TEST_F(FormFieldTest, ClosingTheWindowIsNoLeavingOfTheField) {
     auto window = std::make_unique<TForm1>();
     window->show();
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QApplication::setActiveWindow(window.get());
     window->SpinEdit12->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(window->SpinEdit12, "5000");
     int changes = 0;

@@ -20,6 +20,13 @@ namespace {
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 
+// Activates the window for the application only: tests that run side by side on one display
+// would otherwise take the window system's activation from one another.
+void MakeActive(QWidget& window) {
+    QApplication::setActiveWindow(&window);
+    ASSERT_EQ(QApplication::activeWindow(), &window);
+}
+
 // A window with two fields, so that the focus has somewhere to go. Counts the first field's
 // changes (and what its handler read) and the beeps.
 struct FieldTest : testing::Test {
@@ -45,8 +52,8 @@ struct FieldTest : testing::Test {
     }
     void ShowAndActivate() {
         window.show();
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        MakeActive(window);
     }
     void ShowAndFocus() {
         ShowAndActivate();
@@ -385,20 +392,17 @@ TEST_F(FieldTest, AnotherWindowInBetweenIsNoLeavingButAFieldFocusedMeanwhileIs) 
     QWidget elsewhere;
     elsewhere.setGeometry(300, 300, 50, 50);
     elsewhere.show();
-    elsewhere.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&elsewhere));
+    MakeActive(elsewhere);
     EXPECT_EQ(field->text(), "5000");
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    MakeActive(window);
     ASSERT_TRUE(field->hasFocus());
     EXPECT_EQ(field->text(), "5000");
     EXPECT_EQ(field->cursorPosition(), 2); // not entered again, so nothing selected
 
-    elsewhere.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+    MakeActive(elsewhere);
     other->setFocus(Qt::MouseFocusReason); // while the window is inactive
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    MakeActive(window);
     ASSERT_TRUE(other->hasFocus());
     EXPECT_EQ(field->text(), "1000");
 }
