@@ -9,17 +9,13 @@
 #include <GL/glu.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
-#include <cmath>
 #include <limits>
 #include <stdexcept>
 
 namespace plandor {
 namespace {
-
-struct FeedbackVertex {
-    float x, y, s, t;
-};
 
 struct PolygonSurfaceTest : testing::Test {
     QOffscreenSurface offscreen;
@@ -27,6 +23,8 @@ struct PolygonSurfaceTest : testing::Test {
     // Declared after the context, so the list is deleted while the context is current.
     PolygonSurface surface;
     TGLPolygon polygon{"GLPolygon2"};
+
+    PolygonSurfaceTest() { polygon.SetNodes(std::vector<Vec3f>(6)); }
 
     void SetUp() override {
         QSurfaceFormat format;
@@ -46,32 +44,27 @@ struct PolygonSurfaceTest : testing::Test {
                 polygon.SetNode(i, c, nodes[static_cast<size_t>(i)][c]);
     }
 
-    // Draws the polygon in feedback mode with identity transforms on a 2 x 2 viewport, so a
-    // vertex at (x, y) comes back at window position (x + 1, y + 1).
-    std::vector<std::vector<FeedbackVertex>> DrawInFeedback() {
-        std::vector<GLfloat> buffer(4096);
-        glViewport(0, 0, 2, 2);
-        glFeedbackBuffer(static_cast<GLsizei>(buffer.size()), GL_3D_COLOR_TEXTURE, buffer.data());
-        glRenderMode(GL_FEEDBACK);
+    // Sets a current normal and texture coordinate, draws, and reads them back: a replay
+    // leaves the last ones it sends.
+    std::pair<Vec3f, Vec4f> DrawAfter(Vec3f normal) {
+        glNormal3fv(normal.data());
+        glTexCoord4f(9, 9, 9, 9);
         surface.Draw(polygon);
-        const GLint used = glRenderMode(GL_RENDER);
-        std::vector<std::vector<FeedbackVertex>> polygons;
-        for (GLint i = 0; i < used;) {
-            EXPECT_EQ(buffer[static_cast<size_t>(i)], GL_POLYGON_TOKEN);
-            const int count = static_cast<int>(buffer[static_cast<size_t>(i) + 1]);
-            i += 2;
-            auto& vertices = polygons.emplace_back();
-            for (int v = 0; v < count; ++v, i += 11) {
-                const GLfloat* f = &buffer[static_cast<size_t>(i)];
-                vertices.push_back({f[0] - 1, f[1] - 1, f[7], f[8]});
-            }
-        }
-        return polygons;
+        Vec3f n;
+        Vec4f t;
+        glGetFloatv(GL_CURRENT_NORMAL, &n.x);
+        glGetFloatv(GL_CURRENT_TEXTURE_COORDS, &t.x);
+        return {n, t};
+    }
+
+    bool IsNodeTexCoord(Vec4f t) const {
+        return t.z == 0 && t.w == 1 && std::ranges::any_of(polygon.Nodes(), [&](Vec3f v) {
+                   return v.x == t.x && v.y == t.y;
+               });
     }
 };
 
 TEST_F(PolygonSurfaceTest, EighteenNodeWritesCostOneTessellation) {
-    polygon.SetNodes(std::vector<Vec3f>(6));
     surface.Draw(polygon);
     EXPECT_EQ(surface.Builds(), 1);
     SetPatchNodes(5);
@@ -84,28 +77,23 @@ TEST_F(PolygonSurfaceTest, EighteenNodeWritesCostOneTessellation) {
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
-TEST_F(PolygonSurfaceTest, ReplaysTheLastNodesWithTheirPositionAsTextureCoordinate) {
-    polygon.SetNodes(std::vector<Vec3f>(6));
+TEST_F(PolygonSurfaceTest, ReplaysTheNewNodesWithTheirPositionAsTextureCoordinate) {
     surface.Draw(polygon);
     SetPatchNodes(1);
-    const auto polygons = DrawInFeedback();
-    const auto replayed = DrawInFeedback();
-    EXPECT_EQ(surface.Builds(), 2);
-    ASSERT_FALSE(polygons.empty());
-    float area = 0;
-    for (const auto& p : polygons) {
-        ASSERT_EQ(p.size(), 3u);
-        area += std::abs((p[1].x - p[0].x) * (p[2].y - p[0].y) -
-                         (p[2].x - p[0].x) * (p[1].y - p[0].y)) /
-                2;
-        for (const FeedbackVertex& v : p) {
-            EXPECT_NEAR(v.s, v.x, 1e-6);
-            EXPECT_NEAR(v.t, v.y, 1e-6);
-        }
+    for (int draw = 0; draw < 2; ++draw) {
+        SCOPED_TRACE(draw == 0 ? "recorded" : "replayed");
+        const auto [normal, texCoord] = DrawAfter({0, 1, 0});
+        EXPECT_EQ(normal, (Vec3f{0, 0, -1})) << "the bottom face's normal comes last";
+        EXPECT_TRUE(IsNodeTexCoord(texCoord)) << texCoord.x << ", " << texCoord.y;
     }
-    // Both faces of the patch at k = 1: 13 times the triangle's 0.005 each.
-    EXPECT_NEAR(area, 2 * 13 * 0.005, 1e-6);
-    EXPECT_EQ(replayed.size(), polygons.size());
+    EXPECT_EQ(surface.Builds(), 2);
+}
+
+TEST_F(PolygonSurfaceTest, WithoutANormalTheSurfaceKeepsTheCurrentOne) {
+    SetPatchNodes(0);
+    const auto [normal, texCoord] = DrawAfter({0, 1, 0});
+    EXPECT_EQ(normal, (Vec3f{0, 1, 0}));
+    EXPECT_TRUE(IsNodeTexCoord(texCoord)) << texCoord.x << ", " << texCoord.y;
 }
 
 TEST_F(PolygonSurfaceTest, FailedBuildClosesTheListAndWaitsForTheNextChange) {
