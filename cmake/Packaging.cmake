@@ -2,7 +2,6 @@
 # metadata) and describes the Debian package that CPack builds from that installation.
 include(GNUInstallDirs)
 
-set(PLANDOR_APP_ID "io.github.plandor.plandor")
 set(PLANDOR_ICON_SOURCE "${PROJECT_SOURCE_DIR}/src/app/resources/plandor.png")
 set(plandor_icon_dir "${CMAKE_INSTALL_DATADIR}/icons/hicolor")
 
