@@ -12,7 +12,8 @@ namespace plandor {
 // Hands every wheel turn over the main window to one handler, exactly once, wherever the
 // pointer is and whichever control has the focus: over a field, a label, the scroll area,
 // or the 3D view, whose native window would otherwise keep its wheel events to itself.
-// The turn is used up there, so no control steps or scrolls on it as well.
+// The turn is used up there, so no control steps or scrolls on it as well; a sideways tilt
+// of the wheel is no turn and is used up without stepping.
 class WheelRouting : public QObject {
     Q_OBJECT
 public:
