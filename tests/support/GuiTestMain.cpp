@@ -3,7 +3,23 @@
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
+namespace {
+
+// LeakSanitizer reports the memory of a library that was unloaded before the process ends as
+// lost. Mesa unloads its software driver when the last context goes; keeping the driver loaded
+// leaves its memory reachable, so the leak check sees only what is really lost.
+void KeepTheGlDriverLoaded() {
+#ifdef PLANDOR_SANITIZE
+    dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_NOW | RTLD_NODELETE);
+#endif
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
+    KeepTheGlDriverLoaded();
     plandor::MaskFloatingPointExceptions();
     ::testing::InitGoogleTest(&argc, argv);
     if (::testing::GTEST_FLAG(list_tests))
