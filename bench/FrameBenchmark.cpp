@@ -1,10 +1,12 @@
-// Frame time of the start-up scene in the real 3D view at 985 x 713, as a ratio to a floor
+// Frame time in the real 3D view, of the start-up scene and of a scene whose plane patch cuts
+// the cube, at the designed view size, half of it and twice it; each as a ratio to a floor
 // frame that only clears and swaps the same surface. The two alternate in every iteration,
 // so that the load of a shared machine weighs on both alike.
 #include "app/FloatingPoint.h"
 #include "app/PlandorApplication.h"
 #include "render/GLSceneViewer.h"
 #include "ui/TForm1.h"
+#include "ui/TSpinEdit.h"
 
 #include <QOpenGLContext>
 #include <QPalette>
@@ -14,6 +16,8 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <string>
+#include <string_view>
 
 namespace plandor {
 namespace {
@@ -44,7 +48,26 @@ Clock::duration ClearFrame(TGLSceneViewer& view) {
     return Clock::now() - start;
 }
 
-void StartUpSceneFrame(benchmark::State& state, TGLSceneViewer* view) {
+struct Setting {
+    const char* scene;
+    QSize size;
+};
+
+// The start-up scene, or P2 = (1, 0, 0) and P3 = (0, 1, 0): the patch lies in z = 0 and cuts
+// the cube through its centre.
+void SetScene(TForm1& form, const Setting& setting) {
+    const bool patch = std::string_view(setting.scene) == "Patch";
+    form.SpinEdit4->SetValue(patch ? 1 : 0);
+    form.SpinEdit8->SetValue(patch ? 1 : 0);
+    form.ViewerContainer()->resize(setting.size);
+    if (!QTest::qWaitFor([&] { return form.GLSceneViewer1->size() == setting.size; }))
+        qFatal("the view did not take the size %dx%d", setting.size.width(), setting.size.height());
+    QTest::qWait(100);
+}
+
+void Frame(benchmark::State& state, TForm1* form, Setting setting) {
+    SetScene(*form, setting);
+    TGLSceneViewer* view = form->GLSceneViewer1;
     Clock::duration floor{}, scene{};
     for (auto _ : state) {
         floor += ClearFrame(*view);
@@ -72,10 +95,16 @@ int main(int argc, char** argv) {
     plandor::TGLSceneViewer& view = *form.GLSceneViewer1;
     if (!QTest::qWaitFor([&] { return view.FrameCount() > 0 && view.Context(); }))
         return 1;
-    QTest::qWait(200);
-    benchmark::RegisterBenchmark("StartUpSceneFrame/985x713", plandor::StartUpSceneFrame, &view)
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond);
+    for (const char* scene : {"StartUp", "Patch"})
+        for (const QSize size : {QSize(985, 713), QSize(492, 356), QSize(1970, 1426)}) {
+            const std::string name = std::string(scene) + "SceneFrame/" +
+                                     std::to_string(size.width()) + "x" +
+                                     std::to_string(size.height());
+            benchmark::RegisterBenchmark(name.c_str(), plandor::Frame, &form,
+                                         plandor::Setting{scene, size})
+                ->UseManualTime()
+                ->Unit(benchmark::kMillisecond);
+        }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -95,6 +95,15 @@ class Run:
             fields = stat.read().rsplit(")", 1)[1].split()
         return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
 
+    def thread_cpu_ns(self):
+        """CPU time of the live threads, to the nanosecond (the tick-based counters are too coarse
+        for an idle window)."""
+        total = 0
+        for task in os.listdir(f"/proc/{self.process.pid}/task"):
+            with open(f"/proc/{self.process.pid}/task/{task}/schedstat") as schedstat:
+                total += int(schedstat.read().split()[0])
+        return total
+
     def peak_rss_mib(self):
         with open(f"/proc/{self.process.pid}/status") as status:
             for line in status:
@@ -178,9 +187,9 @@ def main():
               f" ({tess / 4 / max(frames, 1):.2f} polygon builds of 2 polygons per frame)")
 
         run.settle()
-        cpu_before = run.cpu_seconds()
+        cpu_before = run.thread_cpu_ns()
         time.sleep(args.idle)
-        idle = run.cpu_seconds() - cpu_before
+        idle = (run.thread_cpu_ns() - cpu_before) / 1e9
         floor_startup_cpu = statistics.median(floor_cpu)
         print(f"{'CPU while idle for %g s' % args.idle:<44} {idle * 1000:10.2f} ms   "
               f"floor start-up CPU {floor_startup_cpu * 1000:.1f} ms  ratio {idle / floor_startup_cpu:.4f} (target < 0.01)")

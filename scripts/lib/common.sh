@@ -55,6 +55,6 @@ plandor_with_display() {
     if [ -n "${DISPLAY:-}" ]; then
         "$@"
     else
-        xvfb-run -a -s '-screen 0 1280x1024x24' "$@"
+        xvfb-run -a -s "-screen 0 ${PLANDOR_XVFB_SCREEN:-1280x1024x24}" "$@"
     fi
 }
