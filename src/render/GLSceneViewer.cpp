@@ -120,8 +120,7 @@ void TGLSceneViewer::exposeEvent(QExposeEvent*) {
 void TGLSceneViewer::resizeEvent(QResizeEvent*) {
     if (!renderer_ || rendering_ || !context_->makeCurrent(this))
         return;
-    const QSize size = PixelSize();
-    glViewport(0, 0, std::max(size.width(), 1), std::max(size.height(), 1));
+    SetViewport();
     context_->doneCurrent();
 }
 
@@ -134,6 +133,11 @@ void TGLSceneViewer::mouseMoveEvent(QMouseEvent* event) {
 
 QSize TGLSceneViewer::PixelSize() const {
     return size() * devicePixelRatio();
+}
+
+void TGLSceneViewer::SetViewport() {
+    const QSize size = PixelSize();
+    glViewport(0, 0, std::max(size.width(), 1), std::max(size.height(), 1));
 }
 
 void TGLSceneViewer::Paint() {
@@ -156,15 +160,19 @@ void TGLSceneViewer::Paint() {
     rendering_ = false;
 }
 
-void TGLSceneViewer::DrawFrame(QSize size) {
+void TGLSceneViewer::DrawFrame(QSize pixels) {
     MakeCurrent();
+    // A move to a screen of another density keeps the logical size and brings no resize.
+    SetViewport();
     const QColor window = QGuiApplication::palette().color(QPalette::Window);
     const Color4f clear{static_cast<float>(window.red()) / 255,
                         static_cast<float>(window.green()) / 255,
                         static_cast<float>(window.blue()) / 255, 1};
-    renderer_->DrawFrame(scene_, camera_, clear, size.width(), size.height());
+    // The projection is sized in pixels at 96 dpi, which are the window's logical pixels:
+    // the picture is the same at every density, drawn with all the screen's pixels.
+    renderer_->DrawFrame(scene_, camera_, clear, width(), height());
     if (keepLastFrame_)
-        lastFrame_ = ReadBackBuffer(size);
+        lastFrame_ = ReadBackBuffer(pixels);
     context_->swapBuffers(this);
     CheckGLErrors();
 }
@@ -219,8 +227,7 @@ void TGLSceneViewer::CreateContext() {
 void TGLSceneViewer::SetUpSurface() {
     if (!HasOpenGL11())
         throw std::runtime_error("Need at least OpenGL version 1.1");
-    const QSize size = PixelSize();
-    glViewport(0, 0, std::max(size.width(), 1), std::max(size.height(), 1));
+    SetViewport();
     renderer_ = std::make_unique<SceneRenderer>(context_->format().blueBufferSize());
     renderer_->SetupState();
     const QColor window = QGuiApplication::palette().color(QPalette::Window);

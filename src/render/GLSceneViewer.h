@@ -29,13 +29,13 @@ public:
     void NotifyChange() override;
 
     // Pointer moves over the view, and outside it during a left-button drag begun in it;
-    // x and y are in the view's pixels.
+    // x and y are in the view's logical pixels.
     std::function<void(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int x, int y)>
         OnMouseMove;
 
     // For tests and benchmarks: the number of frames begun, the last frame's pixels as
-    // drawn (kept only when asked for), and the surface's context (none before the first
-    // paint).
+    // drawn, in the screen's pixels (kept only when asked for), and the surface's context
+    // (none before the first paint).
     int FrameCount() const { return frames_; }
     void KeepLastFrame(bool keep) { keepLastFrame_ = keep; }
     const QImage& LastFrame() const { return lastFrame_; }
@@ -49,13 +49,17 @@ protected:
 
 private:
     void Paint();
-    void DrawFrame(QSize size);
+    // pixels: the view's size in the screen's pixels.
+    void DrawFrame(QSize pixels);
     bool CreateSurface();
     void CreateContext();
     void SetUpSurface();
     void ReleaseSurface();
     void MakeCurrent();
+    // The view's size in the screen's pixels; size() is in logical pixels, 96 to the inch.
     QSize PixelSize() const;
+    // The whole view in the screen's pixels; the context must be current.
+    void SetViewport();
     QImage ReadBackBuffer(QSize size) const;
 
     TGLScene& scene_;
