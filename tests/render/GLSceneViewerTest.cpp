@@ -1,4 +1,5 @@
 #include "render/GLSceneViewer.h"
+#include "ViewPixels.h"
 #include "app/ErrorBox.h"
 #include "scene/GLCamera.h"
 #include "scene/GLCube.h"
@@ -70,11 +71,7 @@ struct ViewTest : testing::Test {
     void Settle() { QTest::qWait(100); }
 
     // Asks for one more frame and waits for it.
-    void Redraw() {
-        const int before = view.FrameCount();
-        view.requestUpdate();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return view.FrameCount() > before; }));
-    }
+    void Redraw() { WaitForNextFrame(view); }
 
     void SetWindowColour(QColor colour) {
         QPalette palette = QGuiApplication::palette();
@@ -84,14 +81,8 @@ struct ViewTest : testing::Test {
 
     QColor WindowColour() const { return QGuiApplication::palette().color(QPalette::Window); }
 
-    // Where a world point lands in the view, in pixels from the top left.
     QPoint ToPixel(Vec3f world) const {
-        TGLCamera& camera = *form.GLCamera1;
-        const Frustum f = *camera.ProjectionFrustum(kWidth, kHeight);
-        const Vec3f eye = camera.ViewMatrix().TransformPoint(world);
-        const double x = f.zNear * eye.x / f.right / -eye.z;
-        const double y = f.zNear * eye.y / f.top / -eye.z;
-        return {static_cast<int>((x + 1) / 2 * kWidth), static_cast<int>((1 - y) / 2 * kHeight)};
+        return ToViewPixel(*form.GLCamera1, {kWidth, kHeight}, world);
     }
 
     QColor Pixel(QPoint p) const { return view.LastFrame().pixelColor(p); }
@@ -135,17 +126,6 @@ struct ViewTest : testing::Test {
             EXPECT_EQ(samples.line, 19) << "edge " << i;
             EXPECT_GE(samples.dark, std::ranges::count(inner, i) ? 19 : 14) << "edge " << i;
         }
-    }
-
-    void ExpectColour(QColor actual, QColor expected, int tolerance,
-                      std::source_location at = std::source_location::current()) const {
-        const bool near = std::abs(actual.red() - expected.red()) <= tolerance &&
-                          std::abs(actual.green() - expected.green()) <= tolerance &&
-                          std::abs(actual.blue() - expected.blue()) <= tolerance;
-        if (!near)
-            ADD_FAILURE_AT(at.file_name(), static_cast<int>(at.line()))
-                << "colour " << actual.name().toStdString() << ", expected "
-                << expected.name().toStdString() << " within " << tolerance;
     }
 };
 

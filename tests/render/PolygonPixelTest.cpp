@@ -1,4 +1,5 @@
 #include "PolygonRecording.h"
+#include "ViewPixels.h"
 #include "app/ErrorBox.h"
 #include "render/GLSceneViewer.h"
 #include "render/PolygonBuild.h"
@@ -67,19 +68,11 @@ struct PolygonPixelTest : testing::Test {
     // Waits for the frame that the last changes asked for.
     void WaitForFrame() {
         ASSERT_TRUE(QTest::qWaitFor([&] { return !view.LastFrame().isNull(); }));
-        const int before = view.FrameCount();
-        view.requestUpdate();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return view.FrameCount() > before; }));
+        WaitForNextFrame(view);
     }
 
-    // Where a world point lands in the view, in pixels from the top left.
     QPoint ToPixel(Vec3f world) const {
-        TGLCamera& camera = *form.GLCamera1;
-        const Frustum f = *camera.ProjectionFrustum(kWidth, kHeight);
-        const Vec3f eye = camera.ViewMatrix().TransformPoint(world);
-        const double x = f.zNear * eye.x / f.right / -eye.z;
-        const double y = f.zNear * eye.y / f.top / -eye.z;
-        return {static_cast<int>((x + 1) / 2 * kWidth), static_cast<int>((1 - y) / 2 * kHeight)};
+        return ToViewPixel(*form.GLCamera1, {kWidth, kHeight}, world);
     }
 
     QColor Pixel(Vec3f world) const { return view.LastFrame().pixelColor(ToPixel(world)); }
@@ -115,17 +108,6 @@ struct PolygonPixelTest : testing::Test {
                 low = std::min(low, grey), high = std::max(high, grey);
             }
         return {low, high};
-    }
-
-    void ExpectColour(QColor actual, QColor expected, int tolerance,
-                      std::source_location at = std::source_location::current()) const {
-        const bool near = std::abs(actual.red() - expected.red()) <= tolerance &&
-                          std::abs(actual.green() - expected.green()) <= tolerance &&
-                          std::abs(actual.blue() - expected.blue()) <= tolerance;
-        if (!near)
-            ADD_FAILURE_AT(at.file_name(), static_cast<int>(at.line()))
-                << "colour " << actual.name().toStdString() << ", expected "
-                << expected.name().toStdString() << " within " << tolerance;
     }
 };
 
