@@ -11,10 +11,39 @@ Vec3f Normalised(Vec3f v) {
     return v * (1.0f / Length(v));
 }
 
+// The orbit works in double precision. In single, every step's rounding changes the
+// camera's distance a little, mostly the same way, and a long drag carries it visibly off
+// its sphere about the target.
+struct Vec3d {
+    double x = 0, y = 0, z = 0;
+};
+
+Vec3d ToDouble(Vec3f v) {
+    return {v.x, v.y, v.z};
+}
+Vec3d operator+(Vec3d a, Vec3d b) {
+    return {a.x + b.x, a.y + b.y, a.z + b.z};
+}
+Vec3d operator-(Vec3d a, Vec3d b) {
+    return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+Vec3d operator*(Vec3d a, double s) {
+    return {a.x * s, a.y * s, a.z * s};
+}
+double Dot(Vec3d a, Vec3d b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+Vec3d Cross(Vec3d a, Vec3d b) {
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+double Length(Vec3d v) {
+    return std::sqrt(Dot(v, v));
+}
+
 // Rodrigues' rotation of v about the unit axis k by angle radians, right-hand rule.
-Vec3f Rotated(Vec3f v, Vec3f k, float angle) {
-    const float c = std::cos(angle);
-    const float s = std::sin(angle);
+Vec3d Rotated(Vec3d v, Vec3d k, double angle) {
+    const double c = std::cos(angle);
+    const double s = std::sin(angle);
     return v * c + Cross(k, v) * s + k * (Dot(k, v) * (1 - c));
 }
 
@@ -53,24 +82,29 @@ Mat4f TGLCamera::ViewMatrix() {
 }
 
 void TGLCamera::OrbitAboutTarget(float pitchDelta, float turnDelta) {
-    constexpr float pi = std::numbers::pi_v<float>;
-    const Vec3f c = Position().xyz();
-    const Vec3f v = c - TargetPoint();
-    const float d = Length(v);
-    const Vec3f n = v * (1.0f / d);
-    const Vec3f u = Normalised(Up().xyz());
+    constexpr double pi = std::numbers::pi;
+    const Vec3d c = ToDouble(Position().xyz());
+    const Vec3d v = c - ToDouble(TargetPoint());
+    const double d = Length(v);
+    const Vec3d n = v * (1 / d);
+    const Vec3d up = ToDouble(Up().xyz());
+    const Vec3d u = up * (1 / Length(up));
 
-    Vec3f r = Cross(u, n);
-    const float rLength = Length(r);
-    r = rLength < 0.001f ? Vec3f{1, 0, 0} : r * (1.0f / rLength);
+    Vec3d r = Cross(u, n);
+    const double rLength = Length(r);
+    r = rLength < 0.001 ? Vec3d{1, 0, 0} : r * (1 / rLength);
 
-    const float polar = std::acos(std::clamp(Dot(u, n), -1.0f, 1.0f));
-    const float p = std::clamp(polar + pitchDelta * pi / 180, kMinPolarAngle, pi - kMinPolarAngle);
+    // The bounds as single precision gives them.
+    const double lowest = kMinPolarAngle;
+    const double highest = std::numbers::pi_v<float> - kMinPolarAngle;
+    const double polar = std::acos(std::clamp(Dot(u, n), -1.0, 1.0));
+    const double p = std::clamp(polar + pitchDelta * pi / 180, lowest, highest);
 
-    const Vec3f raised = Rotated(u, r, p);
-    const Vec3f turned = Rotated(raised, u, turnDelta * pi / 180);
-    const Vec3f moved = c + (turned * d - v);
-    SetPosition(Vec4f{moved.x, moved.y, moved.z, 1});
+    const Vec3d raised = Rotated(u, r, p);
+    const Vec3d turned = Rotated(raised, u, turnDelta * pi / 180);
+    const Vec3d moved = c + (turned * d - v);
+    SetPosition(Vec4f{static_cast<float>(moved.x), static_cast<float>(moved.y),
+                      static_cast<float>(moved.z), 1});
 }
 
 Mat4f LookAtMatrix(Vec3f eye, Vec3f centre, Vec3f up) {

@@ -227,5 +227,15 @@ TEST_F(CameraTest, LongRandomDragKeepsTheDistanceAndTheCentre) {
     EXPECT_NEAR(centre.y, 0, 1e-4);
 }
 
+TEST_F(CameraTest, AHundredThousandWideStepsKeepTheDistanceWithinAThousandth) {
+    // Pointer jumps across and beyond the view: rounding must not add up step after step.
+    std::mt19937 random(20240612);
+    std::uniform_int_distribution<int> pixels(-3000, 3000);
+    for (int step = 0; step < 100000; ++step)
+        camera->OrbitAboutTarget(static_cast<float>(pixels(random)),
+                                 static_cast<float>(pixels(random)));
+    EXPECT_NEAR(Length(camera->Position().xyz()), kStartDistance, 1e-3f);
+}
+
 } // namespace
 } // namespace plandor
