@@ -14,30 +14,8 @@ Vec3f Normalised(Vec3f v) {
 // The orbit works in double precision. In single, every step's rounding changes the
 // camera's distance a little, mostly the same way, and a long drag carries it visibly off
 // its sphere about the target.
-struct Vec3d {
-    double x = 0, y = 0, z = 0;
-};
-
 Vec3d ToDouble(Vec3f v) {
     return {v.x, v.y, v.z};
-}
-Vec3d operator+(Vec3d a, Vec3d b) {
-    return {a.x + b.x, a.y + b.y, a.z + b.z};
-}
-Vec3d operator-(Vec3d a, Vec3d b) {
-    return {a.x - b.x, a.y - b.y, a.z - b.z};
-}
-Vec3d operator*(Vec3d a, double s) {
-    return {a.x * s, a.y * s, a.z * s};
-}
-double Dot(Vec3d a, Vec3d b) {
-    return a.x * b.x + a.y * b.y + a.z * b.z;
-}
-Vec3d Cross(Vec3d a, Vec3d b) {
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-double Length(Vec3d v) {
-    return std::sqrt(Dot(v, v));
 }
 
 // Rodrigues' rotation of v about the unit axis k by angle radians, right-hand rule.

@@ -5,28 +5,31 @@
 
 namespace plandor {
 
-// Single-precision value types in the layout OpenGL expects.
-struct Vec3f {
-    float x = 0, y = 0, z = 0;
+// Value types in the layout OpenGL expects; doubles only where arithmetic needs them.
+template <class T> struct Vec3 {
+    T x = 0, y = 0, z = 0;
 
-    friend constexpr Vec3f operator+(Vec3f a, Vec3f b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-    friend constexpr Vec3f operator-(Vec3f a, Vec3f b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-    friend constexpr Vec3f operator*(Vec3f a, float s) { return {a.x * s, a.y * s, a.z * s}; }
-    friend constexpr Vec3f operator-(Vec3f a) { return {-a.x, -a.y, -a.z}; }
-    friend constexpr bool operator==(Vec3f, Vec3f) = default;
+    friend constexpr Vec3 operator+(Vec3 a, Vec3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+    friend constexpr Vec3 operator-(Vec3 a, Vec3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+    friend constexpr Vec3 operator*(Vec3 a, T s) { return {a.x * s, a.y * s, a.z * s}; }
+    friend constexpr Vec3 operator-(Vec3 a) { return {-a.x, -a.y, -a.z}; }
+    friend constexpr bool operator==(Vec3, Vec3) = default;
 
-    constexpr float operator[](int i) const { return i == 0 ? x : i == 1 ? y : z; }
-    constexpr float& operator[](int i) { return i == 0 ? x : i == 1 ? y : z; }
-    const float* data() const { return &x; }
+    constexpr T operator[](int i) const { return i == 0 ? x : i == 1 ? y : z; }
+    constexpr T& operator[](int i) { return i == 0 ? x : i == 1 ? y : z; }
+    const T* data() const { return &x; }
 };
 
-constexpr float Dot(Vec3f a, Vec3f b) {
+using Vec3f = Vec3<float>;
+using Vec3d = Vec3<double>;
+
+template <class T> constexpr T Dot(Vec3<T> a, Vec3<T> b) {
     return a.x * b.x + a.y * b.y + a.z * b.z;
 }
-constexpr Vec3f Cross(Vec3f a, Vec3f b) {
+template <class T> constexpr Vec3<T> Cross(Vec3<T> a, Vec3<T> b) {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
-inline float Length(Vec3f v) {
+template <class T> T Length(Vec3<T> v) {
     return std::sqrt(Dot(v, v));
 }
 
