@@ -572,6 +572,10 @@ struct RandomUseTest : testing::Test {
     // is on screen.
     void DrawPending() {
         QCoreApplication::processEvents();
+        if (!form.size().isEmpty()) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return view.isExposed(); }, 3000))
+                << "view not exposed at " << form.width() << "x" << form.height();
+        }
         if (view.isExposed() && !view.size().isEmpty()) {
             const int before = view.FrameCount();
             view.requestUpdate();
@@ -602,6 +606,14 @@ struct RandomUseTest : testing::Test {
         const auto& fields = form.Fields();
         for (const TSpinEdit* field : fields)
             EXPECT_EQ(field->Value(), ReadRule(*field)) << field->objectName().toStdString();
+        for (const TSpinEdit* field : fields)
+            EXPECT_FALSE(field->UpArrow().IsPressed() || field->DownArrow().IsPressed())
+                << field->objectName().toStdString() << " arrow stuck";
+        // The keyboard focus is on a field, or on no control at all.
+        QWidget* focus = QApplication::focusWidget();
+        EXPECT_TRUE(!focus || focus == &form || std::ranges::count(fields, focus) == 1)
+            << "focus on " << focus->metaObject()->className() << " "
+            << focus->objectName().toStdString();
 
         const std::array<TGLSphere*, 3> markers{form.GLSphere1, form.GLSphere2, form.GLSphere3};
         std::array<Vec3f, 3> points;
