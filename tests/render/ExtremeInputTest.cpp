@@ -4,7 +4,7 @@
 #include "scene/GLCube.h"
 #include "scene/GLPolygon.h"
 #include "scene/GLSphere.h"
-#include "scene/PlanePatch.h"
+#include "support/SceneFollowsFields.h"
 #include "ui/TForm1.h"
 #include "ui/TSpinEdit.h"
 
@@ -137,31 +137,11 @@ struct ExtremeInputTest : testing::TestWithParam<ExtremeCase> {
         QCoreApplication::processEvents();
         EXPECT_EQ(errorBoxes, 0) << lastError;
     }
-
-    void ExpectTheSceneFollowsTheFields() {
-        const auto& fields = form.Fields();
-        const std::array<TGLSphere*, 3> markers{form.GLSphere1, form.GLSphere2, form.GLSphere3};
-        std::array<Vec3f, 3> points;
-        for (size_t p = 0; p < 3; ++p) {
-            points[p] = markers[p]->Position().xyz();
-            for (int c = 0; c < 3; ++c)
-                EXPECT_EQ(points[p][c],
-                          static_cast<float>(fields[p * 3 + static_cast<size_t>(c)]->Value()));
-            EXPECT_EQ(form.GLPolygon1->Nodes()[p], points[p]);
-        }
-        const auto patch = PlanePatchNodes(points, form.SpinEdit10->Value());
-        EXPECT_TRUE(std::ranges::equal(form.GLPolygon2->Nodes(), patch));
-        const auto size = static_cast<float>(form.SpinEdit11->Value());
-        EXPECT_EQ(form.GLCube1->Scale(), (Vec4f{size, size, size, 0}));
-        EXPECT_EQ(form.GLCube2->Scale(), (Vec4f{size, size, size, 0}));
-        const std::int32_t zoom = form.SpinEdit12->Value();
-        EXPECT_EQ(form.GLCamera1->FocalLength(), zoom > 0 ? static_cast<float>(zoom) : 1.0f);
-    }
 };
 
 TEST_P(ExtremeInputTest, IsDrawnWithoutErrorFromEveryAngleAndTheViewRecovers) {
     Enter(GetParam().texts);
-    ExpectTheSceneFollowsTheFields();
+    ExpectTheSceneFollowsTheFields(form, true);
     DrawFrame();
     // Once more from above and from below the cube: the recorded surfaces replayed.
     form.GLCamera1->OrbitAboutTarget(-90, 30);
@@ -170,7 +150,7 @@ TEST_P(ExtremeInputTest, IsDrawnWithoutErrorFromEveryAngleAndTheViewRecovers) {
     DrawFrame();
     // And back to an ordinary section.
     Enter({"0", "0", "0", "1", "0", "0", "0", "1", "0", "5", "4", "50"});
-    ExpectTheSceneFollowsTheFields();
+    ExpectTheSceneFollowsTheFields(form, true);
     DrawFrame();
 }
 

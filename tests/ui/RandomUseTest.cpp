@@ -5,7 +5,7 @@
 #include "scene/GLLightSource.h"
 #include "scene/GLPolygon.h"
 #include "scene/GLSphere.h"
-#include "scene/PlanePatch.h"
+#include "support/SceneFollowsFields.h"
 #include "ui/Beep.h"
 #include "ui/IntegerText.h"
 #include "ui/SpinArrow.h"
@@ -615,29 +615,7 @@ struct RandomUseTest : testing::Test {
             << "focus on " << focus->metaObject()->className() << " "
             << focus->objectName().toStdString();
 
-        const std::array<TGLSphere*, 3> markers{form.GLSphere1, form.GLSphere2, form.GLSphere3};
-        std::array<Vec3f, 3> points;
-        for (size_t p = 0; p < 3; ++p) {
-            points[p] = markers[p]->Position().xyz();
-            for (int c = 0; c < 3; ++c)
-                EXPECT_EQ(points[p][c],
-                          static_cast<float>(fields[p * 3 + static_cast<size_t>(c)]->Value()))
-                    << "point " << p << " coordinate " << c;
-            EXPECT_EQ(form.GLPolygon1->Nodes()[p], points[p]) << "triangle node " << p;
-        }
-        const std::vector<Vec3f>& patch = form.GLPolygon2->Nodes();
-        const auto expected = patchComputed ? PlanePatchNodes(points, form.SpinEdit10->Value())
-                                            : std::array<Vec3f, 6>{};
-        EXPECT_TRUE(std::equal(patch.begin(), patch.end(), expected.begin(), expected.end()))
-            << "plane patch";
-
-        const std::int32_t zoom = form.SpinEdit12->Value();
-        EXPECT_EQ(form.GLCamera1->FocalLength(), zoom > 0 ? static_cast<float>(zoom) : 1.0f);
-
-        const auto size = static_cast<float>(form.SpinEdit11->Value());
-        for (const TGLCube* cube : {form.GLCube1, form.GLCube2})
-            for (int c = 0; c < 3; ++c)
-                EXPECT_EQ(cube->Scale()[c], size) << cube->Name() << " axis " << c;
+        ExpectTheSceneFollowsTheFields(form, patchComputed);
     }
 
     std::string Report() const {
