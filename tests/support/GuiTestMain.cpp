@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
+#ifdef PLANDOR_SANITIZE
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace {
 
@@ -13,6 +16,15 @@ namespace {
 void KeepTheGlDriverLoaded() {
 #ifdef PLANDOR_SANITIZE
     dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_NOW | RTLD_NODELETE);
+#endif
+}
+
+// The leak check runs here, with the application gone and every remaining thread idle, not
+// at exit while library threads are being torn down: LeakSanitizer's thread-stopping tracer
+// has been seen to crash in that window.
+void CheckForLeaksNow() {
+#ifdef PLANDOR_SANITIZE
+    __lsan_do_leak_check();
 #endif
 }
 
@@ -27,6 +39,11 @@ int main(int argc, char** argv) {
     // xcb holds each repaint request back by 5 ms unless told otherwise.
     if (!qEnvironmentVariableIsSet("QT_QPA_UPDATE_IDLE_TIME"))
         qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
-    plandor::PlandorApplication app(argc, argv);
-    return RUN_ALL_TESTS();
+    int result = 0;
+    {
+        plandor::PlandorApplication app(argc, argv);
+        result = RUN_ALL_TESTS();
+    }
+    CheckForLeaksNow();
+    return result;
 }
