@@ -172,7 +172,18 @@ def main():
     report("peak memory (RSS)", statistics.median(rss), statistics.median(floor_rss), "MiB", 1.2)
 
     run, _ = start(args.program, args.probe)
+    floor_startup_cpu = statistics.median(floor_cpu)
+
+    def idle(label):
+        run.settle()
+        before = run.thread_cpu_ns()
+        time.sleep(args.idle)
+        used = (run.thread_cpu_ns() - before) / 1e9
+        print(f"{label:<44} {used * 1000:10.2f} ms   floor start-up CPU {floor_startup_cpu * 1000:.1f} ms"
+              f"  ratio {used / floor_startup_cpu:.4f} (target < 0.01)")
+
     try:
+        idle("CPU idle %g s, as started" % args.idle)
         display.click(*FIELD1_POINT)
         typed = latency_ms(run, lambda i: display.key("1" if i % 2 == 0 else "BackSpace"), 21)
         moved = latency_ms(run, lambda i: display.move(VIEW_POINT[0] + i % 2, VIEW_POINT[1]), 21)
@@ -185,14 +196,8 @@ def main():
         frames, tess = burst(run, lambda i: display.key("1" if i % 2 == 0 else "BackSpace"), 1000)
         print(f"{'1,000 field changes':<44} {frames:6d} frames {tess:6d} tessellations"
               f" ({tess / 4 / max(frames, 1):.2f} polygon builds of 2 polygons per frame)")
-
-        run.settle()
-        cpu_before = run.thread_cpu_ns()
-        time.sleep(args.idle)
-        idle = (run.thread_cpu_ns() - cpu_before) / 1e9
-        floor_startup_cpu = statistics.median(floor_cpu)
-        print(f"{'CPU while idle for %g s' % args.idle:<44} {idle * 1000:10.2f} ms   "
-              f"floor start-up CPU {floor_startup_cpu * 1000:.1f} ms  ratio {idle / floor_startup_cpu:.4f} (target < 0.01)")
+        # A field that has the keyboard focus in the active window blinks its caret.
+        idle("CPU idle %g s, a field focused" % args.idle)
     finally:
         run.stop()
 
