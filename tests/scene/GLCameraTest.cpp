@@ -2,6 +2,8 @@
 #include "scene/GLCube.h"
 #include "scene/GLScene.h"
 
+#include "support/CountingView.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,12 +13,6 @@
 
 namespace plandor {
 namespace {
-
-// Counts the change notifications that reach a view of the scene.
-struct CountingView : SceneView {
-    int changes = 0;
-    void NotifyChange() override { ++changes; }
-};
 
 // The camera as stored: at (-8, 8, -8), focal length 50, looking at a cube at the origin.
 struct CameraTest : testing::Test {

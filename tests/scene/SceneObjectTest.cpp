@@ -2,16 +2,12 @@
 #include "scene/GLPolygon.h"
 #include "scene/GLScene.h"
 
+#include "support/CountingView.h"
+
 #include <gtest/gtest.h>
 
 namespace plandor {
 namespace {
-
-// Counts the change notifications that reach a view.
-struct CountingView : SceneView {
-    int changes = 0;
-    void NotifyChange() override { ++changes; }
-};
 
 struct SceneWithView : testing::Test {
     TGLScene scene;
