@@ -67,6 +67,13 @@ bool HasOpenGL11() {
     return major > 1 || (major == 1 && minor >= 1);
 }
 
+// The window's background colour, each 8-bit channel divided by 255; read afresh each time.
+Color4f WindowColour() {
+    const QColor window = QGuiApplication::palette().color(QPalette::Window);
+    return {static_cast<float>(window.red()) / 255, static_cast<float>(window.green()) / 255,
+            static_cast<float>(window.blue()) / 255, 1};
+}
+
 // Errors reach the error box from the event loop, not from inside the paint.
 void PostError(const QString& message) {
     QMetaObject::invokeMethod(
@@ -164,10 +171,7 @@ void TGLSceneViewer::DrawFrame(QSize pixels) {
     MakeCurrent();
     // A move to a screen of another density keeps the logical size and brings no resize.
     SetViewport();
-    const QColor window = QGuiApplication::palette().color(QPalette::Window);
-    const Color4f clear{static_cast<float>(window.red()) / 255,
-                        static_cast<float>(window.green()) / 255,
-                        static_cast<float>(window.blue()) / 255, 1};
+    const Color4f clear = WindowColour();
     // The projection is sized in pixels at 96 dpi, which are the window's logical pixels:
     // the picture is the same at every density, drawn with all the screen's pixels.
     renderer_->DrawFrame(scene_, camera_, clear, width(), height());
@@ -230,8 +234,8 @@ void TGLSceneViewer::SetUpSurface() {
     SetViewport();
     renderer_ = std::make_unique<SceneRenderer>(context_->format().blueBufferSize());
     renderer_->SetupState();
-    const QColor window = QGuiApplication::palette().color(QPalette::Window);
-    glClearColor(window.redF(), window.greenF(), window.blueF(), 1);
+    const Color4f clear = WindowColour();
+    glClearColor(clear.x, clear.y, clear.z, clear.w);
 }
 
 void TGLSceneViewer::ReleaseSurface() {
