@@ -1,6 +1,6 @@
 #include "FuzzInput.h"
 #include "ReferenceIntegerText.h"
-#include "ui/IntegerText.h"
+#include "input/IntegerText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // libFuzzer target: the field's text-to-number rule must agree with the reference reading.
 #include "FuzzInput.h"
 #include "ReferenceIntegerText.h"
-#include "ui/IntegerText.h"
+#include "input/IntegerText.h"
 
 #include <cstdlib>
 

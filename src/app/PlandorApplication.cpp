@@ -1,10 +1,20 @@
 #include "app/PlandorApplication.h"
 
-#include "app/ErrorBox.h"
+#include <QMessageBox>
 
 namespace plandor {
 
-PlandorApplication::PlandorApplication(int& argc, char** argv) : QApplication(argc, argv) {
+namespace {
+
+void ShowMessageBox(const QString& message) {
+    QMessageBox::critical(QApplication::activeWindow(), QApplication::applicationDisplayName(),
+                          message);
+}
+
+} // namespace
+
+PlandorApplication::PlandorApplication(int& argc, char** argv)
+    : QApplication(argc, argv), errorBox_(ShowMessageBox), beep_(QApplication::beep) {
     setApplicationName(QStringLiteral("plandor"));
     setApplicationDisplayName(QStringLiteral("Plandor"));
     // Lets the desktop match the window to its launcher entry (needed on Wayland).

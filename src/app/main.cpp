@@ -1,4 +1,4 @@
-#include "app/ErrorBox.h"
+#include "feedback/ErrorBox.h"
 #include "app/FloatingPoint.h"
 #include "app/PlandorApplication.h"
 #include "ui/TForm1.h"

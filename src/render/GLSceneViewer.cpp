@@ -1,6 +1,6 @@
 #include "render/GLSceneViewer.h"
 
-#include "app/ErrorBox.h"
+#include "feedback/ErrorBox.h"
 #include "render/GLErrors.h"
 #include "render/SceneRenderer.h"
 #include "render/SurfaceFormat.h"

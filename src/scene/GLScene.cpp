@@ -9,16 +9,6 @@ namespace plandor {
 
 namespace {
 
-SceneObject* FindIn(SceneObject& parent, std::string_view name) {
-    for (const auto& child : parent.Children()) {
-        if (child->Name() == name)
-            return child.get();
-        if (SceneObject* found = FindIn(*child, name))
-            return found;
-    }
-    return nullptr;
-}
-
 void ForEach(SceneObject& parent, const std::function<void(SceneObject&)>& visit) {
     for (const auto& child : parent.Children()) {
         visit(*child);
@@ -52,12 +42,6 @@ void TGLScene::TakeLightSlot(SceneObject& object) {
     const auto free = std::find(lights_.begin(), lights_.end(), nullptr);
     if (free != lights_.end())
         *free = static_cast<TGLLightSource*>(&object);
-}
-
-SceneObject* TGLScene::FindObject(std::string_view name) {
-    if (SceneObject* found = FindIn(*objectRoot_, name))
-        return found;
-    return FindIn(*cameraRoot_, name);
 }
 
 void TGLScene::SetObjectsSorting(TGLObjectsSorting sorting) {

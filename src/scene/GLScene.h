@@ -4,7 +4,7 @@
 
 #include <array>
 #include <memory>
-#include <string_view>
+#include <vector>
 #include <vector>
 
 namespace plandor {
@@ -36,7 +36,6 @@ public:
 
     // Cameras go under CameraRoot, everything else under ObjectRoot, in call order.
     SceneObject& AddObject(std::unique_ptr<SceneObject> object);
-    SceneObject* FindObject(std::string_view name);
 
     const std::array<TGLLightSource*, kLightSlots>& Lights() const { return lights_; }
 

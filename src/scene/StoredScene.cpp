@@ -35,44 +35,52 @@ std::unique_ptr<TGLSphere> Marker(const char* name) {
     return sphere;
 }
 
+// Adds `object` to the scene and returns it by its own type.
+template <class T> T& Add(TGLScene& scene, std::unique_ptr<T> object) {
+    T& added = *object;
+    scene.AddObject(std::move(object));
+    return added;
+}
+
 } // namespace
 
-std::unique_ptr<TGLScene> LoadStoredScene() {
+StoredScene LoadStoredScene() {
     auto scene = std::make_unique<TGLScene>();
     scene->BeginLoading();
 
-    scene->AddObject(Polygon("GLPolygon1", 3, {1, 0, 0, 1}));
+    auto& triangle = Add(*scene, Polygon("GLPolygon1", 3, {1, 0, 0, 1}));
 
     auto solid = Cube("GLCube1");
     solid->Material()->BlendingMode = TBlendingMode::bmAdditive;
-    SceneObject& solidCube = scene->AddObject(std::move(solid));
+    auto& solidCube = Add(*scene, std::move(solid));
 
     auto light = std::make_unique<TGLLightSource>("GLLightSource1");
     light->SetPosition({-8, 8, -8, 1});
     light->ConstAttenuation = 1;
     light->SpotCutOff = 180;
-    scene->AddObject(std::move(light));
+    auto& headlight = Add(*scene, std::move(light));
 
-    scene->AddObject(Marker("GLSphere1"));
-    scene->AddObject(Marker("GLSphere2"));
-    scene->AddObject(Marker("GLSphere3"));
+    auto& marker1 = Add(*scene, Marker("GLSphere1"));
+    auto& marker2 = Add(*scene, Marker("GLSphere2"));
+    auto& marker3 = Add(*scene, Marker("GLSphere3"));
 
     auto edges = Cube("GLCube2");
     Colour(*edges->Material(), {0, 0, 0, 1});
     edges->Material()->FrontProperties.PolygonMode = TPolygonMode::pmLines;
-    scene->AddObject(std::move(edges));
+    auto& edgeCube = Add(*scene, std::move(edges));
 
-    scene->AddObject(Polygon("GLPolygon2", 6, {0, 1, 0, 1}));
+    auto& patch = Add(*scene, Polygon("GLPolygon2", 6, {0, 1, 0, 1}));
 
     auto camera = std::make_unique<TGLCamera>("GLCamera1");
     camera->SetPosition({-8, 8, -8, 1});
     camera->SetFocalLength(50);
     camera->DepthOfView = 100;
     camera->TargetObject = &solidCube;
-    scene->AddObject(std::move(camera));
+    auto& viewer = Add(*scene, std::move(camera));
 
     scene->EndLoading();
-    return scene;
+    return {std::move(scene), triangle, solidCube, headlight, marker1, marker2, marker3,
+            edgeCube,         patch,    viewer};
 }
 
 } // namespace plandor

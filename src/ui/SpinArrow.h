@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/ArrowRepeat.h"
+#include "input/ArrowRepeat.h"
 
 #include <QTimer>
 #include <QWidget>

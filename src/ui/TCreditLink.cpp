@@ -1,6 +1,6 @@
 #include "ui/TCreditLink.h"
 
-#include "app/ErrorBox.h"
+#include "feedback/ErrorBox.h"
 
 #include <QMouseEvent>
 

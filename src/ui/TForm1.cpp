@@ -1,6 +1,6 @@
 #include "ui/TForm1.h"
 
-#include "app/ErrorBox.h"
+#include "feedback/ErrorBox.h"
 #include "render/GLSceneViewer.h"
 #include "scene/GLCamera.h"
 #include "scene/GLCube.h"
@@ -10,7 +10,7 @@
 #include "scene/PlanePatch.h"
 #include "scene/StoredScene.h"
 #include "ui/FormLayout.h"
-#include "ui/IntegerText.h"
+#include "input/IntegerText.h"
 #include "ui/TCreditLink.h"
 #include "ui/TSpinEdit.h"
 #include "ui/ViewMouseCapture.h"
@@ -32,10 +32,6 @@ QRect ToQRect(const StoredRect& r) {
     return {r.left, r.top, r.width, r.height};
 }
 
-template <class T> T& Find(TGLScene& scene, const char* name) {
-    return *static_cast<T*>(scene.FindObject(name));
-}
-
 } // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
@@ -44,9 +40,19 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     setFont(WindowFont());
     setBackgroundRole(QPalette::Window);
 
-    scene_ = LoadStoredScene();
+    StoredScene stored = LoadStoredScene();
+    scene_ = std::move(stored.scene);
     GLScene1 = scene_.get();
-    BindScene();
+    GLCamera1 = &stored.GLCamera1;
+    GLCube1 = &stored.GLCube1;
+    GLLightSource1 = &stored.GLLightSource1;
+    GLPolygon1 = &stored.GLPolygon1;
+    GLSphere1 = &stored.GLSphere1;
+    GLSphere2 = &stored.GLSphere2;
+    GLSphere3 = &stored.GLSphere3;
+    GLCube2 = &stored.GLCube2;
+    GLPolygon2 = &stored.GLPolygon2;
+    markers_ = {GLSphere1, GLSphere2, GLSphere3};
 
     scrollArea_ = new QScrollArea(this);
     scrollArea_->setFrameShape(QFrame::NoFrame);
@@ -91,20 +97,8 @@ TForm1::~TForm1() {
     // The view goes before the scene it shows.
     delete scrollArea_;
     scrollArea_ = nullptr;
-}
-
-void TForm1::BindScene() {
-    TGLScene& scene = *GLScene1;
-    GLCamera1 = &Find<TGLCamera>(scene, "GLCamera1");
-    GLCube1 = &Find<TGLCube>(scene, "GLCube1");
-    GLLightSource1 = &Find<TGLLightSource>(scene, "GLLightSource1");
-    GLPolygon1 = &Find<TGLPolygon>(scene, "GLPolygon1");
-    GLSphere1 = &Find<TGLSphere>(scene, "GLSphere1");
-    GLSphere2 = &Find<TGLSphere>(scene, "GLSphere2");
-    GLSphere3 = &Find<TGLSphere>(scene, "GLSphere3");
-    GLCube2 = &Find<TGLCube>(scene, "GLCube2");
-    GLPolygon2 = &Find<TGLPolygon>(scene, "GLPolygon2");
-    markers_ = {GLSphere1, GLSphere2, GLSphere3};
+    if (Form1 == this)
+        Form1 = nullptr;
 }
 
 void TForm1::CreateLabels(QWidget* client) {
@@ -172,7 +166,7 @@ void TForm1::PointCoordinateChanged(int fieldNumber) {
     const auto value = static_cast<float>(fields_[static_cast<size_t>(fieldNumber - 1)]->Value());
     GLPolygon1->SetNode(point, coord, value);
     markers_[static_cast<size_t>(point)]->SetPosition(coord, value);
-    Form1->SpinEdit10Change(*SpinEdit10);
+    SpinEdit10Change(*SpinEdit10);
 }
 
 void TForm1::SpinEdit1Change(TSpinEdit&) {

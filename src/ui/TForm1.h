@@ -82,7 +82,6 @@ protected:
 private:
     void CreateLabels(QWidget* client);
     void CreateFields(QWidget* client);
-    void BindScene();
     // The rule behind the nine point handlers: field n (1..9) is coordinate (n-1) mod 3 of
     // point (n-1) div 3.
     void PointCoordinateChanged(int fieldNumber);
@@ -97,7 +96,7 @@ private:
     bool placed_ = false;
 };
 
-// The one main window, set as soon as its creation begins.
+// The main window, set as soon as its creation begins and cleared when it is destroyed.
 extern TForm1* Form1;
 
 } // namespace plandor

@@ -1,11 +1,11 @@
 #include "ui/TSpinEdit.h"
 
-#include "app/ErrorBox.h"
-#include "ui/Beep.h"
-#include "ui/IntegerText.h"
+#include "feedback/ErrorBox.h"
+#include "feedback/Beep.h"
+#include "input/IntegerText.h"
 #include "ui/SpinArrow.h"
-#include "ui/SpinEditMetrics.h"
-#include "ui/TypedCharacterFilter.h"
+#include "input/SpinEditMetrics.h"
+#include "input/TypedCharacterFilter.h"
 
 #include <QFocusEvent>
 #include <QFontDatabase>
@@ -79,6 +79,7 @@ std::int32_t TSpinEdit::Value() const {
 void TSpinEdit::SetValue(std::int32_t value) {
     // setText leaves an unchanged text alone and emits no textChanged for it.
     setText(QString::number(ApplyBounds(value, minValue_, maxValue_)));
+    RethrowNestedFailure();
 }
 
 void TSpinEdit::TextChanged() {

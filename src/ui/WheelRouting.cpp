@@ -1,6 +1,6 @@
 #include "ui/WheelRouting.h"
 
-#include "app/ErrorBox.h"
+#include "feedback/ErrorBox.h"
 
 #include <QCoreApplication>
 #include <QWheelEvent>

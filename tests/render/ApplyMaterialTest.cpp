@@ -99,7 +99,7 @@ struct ApplyMaterialTest : testing::Test {
 using Calls = std::vector<std::string>;
 
 TEST_F(ApplyMaterialTest, StoredSceneInDrawOrder) {
-    const auto scene = LoadStoredScene();
+    const auto scene = LoadStoredScene().scene;
     cache.ResetMaterials();
     std::vector<Calls> perObject;
     for (SceneObject* object : DrawOrder(scene->ObjectRoot(), {-8, 8, -8}))

@@ -68,9 +68,9 @@ TEST(CubeGeometryTest, OnlyTheListedParts) {
 // counter-clockwise on screen, which back-face culling draws, with their distance from
 // the eye.
 std::map<TCubePart, float> FrontFacesOnScreen(float cubeScale) {
-    const auto scene = LoadStoredScene();
-    auto& cube = *static_cast<TGLCube*>(scene->FindObject("GLCube1"));
-    auto& camera = *static_cast<TGLCamera*>(scene->FindObject("GLCamera1"));
+    const StoredScene stored = LoadStoredScene();
+    TGLCube& cube = stored.GLCube1;
+    TGLCamera& camera = stored.GLCamera1;
     cube.SetScale({cubeScale, cubeScale, cubeScale, 0});
     const Frustum f = *camera.ProjectionFrustum(985, 713);
     const Mat4f view = camera.ViewMatrix();

@@ -16,7 +16,7 @@ std::vector<std::string> Names(const std::vector<SceneObject*>& order) {
 }
 
 TEST(DrawOrderTest, StoredSceneDrawsTheSolidCubeLast) {
-    const auto scene = LoadStoredScene();
+    const auto scene = LoadStoredScene().scene;
     const std::vector<std::string> expected{"GLPolygon1", "GLLightSource1", "GLSphere1",
                                             "GLSphere2",  "GLSphere3",      "GLCube2",
                                             "GLPolygon2", "GLCube1"};

@@ -1,5 +1,5 @@
 #include "render/PolygonBuild.h"
-#include "PolygonRecording.h"
+#include "support/PolygonRecording.h"
 #include "render/PolygonTessellator.h"
 #include "scene/PlanePatch.h"
 

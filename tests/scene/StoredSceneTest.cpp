@@ -11,12 +11,8 @@ namespace plandor {
 namespace {
 
 struct StoredSceneTest : testing::Test {
-    std::unique_ptr<TGLScene> scene = LoadStoredScene();
-    template <class T> T& Get(const char* name) {
-        SceneObject* object = scene->FindObject(name);
-        EXPECT_NE(object, nullptr) << name;
-        return *static_cast<T*>(object);
-    }
+    StoredScene stored = LoadStoredScene();
+    TGLScene* scene = stored.scene.get();
 };
 
 TEST_F(StoredSceneTest, ObjectRootHoldsTheDrawnObjectsInStoredOrder) {
@@ -39,43 +35,43 @@ TEST_F(StoredSceneTest, EveryPositionIsAPointAndEveryObjectVisible) {
 }
 
 TEST_F(StoredSceneTest, MaterialsAndShapesAreTheStoredOnes) {
-    const TGLMaterial& triangle = *Get<TGLPolygon>("GLPolygon1").Material();
+    const TGLMaterial& triangle = *stored.GLPolygon1.Material();
     EXPECT_EQ(triangle.FrontProperties.Diffuse, (Color4f{1, 0, 0, 1}));
-    EXPECT_EQ(Get<TGLPolygon>("GLPolygon1").Nodes(), std::vector<Vec3f>(3));
-    EXPECT_EQ(Get<TGLPolygon>("GLPolygon2").Nodes(), std::vector<Vec3f>(6));
-    EXPECT_EQ(Get<TGLPolygon>("GLPolygon2").Material()->FrontProperties.Ambient,
+    EXPECT_EQ(stored.GLPolygon1.Nodes(), std::vector<Vec3f>(3));
+    EXPECT_EQ(stored.GLPolygon2.Nodes(), std::vector<Vec3f>(6));
+    EXPECT_EQ(stored.GLPolygon2.Material()->FrontProperties.Ambient,
               (Color4f{0, 1, 0, 1}));
 
-    TGLCube& solid = Get<TGLCube>("GLCube1");
+    TGLCube& solid = stored.GLCube1;
     EXPECT_EQ(solid.Scale(), (Vec4f{4, 4, 4, 0}));
     EXPECT_EQ(solid.Material()->BlendingMode, TBlendingMode::bmAdditive);
     EXPECT_EQ(solid.Material()->FrontProperties.Diffuse, (Color4f{0.8f, 0.8f, 0.8f, 1}));
 
-    TGLCube& edges = Get<TGLCube>("GLCube2");
+    TGLCube& edges = stored.GLCube2;
     EXPECT_EQ(edges.Material()->FrontProperties.PolygonMode, TPolygonMode::pmLines);
     EXPECT_EQ(edges.Material()->FrontProperties.Ambient, (Color4f{0, 0, 0, 1}));
     EXPECT_EQ(edges.Material()->BlendingMode, TBlendingMode::bmOpaque);
 
-    for (const char* name : {"GLSphere1", "GLSphere2", "GLSphere3"}) {
-        TGLSphere& marker = Get<TGLSphere>(name);
-        EXPECT_EQ(marker.Scale(), (Vec4f{0.25f, 0.25f, 0.25f, 0})) << name;
-        EXPECT_EQ(marker.Radius, 0.5f);
-        EXPECT_EQ(marker.Material()->FrontProperties.Diffuse, (Color4f{0, 0, 1, 1}));
-        EXPECT_EQ(marker.Position(), (Vec4f{0, 0, 0, 1}));
+    for (const TGLSphere* marker : {&stored.GLSphere1, &stored.GLSphere2, &stored.GLSphere3}) {
+        const std::string& name = marker->Name();
+        EXPECT_EQ(marker->Scale(), (Vec4f{0.25f, 0.25f, 0.25f, 0})) << name;
+        EXPECT_EQ(marker->Radius, 0.5f);
+        EXPECT_EQ(marker->GetMaterial().FrontProperties.Diffuse, (Color4f{0, 0, 1, 1}));
+        EXPECT_EQ(marker->Position(), (Vec4f{0, 0, 0, 1}));
     }
 }
 
 TEST_F(StoredSceneTest, HeadlightAndCameraStandAtTheStartPosition) {
-    TGLLightSource& light = Get<TGLLightSource>("GLLightSource1");
+    TGLLightSource& light = stored.GLLightSource1;
     EXPECT_EQ(light.Position(), (Vec4f{-8, 8, -8, 1}));
     EXPECT_EQ(scene->Lights()[0], &light);
     EXPECT_EQ(scene->Lights()[1], nullptr);
 
-    TGLCamera& camera = Get<TGLCamera>("GLCamera1");
+    TGLCamera& camera = stored.GLCamera1;
     EXPECT_EQ(camera.Position(), (Vec4f{-8, 8, -8, 1}));
     EXPECT_EQ(camera.FocalLength(), 50);
     EXPECT_EQ(camera.DepthOfView, 100);
-    EXPECT_EQ(camera.TargetObject, scene->FindObject("GLCube1"));
+    EXPECT_EQ(camera.TargetObject, &stored.GLCube1);
 }
 
 } // namespace

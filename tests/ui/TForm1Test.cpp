@@ -1,5 +1,5 @@
 #include "ui/TForm1.h"
-#include "app/ErrorBox.h"
+#include "feedback/ErrorBox.h"
 #include "scene/GLCamera.h"
 #include "scene/GLCube.h"
 #include "scene/GLPolygon.h"
@@ -114,14 +114,13 @@ TEST_F(FormTest, TheCubeSizeScalesBothCubes) {
 
 TEST_F(FormTest, AnExceptionFromAHandlerReachesTheErrorBoxAndTheProgramGoesOn) {
     QStringList shown;
-    const ErrorPresenter previous = SetErrorPresenter([&](const QString& m) { shown << m; });
+    const ScopedErrorPresenter presenter([&](const QString& m) { shown << m; });
     form.SpinEdit1->OnChange = [](TSpinEdit&) { throw std::runtime_error("kaput"); };
     Show();
     Type(form.SpinEdit1, "3");
     EXPECT_EQ(shown, QStringList{"kaput"});
     Type(form.SpinEdit2, "4");
     EXPECT_EQ(form.GLSphere1->Position().y, 4);
-    SetErrorPresenter(previous);
 }
 
 } // namespace

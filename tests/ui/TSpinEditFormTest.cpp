@@ -2,7 +2,7 @@
 #include "scene/GLPolygon.h"
 #include "scene/GLSphere.h"
 #include "scene/PlanePatch.h"
-#include "ui/Beep.h"
+#include "feedback/Beep.h"
 #include "ui/SpinArrow.h"
 #include "ui/TForm1.h"
 #include "ui/TSpinEdit.h"
@@ -21,7 +21,7 @@ namespace {
 struct FormFieldTest : testing::Test {
     TForm1 form;
     int beeps = 0;
-    BeepSound previousSound = SetBeepSound([this] { ++beeps; });
+    const ScopedBeepSound sound{[this] { ++beeps; }};
 
     void SetUp() override {
         QCursor::setPos(0, 0); // a resting pointer over the view would move the headlight
@@ -32,7 +32,6 @@ struct FormFieldTest : testing::Test {
         QApplication::setActiveWindow(&form);
         ASSERT_EQ(QApplication::activeWindow(), &form);
     }
-    ~FormFieldTest() override { SetBeepSound(previousSound); }
 
     // Counts the changes of a field, running its handler as before.
     void CountChanges(TSpinEdit& field) {

@@ -1,5 +1,5 @@
 #include "ui/TSpinEdit.h"
-#include "ui/Beep.h"
+#include "feedback/Beep.h"
 #include "ui/SpinArrow.h"
 #include "ui/WindowFont.h"
 
@@ -35,7 +35,7 @@ struct FieldTest : testing::Test {
     TSpinEdit* other = new TSpinEdit(&window);
     QStringList seen; // the text each OnChange saw
     int beeps = 0;
-    BeepSound previousSound = SetBeepSound([this] { ++beeps; });
+    const ScopedBeepSound sound{[this] { ++beeps; }};
 
     FieldTest() {
         field->setGeometry(10, 10, 81, 22);
@@ -44,7 +44,6 @@ struct FieldTest : testing::Test {
         window.setFont(WindowFont());
         field->OnChange = [this](TSpinEdit& sender) { seen << sender.text(); };
     }
-    ~FieldTest() override { SetBeepSound(previousSound); }
 
     void Bound(std::int32_t min, std::int32_t max) {
         field->SetMaxValue(max);

@@ -1,4 +1,4 @@
-#include "ui/IntegerText.h"
+#include "input/IntegerText.h"
 
 #include <gtest/gtest.h>
 

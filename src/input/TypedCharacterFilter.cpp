@@ -1,4 +1,4 @@
-#include "ui/TypedCharacterFilter.h"
+#include "input/TypedCharacterFilter.h"
 
 namespace plandor {
 

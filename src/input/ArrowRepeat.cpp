@@ -1,4 +1,4 @@
-#include "ui/ArrowRepeat.h"
+#include "input/ArrowRepeat.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 #include "render/GLSceneViewer.h"
-#include "ViewPixels.h"
-#include "app/ErrorBox.h"
+#include "support/ViewPixels.h"
+#include "feedback/ErrorBox.h"
 #include "scene/GLCamera.h"
 #include "scene/GLCube.h"
 #include "ui/TForm1.h"
@@ -230,8 +230,7 @@ TEST(ViewListTest, TheViewJoinsTheScenesViewsAtItsFirstFrame) {
 
 TEST_F(ViewTest, AnOpenGLErrorReachesTheErrorBoxAndTheProgramGoesOn) {
     QStringList shown;
-    const ErrorPresenter previous =
-        SetErrorPresenter([&](const QString& message) { shown << message; });
+    const ScopedErrorPresenter presenter([&](const QString& message) { shown << message; });
     // Out of OpenGL's range of specular exponents.
     form.GLCube1->Material()->FrontProperties.Shininess = 200;
     Redraw();
@@ -246,7 +245,6 @@ TEST_F(ViewTest, AnOpenGLErrorReachesTheErrorBoxAndTheProgramGoesOn) {
     ExpectColour(Pixel(ToPixel({0, 2, 0})), Raised(QColor(40, 60, 80), kFaceGrey), 5);
     Settle();
     EXPECT_EQ(shown.size(), 1);
-    SetErrorPresenter(previous);
 }
 
 } // namespace

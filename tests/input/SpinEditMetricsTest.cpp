@@ -1,4 +1,4 @@
-#include "ui/SpinEditMetrics.h"
+#include "input/SpinEditMetrics.h"
 
 #include <gtest/gtest.h>
 

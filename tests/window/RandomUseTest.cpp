@@ -1,4 +1,4 @@
-#include "app/ErrorBox.h"
+#include "feedback/ErrorBox.h"
 #include "render/GLSceneViewer.h"
 #include "scene/GLCamera.h"
 #include "scene/GLCube.h"
@@ -6,8 +6,8 @@
 #include "scene/GLPolygon.h"
 #include "scene/GLSphere.h"
 #include "support/SceneFollowsFields.h"
-#include "ui/Beep.h"
-#include "ui/IntegerText.h"
+#include "feedback/Beep.h"
+#include "input/IntegerText.h"
 #include "ui/SpinArrow.h"
 #include "ui/TCreditLink.h"
 #include "ui/TForm1.h"
@@ -174,13 +174,13 @@ struct RandomUseTest : testing::Test {
     std::mt19937_64 rng{seed};
 
     int errorBoxes = 0;
-    ErrorPresenter previousPresenter = SetErrorPresenter([this](const QString& message) {
+    const ScopedErrorPresenter presenter{[this](const QString& message) {
         ++errorBoxes;
         lastError = message.toStdString();
-    });
+    }};
     std::string lastError;
     int beeps = 0;
-    BeepSound previousSound = SetBeepSound([this] { ++beeps; });
+    const ScopedBeepSound sound{[this] { ++beeps; }};
 
     // Whether a point or multiplier handler has run, so that the patch was computed.
     bool patchComputed = false;
@@ -212,11 +212,6 @@ struct RandomUseTest : testing::Test {
             }
         }
     } mouse;
-
-    ~RandomUseTest() override {
-        SetErrorPresenter(previousPresenter);
-        SetBeepSound(previousSound);
-    }
 
     void SetUp() override {
         for (size_t i = 0; i < form.Fields().size(); ++i) {

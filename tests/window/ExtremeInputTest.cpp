@@ -1,4 +1,4 @@
-#include "app/ErrorBox.h"
+#include "feedback/ErrorBox.h"
 #include "render/GLSceneViewer.h"
 #include "scene/GLCamera.h"
 #include "scene/GLCube.h"
@@ -106,12 +106,10 @@ struct ExtremeInputTest : testing::TestWithParam<ExtremeCase> {
     TGLSceneViewer& view = *form.GLSceneViewer1;
     int errorBoxes = 0;
     std::string lastError;
-    ErrorPresenter previousPresenter = SetErrorPresenter([this](const QString& message) {
+    const ScopedErrorPresenter presenter{[this](const QString& message) {
         ++errorBoxes;
         lastError = message.toStdString();
-    });
-
-    ~ExtremeInputTest() override { SetErrorPresenter(previousPresenter); }
+    }};
 
     void SetUp() override {
         // Pointer moves from other windows on a shared display would move the headlight.

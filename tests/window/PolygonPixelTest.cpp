@@ -1,6 +1,6 @@
-#include "PolygonRecording.h"
-#include "ViewPixels.h"
-#include "app/ErrorBox.h"
+#include "support/PolygonRecording.h"
+#include "support/ViewPixels.h"
+#include "feedback/ErrorBox.h"
 #include "render/GLSceneViewer.h"
 #include "render/PolygonBuild.h"
 #include "scene/GLCamera.h"
@@ -152,8 +152,7 @@ TEST_F(PolygonPixelTest, InsideTheCubesOutlineTheSectionIsTheGreenRaisedByTheGre
 
 TEST_F(PolygonPixelTest, ATessellatorErrorIsShownOnceAndTheViewGoesOn) {
     QStringList shown;
-    const ErrorPresenter previous =
-        SetErrorPresenter([&](const QString& message) { shown << message; });
+    const ScopedErrorPresenter presenter([&](const QString& message) { shown << message; });
     form.GLPolygon1->SetNode(2, 0, std::numeric_limits<float>::infinity());
     WaitForFrame();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !shown.isEmpty(); }));
@@ -168,7 +167,6 @@ TEST_F(PolygonPixelTest, ATessellatorErrorIsShownOnceAndTheViewGoesOn) {
     for (const Vec3f p : kBeyondTheCube)
         ExpectColour(Pixel(p), QColor(0, PatchGreen(p), 0), 1);
     EXPECT_EQ(shown.size(), 1);
-    SetErrorPresenter(previous);
 }
 
 } // namespace
