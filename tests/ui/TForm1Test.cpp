@@ -123,5 +123,34 @@ TEST_F(FormTest, AnExceptionFromAHandlerReachesTheErrorBoxAndTheProgramGoesOn) {
     EXPECT_EQ(form.GLSphere1->Position().y, 4);
 }
 
+// A nested handler's failure (the patch recomputed inside a point handler) ends the point
+// handler without crossing Qt's signal dispatch, and is shown once.
+TEST_F(FormTest, AFailingNestedHandlerEndsItsCallerAndIsShownOnce) {
+    QStringList shown;
+    const ScopedErrorPresenter presenter([&](const QString& m) { shown << m; });
+    form.SpinEdit10->OnChange = [](TSpinEdit&) { throw std::runtime_error("patch"); };
+    form.SpinEdit12->OnChange = [&](TSpinEdit&) {
+        form.SpinEdit10->SetValue(7);
+        form.SpinEdit11->SetValue(9); // never reached
+    };
+    form.SpinEdit12->SetValue(60);
+    EXPECT_EQ(shown, QStringList{"patch"});
+    EXPECT_EQ(form.SpinEdit10->text(), "7");
+    EXPECT_EQ(form.SpinEdit11->text(), "4");
+}
+
+TEST(TwoFormsTest, EachPointHandlerChangesItsOwnWindowsPatch) {
+    TForm1 first;
+    {
+        TForm1 second;
+        EXPECT_EQ(Form1, &second);
+        first.SpinEdit4->SetValue(1);
+        first.SpinEdit8->SetValue(1);
+        EXPECT_NE(first.GLPolygon2->Nodes(), std::vector<Vec3f>(6));
+        EXPECT_EQ(second.GLPolygon2->Nodes(), std::vector<Vec3f>(6));
+    }
+    EXPECT_EQ(Form1, nullptr) << "cleared with the window it named";
+}
+
 } // namespace
 } // namespace plandor
