@@ -1,6 +1,5 @@
 #include "render/PolygonBuild.h"
 #include "support/PolygonRecording.h"
-#include "render/PolygonTessellator.h"
 #include "scene/PlanePatch.h"
 
 #include <GL/glu.h>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "render/PolygonBuild.h"
 #include "render/PolygonSink.h"
-#include "render/PolygonTessellator.h"
 
 #include <gtest/gtest.h>
 
