@@ -19,4 +19,14 @@ private:
     GLuint id_;
 };
 
+// Records into a display list (compile only) for this object's lifetime: the list is closed
+// however the recording ends, so a failed build never leaves OpenGL recording.
+class GLListRecording {
+public:
+    explicit GLListRecording(const GLDisplayList& list) { glNewList(list.Id(), GL_COMPILE); }
+    ~GLListRecording() { glEndList(); }
+    GLListRecording(const GLListRecording&) = delete;
+    GLListRecording& operator=(const GLListRecording&) = delete;
+};
+
 } // namespace plandor

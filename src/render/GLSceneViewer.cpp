@@ -232,10 +232,8 @@ void TGLSceneViewer::SetUpSurface() {
     if (!HasOpenGL11())
         throw std::runtime_error("Need at least OpenGL version 1.1");
     SetViewport();
+    // Every frame sets its own state and clear colour.
     renderer_ = std::make_unique<SceneRenderer>(context_->format().blueBufferSize());
-    renderer_->SetupState();
-    const Color4f clear = WindowColour();
-    glClearColor(clear.x, clear.y, clear.z, clear.w);
 }
 
 void TGLSceneViewer::ReleaseSurface() {

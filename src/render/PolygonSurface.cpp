@@ -22,36 +22,22 @@ public:
     void End() override { glEnd(); }
 };
 
-// Records into a display list (compile only); the list is closed however the recording ends.
-class ListRecording {
-public:
-    explicit ListRecording(GLuint list) { glNewList(list, GL_COMPILE); }
-    ~ListRecording() { glEndList(); }
-    ListRecording(const ListRecording&) = delete;
-    ListRecording& operator=(const ListRecording&) = delete;
-};
-
 } // namespace
 
-PolygonSurface::~PolygonSurface() {
-    if (list_ != 0)
-        glDeleteLists(list_, 1);
-}
-
 void PolygonSurface::Draw(TGLPolygon& polygon) {
-    if (list_ == 0 || polygon.StructureChanged())
+    if (!list_ || polygon.StructureChanged())
         Record(polygon);
-    glCallList(list_);
+    glCallList(list_->Id());
 }
 
 void PolygonSurface::Record(TGLPolygon& polygon) {
     // Cleared first: a build that fails is not retried until the polygon changes again.
     polygon.ClearStructureChanged();
-    if (list_ == 0)
-        list_ = glGenLists(1);
+    if (!list_)
+        list_.emplace();
     ++builds_;
     GLPolygonSink sink;
-    const ListRecording recording(list_);
+    const GLListRecording recording(*list_);
     BuildPolygon(polygon.Nodes(), polygon.Parts(), sink);
 }
 

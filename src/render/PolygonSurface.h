@@ -1,5 +1,9 @@
 #pragma once
 
+#include "render/GLDisplayList.h"
+
+#include <optional>
+
 namespace plandor {
 
 class TGLPolygon;
@@ -9,11 +13,6 @@ class TGLPolygon;
 // view's OpenGL context current; the list goes with this object.
 class PolygonSurface {
 public:
-    PolygonSurface() = default;
-    ~PolygonSurface();
-    PolygonSurface(const PolygonSurface&) = delete;
-    PolygonSurface& operator=(const PolygonSurface&) = delete;
-
     // Throws std::runtime_error ("number: text") when the tessellator reports an error.
     void Draw(TGLPolygon& polygon);
 
@@ -23,7 +22,7 @@ public:
 private:
     void Record(TGLPolygon& polygon);
 
-    unsigned list_ = 0;
+    std::optional<GLDisplayList> list_;
     int builds_ = 0;
 };
 

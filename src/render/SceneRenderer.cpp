@@ -24,8 +24,8 @@ struct SavedMatrix {
     SavedMatrix& operator=(const SavedMatrix&) = delete;
 };
 
-void RecordSphere(const TGLSphere& sphere, GLuint list) {
-    glNewList(list, GL_COMPILE);
+void RecordSphere(const TGLSphere& sphere, const GLDisplayList& list) {
+    const GLListRecording recording(list);
     glPushAttrib(GL_POLYGON_BIT);
     if (sphere.NormalDirection == TNormalDirection::ndInside)
         glFrontFace(GL_CW);
@@ -41,7 +41,6 @@ void RecordSphere(const TGLSphere& sphere, GLuint list) {
     }
     glPopMatrix();
     glPopAttrib();
-    glEndList();
 }
 
 } // namespace
@@ -75,7 +74,6 @@ void SceneRenderer::DrawFrame(TGLScene& scene, TGLCamera* camera, Color4f clearC
     CheckGLErrors();
     const Vec3f eye = ApplyCamera(camera, width, height);
     SetLights(scene);
-    cache_.SetEnabled(GL_FOG, false);
     ScenePass(scene, eye);
     CheckGLErrors();
 }
@@ -148,6 +146,8 @@ void SceneRenderer::ScenePass(TGLScene& scene, Vec3f eye) {
     cache_.SetEnabled(GL_BLEND, false);
     cache_.SetEnabled(GL_TEXTURE_2D, false);
     cache_.SetEnabled(GL_TEXTURE_RECTANGLE, false);
+    // Carried into the next frame: a blended object tests alpha with the function last set
+    // here, not with one of its own.
     cache_.SetEnabled(GL_ALPHA_TEST, true);
     gl_.AlphaFunc(GL_GREATER, 0);
 }
@@ -202,7 +202,7 @@ void SceneRenderer::IssueCube(const TGLCube& cube) {
 void SceneRenderer::CallSphere(const TGLSphere& sphere) {
     const auto [entry, recordNow] = sphereLists_.try_emplace(&sphere);
     if (recordNow)
-        RecordSphere(sphere, entry->second.Id());
+        RecordSphere(sphere, entry->second);
     glCallList(entry->second.Id());
 }
 

@@ -30,14 +30,13 @@ public:
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-    // The state every frame starts from.
-    void SetupState();
-
     // Everything before the swap: clear, camera, lights, the scene pass. Throws
     // std::runtime_error at the first OpenGL error found after the clear or after the pass.
     void DrawFrame(TGLScene& scene, TGLCamera* camera, Color4f clearColor, int width, int height);
 
 private:
+    // The state every frame starts from.
+    void SetupState();
     // Returns the camera's world position.
     Vec3f ApplyCamera(TGLCamera* camera, int width, int height);
     void SetLights(const TGLScene& scene);
