@@ -46,7 +46,7 @@ QSurfaceFormat ToQSurfaceFormat(const SurfaceRequest& request) {
     return format;
 }
 
-// Qt does not tell whether a format is accelerated; it offers the best it has.
+// The format Qt made, in the terms the choice is made in.
 PixelFormat FromQSurfaceFormat(const QSurfaceFormat& format) {
     PixelFormat pixel;
     pixel.rgba = format.renderableType() != QSurfaceFormat::OpenVG;

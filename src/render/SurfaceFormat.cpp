@@ -3,8 +3,7 @@
 namespace plandor {
 
 bool Satisfies(const PixelFormat& format, const SurfaceRequest& request) {
-    return format.rgba && format.doubleBuffer && format.drawToWindow &&
-           (format.hardware || !request.hardware) && format.colorBits >= request.colorBits &&
+    return format.rgba && format.doubleBuffer && format.colorBits >= request.colorBits &&
            format.depthBits >= request.depthBits;
 }
 

@@ -12,8 +12,6 @@ namespace plandor {
 struct PixelFormat {
     bool rgba = true;
     bool doubleBuffer = true;
-    bool drawToWindow = true;
-    bool hardware = true;
     int colorBits = 24; // red + green + blue
     int alphaBits = 0;
     int depthBits = 24;
@@ -25,17 +23,16 @@ struct PixelFormat {
 struct SurfaceRequest {
     int colorBits;
     int depthBits;
-    bool hardware;
     friend constexpr bool operator==(SurfaceRequest, SurfaceRequest) = default;
 };
 
 // The request, then its relaxations in the order they are tried: depth 16; colour 16 as
-// well; the first sizes without the demand for hardware acceleration.
-inline constexpr std::array<SurfaceRequest, 4> kSurfaceRequests{{
-    {24, 24, true},
-    {24, 16, true},
-    {16, 16, true},
-    {24, 24, false},
+// well. Qt offers only window surfaces and cannot tell whether one is accelerated, so a
+// format is never refused for either.
+inline constexpr std::array<SurfaceRequest, 3> kSurfaceRequests{{
+    {24, 24},
+    {24, 16},
+    {16, 16},
 }};
 
 bool Satisfies(const PixelFormat& format, const SurfaceRequest& request);

@@ -6,8 +6,6 @@
 
 namespace plandor {
 
-enum class TGLCameraStyle { csPerspective };
-
 // The perspective frustum handed to glFrustum.
 struct Frustum {
     double left, right, bottom, top, zNear, zFar;
@@ -30,7 +28,6 @@ public:
     float DepthOfView = 100;
     float NearPlaneBias = 1;
     float SceneScale = 1;
-    TGLCameraStyle CameraStyle = TGLCameraStyle::csPerspective;
     SceneObject* TargetObject = nullptr;
 
     // The frustum for a view of width x height pixels; none below 1 x 1.

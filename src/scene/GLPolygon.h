@@ -11,14 +11,6 @@ struct TPolygonParts {
     friend constexpr bool operator==(TPolygonParts, TPolygonParts) = default;
 };
 
-enum class TLineSplineMode {
-    lsmLines,
-    lsmCubicSpline,
-    lsmBezierSpline,
-    lsmNURBSCurve,
-    lsmSegments
-};
-
 // A flat filled surface through an ordered outline of nodes. A node write only sets the
 // structure-changed flag; the renderer tessellates at the next frame and clears it.
 class TGLPolygon : public MaterialObject {
@@ -30,24 +22,16 @@ public:
     // One coordinate (0 = x, 1 = y, 2 = z) of node `index`.
     void SetNode(int index, int coord, float value);
 
-    TPolygonParts Parts() const { return parts_; }
-    void SetParts(TPolygonParts parts);
-    TLineSplineMode SplineMode() const { return splineMode_; }
-    void SetSplineMode(TLineSplineMode mode);
-    int Division() const { return division_; }
-    void SetDivision(int division);
+    // Both faces: the triangle and the patch are seen from either side.
+    TPolygonParts Parts() const { return {}; }
 
     bool StructureChanged() const { return structureChanged_; }
     void ClearStructureChanged() { structureChanged_ = false; }
 
 private:
     void NodesChanged();
-    void SettingChanged();
 
     std::vector<Vec3f> nodes_;
-    TPolygonParts parts_;
-    TLineSplineMode splineMode_ = TLineSplineMode::lsmLines;
-    int division_ = 10;
     bool structureChanged_ = true;
 };
 

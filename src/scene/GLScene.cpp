@@ -44,17 +44,6 @@ void TGLScene::TakeLightSlot(SceneObject& object) {
         *free = static_cast<TGLLightSource*>(&object);
 }
 
-void TGLScene::SetObjectsSorting(TGLObjectsSorting sorting) {
-    objectsSorting_ = sorting == TGLObjectsSorting::osInherited
-                          ? TGLObjectsSorting::osRenderBlendedLast
-                          : sorting;
-}
-
-void TGLScene::SetVisibilityCulling(TGLVisibilityCulling culling) {
-    visibilityCulling_ =
-        culling == TGLVisibilityCulling::vcInherited ? TGLVisibilityCulling::vcNone : culling;
-}
-
 void TGLScene::EndLoading() {
     const auto makePoint = [](SceneObject& object) {
         Vec4f position = object.Position();

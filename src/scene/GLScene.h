@@ -39,12 +39,6 @@ public:
 
     const std::array<TGLLightSource*, kLightSlots>& Lights() const { return lights_; }
 
-    // Setting the inherited values gives the scene's defaults.
-    TGLObjectsSorting ObjectsSorting() const { return objectsSorting_; }
-    void SetObjectsSorting(TGLObjectsSorting sorting);
-    TGLVisibilityCulling VisibilityCulling() const { return visibilityCulling_; }
-    void SetVisibilityCulling(TGLVisibilityCulling culling);
-
     // While loading, no change reaches a view; EndLoading makes every position a point.
     void BeginLoading() { loading_ = true; }
     void EndLoading();
@@ -62,8 +56,6 @@ private:
     std::unique_ptr<SceneObject> objectRoot_;
     std::unique_ptr<SceneObject> cameraRoot_;
     std::array<TGLLightSource*, kLightSlots> lights_{};
-    TGLObjectsSorting objectsSorting_ = TGLObjectsSorting::osRenderBlendedLast;
-    TGLVisibilityCulling visibilityCulling_ = TGLVisibilityCulling::vcNone;
     std::vector<SceneView*> views_;
     bool loading_ = false;
     bool destroying_ = false;

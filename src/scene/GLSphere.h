@@ -4,9 +4,6 @@
 
 namespace plandor {
 
-enum class TCapType { ctNone, ctCenter, ctFlat };
-enum class TNormalSmoothing { nsFlat, nsSmooth, nsNone };
-
 // A sphere (or a part of one) centred on its position, built on the unit sphere.
 class TGLSphere : public MaterialObject {
 public:
@@ -16,8 +13,6 @@ public:
     int Slices = 16, Stacks = 16;
     int Top = 90, Bottom = -90; // latitude limits, degrees
     int Start = 0, Stop = 360;  // longitude limits, degrees
-    TCapType TopCap = TCapType::ctNone, BottomCap = TCapType::ctNone;
-    TNormalSmoothing Normals = TNormalSmoothing::nsSmooth;
     TNormalDirection NormalDirection = TNormalDirection::ndOutside;
 };
 

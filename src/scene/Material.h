@@ -15,11 +15,6 @@ enum class TBlendingMode {
 };
 enum class TFaceCulling { fcBufferDefault, fcCull, fcNoCull };
 
-struct TMaterialOptions {
-    bool moIgnoreFog = false;
-    bool moNoLighting = false;
-};
-
 struct TGLFaceProperties {
     Color4f Ambient{0.2f, 0.2f, 0.2f, 1};
     Color4f Diffuse{0.8f, 0.8f, 0.8f, 1};
@@ -31,10 +26,8 @@ struct TGLFaceProperties {
 
 struct TGLMaterial {
     TGLFaceProperties FrontProperties;
-    TGLFaceProperties BackProperties;
     TBlendingMode BlendingMode = TBlendingMode::bmOpaque;
     TFaceCulling FaceCulling = TFaceCulling::fcBufferDefault;
-    TMaterialOptions MaterialOptions;
 };
 
 // Blended objects are drawn after all others, farthest first.

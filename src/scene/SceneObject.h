@@ -11,9 +11,6 @@ namespace plandor {
 
 class TGLScene;
 
-enum class TGLObjectsSorting { osInherited, osRenderBlendedLast };
-enum class TGLVisibilityCulling { vcInherited, vcNone };
-
 enum class ObjectKind { Root, Cube, Sphere, Polygon, LightSource, Camera };
 
 // A named object of the scene: placement, visibility, children and the local transform
@@ -43,13 +40,9 @@ public:
     void SetUp(Vec4f value);
     void SetVisible(bool visible);
 
-    TGLObjectsSorting ObjectsSorting = TGLObjectsSorting::osInherited;
-    TGLVisibilityCulling VisibilityCulling = TGLVisibilityCulling::vcInherited;
-
     // The matrix rows: left * Scale.x, Up * Scale.y, Direction * Scale.z, Position;
     // rebuilt here only when an input changed since the last build.
     const Mat4f& LocalMatrix();
-    bool TransformChanged() const { return transformChanged_; }
 
     // The parent's world transform times the local one.
     Mat4f WorldMatrix();

@@ -50,7 +50,6 @@ using Color4f = Vec4f;
 struct Mat4f {
     std::array<float, 16> m{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 
-    static constexpr Mat4f Identity() { return {}; }
     // The four 16-float groups in memory order are the matrix's four "rows" in the sense
     // of the scene's transform: axes first, position last.
     static constexpr Mat4f FromRows(Vec4f r0, Vec4f r1, Vec4f r2, Vec4f r3) {

@@ -7,11 +7,10 @@
 namespace plandor {
 namespace {
 
-PixelFormat Format(int color, int depth, bool hardware = true, int samples = 0) {
+PixelFormat Format(int color, int depth, int samples = 0) {
     PixelFormat f;
     f.colorBits = color;
     f.depthBits = depth;
-    f.hardware = hardware;
     f.samples = samples;
     return f;
 }
@@ -56,35 +55,22 @@ TEST_P(SurfaceFormatTest, ChoosesByTheRequestAndItsRelaxations) {
 INSTANTIATE_TEST_SUITE_P(
     Table, SurfaceFormatTest,
     testing::Values(
-        ChoiceCase{"exactMatch", {Format(24, 24)}, SurfaceChoice{{24, 24, true}, 0}},
-        ChoiceCase{"largerSizesMeetTheRequest", {Format(32, 32)}, SurfaceChoice{{24, 24, true}, 0}},
+        ChoiceCase{"exactMatch", {Format(24, 24)}, SurfaceChoice{{24, 24}, 0}},
+        ChoiceCase{"largerSizesMeetTheRequest", {Format(32, 32)}, SurfaceChoice{{24, 24}, 0}},
         ChoiceCase{"skipsSingleBufferedAndColourIndex",
                    {SingleBuffered(), ColourIndex(), Format(24, 24)},
-                   SurfaceChoice{{24, 24, true}, 2}},
+                   SurfaceChoice{{24, 24}, 2}},
         ChoiceCase{"firstWithoutMultisampling",
-                   {Format(24, 24, true, 4), Format(24, 24, true, 0), Format(24, 24, true, 0)},
-                   SurfaceChoice{{24, 24, true}, 1}},
+                   {Format(24, 24, 4), Format(24, 24, 0), Format(24, 24, 0)},
+                   SurfaceChoice{{24, 24}, 1}},
         ChoiceCase{"onlyMultisampledIsStillTaken",
-                   {Format(24, 24, true, 4), Format(24, 24, true, 8)},
-                   SurfaceChoice{{24, 24, true}, 0}},
-        ChoiceCase{"depth16", {Format(24, 16)}, SurfaceChoice{{24, 16, true}, 0}},
-        ChoiceCase{"colour16Too", {Format(16, 16)}, SurfaceChoice{{16, 16, true}, 0}},
-        ChoiceCase{"softwareOnlyAfterTheHardwareTries",
-                   {Format(24, 24, false), Format(16, 16, true)},
-                   SurfaceChoice{{16, 16, true}, 1}},
-        ChoiceCase{"softwareWithTheFirstSizes",
-                   {Format(24, 24, false)},
-                   SurfaceChoice{{24, 24, false}, 0}},
-        ChoiceCase{"softwareWithSmallSizesIsRefused", {Format(16, 16, false)}, std::nullopt},
+                   {Format(24, 24, 4), Format(24, 24, 8)},
+                   SurfaceChoice{{24, 24}, 0}},
+        ChoiceCase{"depth16", {Format(24, 16)}, SurfaceChoice{{24, 16}, 0}},
+        ChoiceCase{"colour16Too", {Format(16, 16)}, SurfaceChoice{{16, 16}, 0}},
+        ChoiceCase{"colour15IsRefused", {Format(15, 24)}, std::nullopt},
         ChoiceCase{"nothingOffered", {}, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
-
-TEST(SurfaceRequestTest, RelaxesInTheStatedOrder) {
-    EXPECT_EQ(kSurfaceRequests[0], (SurfaceRequest{24, 24, true}));
-    EXPECT_EQ(kSurfaceRequests[1], (SurfaceRequest{24, 16, true}));
-    EXPECT_EQ(kSurfaceRequests[2], (SurfaceRequest{16, 16, true}));
-    EXPECT_EQ(kSurfaceRequests[3], (SurfaceRequest{24, 24, false}));
-}
 
 TEST(SurfaceRequestTest, ASystemThatBuildsWhatIsAskedIsTriedStepByStep) {
     // Like Qt: one format per request, the sizes asked for, but depth buffers of 16 bits only.
@@ -94,7 +80,7 @@ TEST(SurfaceRequestTest, ASystemThatBuildsWhatIsAskedIsTriedStepByStep) {
         return std::vector<PixelFormat>{Format(request.colorBits, std::min(request.depthBits, 16))};
     });
     ASSERT_TRUE(choice);
-    EXPECT_EQ(choice->request, (SurfaceRequest{24, 16, true}));
+    EXPECT_EQ(choice->request, (SurfaceRequest{24, 16}));
     EXPECT_EQ(tried.size(), 2u);
 }
 

@@ -48,18 +48,6 @@ TEST_F(SceneWithView, EveryPolygonNodeWriteNotifiesAndMarksTheStructure) {
     EXPECT_EQ(polygon.Nodes()[1], (Vec3f{0, 0, 6}));
 }
 
-TEST_F(SceneWithView, PolygonSettingsNotifyOnlyOnARealChange) {
-    auto& polygon = static_cast<TGLPolygon&>(scene.AddObject(std::make_unique<TGLPolygon>("P")));
-    polygon.ClearStructureChanged();
-    view.changes = 0;
-    polygon.SetDivision(10);
-    EXPECT_EQ(view.changes, 0);
-    polygon.SetDivision(-3);
-    EXPECT_EQ(polygon.Division(), 1);
-    EXPECT_EQ(view.changes, 1);
-    EXPECT_TRUE(polygon.StructureChanged());
-}
-
 TEST_F(SceneWithView, FocalLengthSetterNormalisesAndSkipsTheSameValue) {
     auto& camera = static_cast<TGLCamera&>(scene.AddObject(std::make_unique<TGLCamera>("C")));
     camera.SetFocalLength(50);
@@ -81,14 +69,6 @@ TEST(SceneObject, LocalTransformScalesTheAxesThenMoves) {
     object.SetDirection({1, 0, 0, 0});
     EXPECT_EQ(object.LocalMatrix().Row(0), (Vec4f{0, 0, -2, 0}));
     EXPECT_EQ(object.LocalMatrix().TransformPoint({1, 1, 1}), (Vec3f{9, 9, 5}));
-}
-
-TEST(Scene, InheritedSettingsGiveTheSceneDefaults) {
-    TGLScene scene;
-    scene.SetObjectsSorting(TGLObjectsSorting::osInherited);
-    scene.SetVisibilityCulling(TGLVisibilityCulling::vcInherited);
-    EXPECT_EQ(scene.ObjectsSorting(), TGLObjectsSorting::osRenderBlendedLast);
-    EXPECT_EQ(scene.VisibilityCulling(), TGLVisibilityCulling::vcNone);
 }
 
 } // namespace
