@@ -1,5 +1,6 @@
-# Shared by scripts/run and scripts/test: install what is missing, then configure and build.
-set -euo pipefail
+# shellcheck shell=bash
+# Shared by the scripts: install what is missing, then configure and build. The scripts that
+# source it set their own strict mode.
 
 PLANDOR_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
@@ -43,7 +44,7 @@ plandor_install_dependencies() {
 # Configure once, then build incrementally; a second call with nothing changed is quick.
 plandor_build() {
     local preset=$1 dir=$2
-    cd "$PLANDOR_ROOT"
+    cd "$PLANDOR_ROOT" || return
     if [ ! -f "$dir/build.ninja" ]; then
         cmake --preset "$preset" >/dev/null
     fi
