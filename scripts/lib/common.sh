@@ -41,14 +41,26 @@ plandor_install_dependencies() {
     apt-get install -y -qq --no-install-recommends $missing >/dev/null
 }
 
-# Configure once, then build incrementally; a second call with nothing changed is quick.
-plandor_build() {
+# Configures when the build folder is new or the presets changed since it was configured (a
+# changed preset must reach an existing folder), so a second call with nothing changed is quick.
+plandor_configure() {
     local preset=$1 dir=$2
     cd "$PLANDOR_ROOT" || return
-    if [ ! -f "$dir/build.ninja" ]; then
-        cmake --preset "$preset" >/dev/null
+    if [ ! -f "$dir/build.ninja" ] || [ CMakePresets.json -nt "$dir/build.ninja" ]; then
+        cmake --preset "$preset" -B "$dir" >/dev/null
     fi
-    cmake --build --preset "$preset"
+}
+
+# Configures as above, then builds incrementally: the whole preset, or only the targets given
+# after the folder.
+plandor_build() {
+    local preset=$1 dir=$2
+    shift 2
+    plandor_configure "$preset" "$dir"
+    if [ $# -gt 0 ]; then
+        set -- --target "$@"
+    fi
+    cmake --build --preset "$preset" "$@"
 }
 
 # Runs a command on the real display, or on a private Xvfb when there is none.
