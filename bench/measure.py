@@ -5,54 +5,19 @@ Frames and tessellations are seen through the preloaded frame probe; input is se
 XTest, as a user's would arrive. Every figure is printed with its floor from the same run.
 """
 import argparse
-import ctypes
 import os
 import statistics
 import subprocess
+import sys
 import tempfile
 import time
+from pathlib import Path
 
-X11 = ctypes.CDLL("libX11.so.6")
-XTST = ctypes.CDLL("libXtst.so.6")
-X11.XOpenDisplay.restype = ctypes.c_void_p
-X11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-X11.XStringToKeysym.restype = ctypes.c_ulong
-X11.XStringToKeysym.argtypes = [ctypes.c_char_p]
-X11.XKeysymToKeycode.restype = ctypes.c_ubyte
-X11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
-X11.XFlush.argtypes = [ctypes.c_void_p]
-X11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
-XTST.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int, ctypes.c_ulong]
-XTST.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
-XTST.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+# The shared X input sits with the scripts.
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "scripts" / "lib"))
+from xinput import VIEW_POINT, Display, field_point  # noqa: E402
 
-# The main window stands at (192, 114) with no frame under a bare X server.
-WINDOW = (192, 114)
-VIEW_POINT = (WINDOW[0] + 400, WINDOW[1] + 300)
-FIELD1_POINT = (WINDOW[0] + 1030, WINDOW[1] + 43)
-
-
-class Display:
-    def __init__(self):
-        self.handle = X11.XOpenDisplay(None)
-        if not self.handle:
-            raise SystemExit("no X display")
-
-    def move(self, x, y):
-        XTST.XTestFakeMotionEvent(self.handle, -1, x, y, 0)
-        X11.XFlush(self.handle)
-
-    def click(self, x, y):
-        self.move(x, y)
-        XTST.XTestFakeButtonEvent(self.handle, 1, 1, 0)
-        XTST.XTestFakeButtonEvent(self.handle, 1, 0, 0)
-        X11.XSync(self.handle, 0)
-
-    def key(self, name):
-        code = X11.XKeysymToKeycode(self.handle, X11.XStringToKeysym(name.encode()))
-        XTST.XTestFakeKeyEvent(self.handle, code, 1, 0)
-        XTST.XTestFakeKeyEvent(self.handle, code, 0, 0)
-        X11.XFlush(self.handle)
+FIELD1_POINT = field_point(1)
 
 
 def now_ns():
