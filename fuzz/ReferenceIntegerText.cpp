@@ -36,7 +36,7 @@ std::optional<std::int32_t> ParseInteger(const std::u16string& text) {
     std::u16string hex;
     if (rest.rfind(u"0x", 0) == 0 || rest.rfind(u"0X", 0) == 0)
         hex = rest.substr(2);
-    else if (rest.rfind(u"$", 0) == 0 || rest.rfind(u"x", 0) == 0 || rest.rfind(u"X", 0) == 0)
+    else if (rest.rfind(u'$', 0) == 0 || rest.rfind(u'x', 0) == 0 || rest.rfind(u'X', 0) == 0)
         hex = rest.substr(1);
     else if (AllOf(rest, u"0123456789")) {
         const std::u16string digits = WithoutLeadingZeros(rest);

@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_UPDATE_IDLE_TIME"))
         qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
     plandor::PlandorApplication app(argc, argv);
-    app.setWindowIcon(QIcon(QStringLiteral(":/plandor.png")));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/plandor.png")));
 
     std::unique_ptr<plandor::TForm1> form;
     try {
@@ -24,5 +24,5 @@ int main(int argc, char** argv) {
         return 1;
     }
     form->show();
-    return app.exec();
+    return QApplication::exec();
 }

@@ -1,6 +1,7 @@
 #include "render/DrawOrder.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace plandor {
@@ -32,8 +33,8 @@ std::vector<SceneObject*> DrawOrder(const SceneObject& parent, Vec3f eye) {
     }
     std::stable_sort(blended.begin(), blended.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (auto it = blended.rbegin(); it != blended.rend(); ++it)
-        order.push_back(it->second);
+    std::transform(blended.rbegin(), blended.rend(), std::back_inserter(order),
+                   [](const auto& entry) { return entry.second; });
     return order;
 }
 

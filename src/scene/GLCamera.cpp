@@ -46,8 +46,8 @@ std::optional<Frustum> TGLCamera::ProjectionFrustum(int width, int height) const
     const double m = std::max(width, height);
     const float zNear =
         static_cast<float>((focalLength_ * 2 * kAssumedDpi) / (25.4 * m) * NearPlaneBias);
-    const double right = width * NearPlaneBias / (2 * m * SceneScale);
-    const double top = height * NearPlaneBias / (2 * m * SceneScale);
+    const double right = static_cast<float>(width) * NearPlaneBias / (2 * m * SceneScale);
+    const double top = static_cast<float>(height) * NearPlaneBias / (2 * m * SceneScale);
     return Frustum{-right, right, -top, top, zNear, static_cast<double>(zNear) + DepthOfView};
 }
 

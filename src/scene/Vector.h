@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstddef>
 
 namespace plandor {
 
@@ -56,7 +57,7 @@ struct Mat4f {
         return {{r0.x, r0.y, r0.z, r0.w, r1.x, r1.y, r1.z, r1.w, r2.x, r2.y, r2.z, r2.w, r3.x, r3.y,
                  r3.z, r3.w}};
     }
-    constexpr Vec4f Row(int i) const {
+    constexpr Vec4f Row(std::size_t i) const {
         return {m[i * 4], m[i * 4 + 1], m[i * 4 + 2], m[i * 4 + 3]};
     }
     // Applies the matrix to a point (w = 1), as OpenGL would.
