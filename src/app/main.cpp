@@ -1,6 +1,6 @@
-#include "feedback/ErrorBox.h"
 #include "app/FloatingPoint.h"
 #include "app/PlandorApplication.h"
+#include "feedback/ErrorBox.h"
 #include "ui/TForm1.h"
 
 #include <QIcon>

@@ -79,8 +79,8 @@ StoredScene LoadStoredScene() {
     auto& viewer = Add(*scene, std::move(camera));
 
     scene->EndLoading();
-    return {std::move(scene), triangle, solidCube, headlight, marker1, marker2, marker3,
-            edgeCube,         patch,    viewer};
+    return {std::move(scene), triangle, solidCube, headlight, marker1,
+            marker2,          marker3,  edgeCube,  patch,     viewer};
 }
 
 } // namespace plandor

@@ -1,6 +1,7 @@
 #include "ui/TForm1.h"
 
 #include "feedback/ErrorBox.h"
+#include "input/IntegerText.h"
 #include "render/GLSceneViewer.h"
 #include "scene/GLCamera.h"
 #include "scene/GLCube.h"
@@ -10,7 +11,6 @@
 #include "scene/PlanePatch.h"
 #include "scene/StoredScene.h"
 #include "ui/FormLayout.h"
-#include "input/IntegerText.h"
 #include "ui/TCreditLink.h"
 #include "ui/TSpinEdit.h"
 #include "ui/ViewMouseCapture.h"

@@ -1,11 +1,11 @@
 #include "ui/TSpinEdit.h"
 
-#include "feedback/ErrorBox.h"
 #include "feedback/Beep.h"
+#include "feedback/ErrorBox.h"
 #include "input/IntegerText.h"
-#include "ui/SpinArrow.h"
 #include "input/SpinEditMetrics.h"
 #include "input/TypedCharacterFilter.h"
+#include "ui/SpinArrow.h"
 
 #include <QFocusEvent>
 #include <QFontDatabase>

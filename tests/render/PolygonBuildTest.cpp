@@ -1,6 +1,6 @@
 #include "render/PolygonBuild.h"
-#include "support/PolygonRecording.h"
 #include "scene/PlanePatch.h"
+#include "support/PolygonRecording.h"
 
 #include <GL/glu.h>
 #include <gtest/gtest.h>

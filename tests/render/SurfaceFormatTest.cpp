@@ -54,22 +54,22 @@ TEST_P(SurfaceFormatTest, ChoosesByTheRequestAndItsRelaxations) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SurfaceFormatTest,
-    testing::Values(
-        ChoiceCase{"exactMatch", {Format(24, 24)}, SurfaceChoice{{24, 24}, 0}},
-        ChoiceCase{"largerSizesMeetTheRequest", {Format(32, 32)}, SurfaceChoice{{24, 24}, 0}},
-        ChoiceCase{"skipsSingleBufferedAndColourIndex",
-                   {SingleBuffered(), ColourIndex(), Format(24, 24)},
-                   SurfaceChoice{{24, 24}, 2}},
-        ChoiceCase{"firstWithoutMultisampling",
-                   {Format(24, 24, 4), Format(24, 24, 0), Format(24, 24, 0)},
-                   SurfaceChoice{{24, 24}, 1}},
-        ChoiceCase{"onlyMultisampledIsStillTaken",
-                   {Format(24, 24, 4), Format(24, 24, 8)},
-                   SurfaceChoice{{24, 24}, 0}},
-        ChoiceCase{"depth16", {Format(24, 16)}, SurfaceChoice{{24, 16}, 0}},
-        ChoiceCase{"colour16Too", {Format(16, 16)}, SurfaceChoice{{16, 16}, 0}},
-        ChoiceCase{"colour15IsRefused", {Format(15, 24)}, std::nullopt},
-        ChoiceCase{"nothingOffered", {}, std::nullopt}),
+    testing::Values(ChoiceCase{"exactMatch", {Format(24, 24)}, SurfaceChoice{{24, 24}, 0}},
+                    ChoiceCase{
+                        "largerSizesMeetTheRequest", {Format(32, 32)}, SurfaceChoice{{24, 24}, 0}},
+                    ChoiceCase{"skipsSingleBufferedAndColourIndex",
+                               {SingleBuffered(), ColourIndex(), Format(24, 24)},
+                               SurfaceChoice{{24, 24}, 2}},
+                    ChoiceCase{"firstWithoutMultisampling",
+                               {Format(24, 24, 4), Format(24, 24, 0), Format(24, 24, 0)},
+                               SurfaceChoice{{24, 24}, 1}},
+                    ChoiceCase{"onlyMultisampledIsStillTaken",
+                               {Format(24, 24, 4), Format(24, 24, 8)},
+                               SurfaceChoice{{24, 24}, 0}},
+                    ChoiceCase{"depth16", {Format(24, 16)}, SurfaceChoice{{24, 16}, 0}},
+                    ChoiceCase{"colour16Too", {Format(16, 16)}, SurfaceChoice{{16, 16}, 0}},
+                    ChoiceCase{"colour15IsRefused", {Format(15, 24)}, std::nullopt},
+                    ChoiceCase{"nothingOffered", {}, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SurfaceRequestTest, ASystemThatBuildsWhatIsAskedIsTriedStepByStep) {

@@ -39,8 +39,7 @@ TEST_F(StoredSceneTest, MaterialsAndShapesAreTheStoredOnes) {
     EXPECT_EQ(triangle.FrontProperties.Diffuse, (Color4f{1, 0, 0, 1}));
     EXPECT_EQ(stored.GLPolygon1.Nodes(), std::vector<Vec3f>(3));
     EXPECT_EQ(stored.GLPolygon2.Nodes(), std::vector<Vec3f>(6));
-    EXPECT_EQ(stored.GLPolygon2.Material()->FrontProperties.Ambient,
-              (Color4f{0, 1, 0, 1}));
+    EXPECT_EQ(stored.GLPolygon2.Material()->FrontProperties.Ambient, (Color4f{0, 1, 0, 1}));
 
     TGLCube& solid = stored.GLCube1;
     EXPECT_EQ(solid.Scale(), (Vec4f{4, 4, 4, 0}));

@@ -1,8 +1,8 @@
 #include "render/GLSceneViewer.h"
-#include "support/ViewPixels.h"
 #include "feedback/ErrorBox.h"
 #include "scene/GLCamera.h"
 #include "scene/GLCube.h"
+#include "support/ViewPixels.h"
 #include "ui/TForm1.h"
 #include "ui/TSpinEdit.h"
 

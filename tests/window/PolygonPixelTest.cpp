@@ -1,11 +1,11 @@
-#include "support/PolygonRecording.h"
-#include "support/ViewPixels.h"
 #include "feedback/ErrorBox.h"
 #include "render/GLSceneViewer.h"
 #include "render/PolygonBuild.h"
 #include "scene/GLCamera.h"
 #include "scene/GLLightSource.h"
 #include "scene/GLPolygon.h"
+#include "support/PolygonRecording.h"
+#include "support/ViewPixels.h"
 #include "ui/TForm1.h"
 #include "ui/TSpinEdit.h"
 
