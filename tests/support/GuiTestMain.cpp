@@ -1,5 +1,6 @@
 #include "app/FloatingPoint.h"
 #include "app/PlandorApplication.h"
+#include "feedback/ErrorBox.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,13 @@ void CheckForLeaksNow() {
 #endif
 }
 
+// A modal message box would wait for a click nobody gives until the test times out; an
+// unexpected error box fails the running test with its message instead. A test that expects
+// one installs its own presenter over this one.
+void FailTheRunningTest(const QString& message) {
+    ADD_FAILURE() << "error box: " << message.toStdString();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -42,6 +50,7 @@ int main(int argc, char** argv) {
     int result = 0;
     {
         plandor::PlandorApplication app(argc, argv);
+        const plandor::ScopedErrorPresenter failOnErrorBox(FailTheRunningTest);
         result = RUN_ALL_TESTS();
     }
     CheckForLeaksNow();
