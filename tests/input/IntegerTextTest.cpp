@@ -1,4 +1,5 @@
 #include "input/IntegerText.h"
+#include "support/NamedCase.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +11,7 @@ namespace {
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 
-struct TextCase {
-    const char* name;
+struct TextCase : NamedCase {
     std::u16string text;
     std::optional<std::int32_t> number;
 };
@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"ZeroBeforeZeroX", u"00x1", std::nullopt},
         TextCase{"HexLowerDigits", u"0xabcdef", 0xABCDEF},
         TextCase{"Exponent", u"1e3", std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(Bounds, EqualBoundsMeanNoBounds) {
     EXPECT_EQ(ApplyBounds(kMin, 0, 0), kMin);

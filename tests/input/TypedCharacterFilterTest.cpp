@@ -1,12 +1,12 @@
 #include "input/TypedCharacterFilter.h"
+#include "support/NamedCase.h"
 
 #include <gtest/gtest.h>
 
 namespace plandor {
 namespace {
 
-struct TypingCase {
-    const char* name;
+struct TypingCase : NamedCase {
     std::u16string typed;
     std::u16string separator;
     std::u16string accepted;
@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TypingCase{"Latin1", u"\u00E1\u00A0", u".", u"", 2},
                     TypingCase{"ArabicIndicDigit", u"\u0661", u".", u"", 1},
                     TypingCase{"BeyondTheBasicPlaneIsOneCharacter", u"\U0001D7CF7", u".", u"7", 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 } // namespace
 } // namespace plandor

@@ -1,4 +1,5 @@
 #include "render/SurfaceFormat.h"
+#include "support/NamedCase.h"
 
 #include <gtest/gtest.h>
 
@@ -27,8 +28,7 @@ PixelFormat ColourIndex() {
     return f;
 }
 
-struct ChoiceCase {
-    const char* name;
+struct ChoiceCase : NamedCase {
     std::vector<PixelFormat> offered;
     std::optional<SurfaceChoice> expected;
 };
@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ChoiceCase{"colour16Too", {Format(16, 16)}, SurfaceChoice{{16, 16}, 0}},
                     ChoiceCase{"colour15IsRefused", {Format(15, 24)}, std::nullopt},
                     ChoiceCase{"nothingOffered", {}, std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(SurfaceRequestTest, ASystemThatBuildsWhatIsAskedIsTriedStepByStep) {
     // Like Qt: one format per request, the sizes asked for, but depth buffers of 16 bits only.

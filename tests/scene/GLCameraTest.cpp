@@ -1,6 +1,7 @@
 #include "scene/GLCamera.h"
 #include "scene/GLCube.h"
 #include "scene/GLScene.h"
+#include "support/NamedCase.h"
 
 #include "support/CountingView.h"
 
@@ -55,8 +56,7 @@ TEST_F(CameraTest, FrustumAtTheDesignedViewSize) {
     EXPECT_EQ(frustum->zFar, frustum->zNear + 100);
 }
 
-struct FieldOfViewCase {
-    const char* name;
+struct FieldOfViewCase : NamedCase {
     float focalLength;
     double zNear, horizontalDegrees, verticalDegrees;
 };
@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(Table, FieldOfViewTest,
                                          FieldOfViewCase{"f50", 50, 0.383708, 104.99, 86.65},
                                          FieldOfViewCase{"f100", 100, 0.767417, 66.17, 50.50},
                                          FieldOfViewCase{"f1000", 1000, 7.674168, 7.46, 5.40}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST_F(CameraTest, TallViewSpansOneUnitVertically) {
     const auto frustum = camera->ProjectionFrustum(300, 600);
@@ -99,8 +99,7 @@ TEST_F(CameraTest, NoFrustumBelowOnePixel) {
     EXPECT_TRUE(camera->ProjectionFrustum(1, 1));
 }
 
-struct FocalLengthCase {
-    const char* name;
+struct FocalLengthCase : NamedCase {
     float value;
     float stored;
 };
@@ -119,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FocalLengthCase{"nan", std::numeric_limits<float>::quiet_NaN(), 1},
                     FocalLengthCase{"aboveTheZoomField", 5000, 5000},
                     FocalLengthCase{"small", 0.5f, 0.5f}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(CameraTest, TheSameFocalLengthAsksForNoRepaint) {
     camera->SetFocalLength(50);
@@ -154,8 +153,7 @@ TEST_F(CameraTest, LookAtMatchesTheStandardMatrix) {
         EXPECT_NEAR(m.m[static_cast<size_t>(i)], expected.m[static_cast<size_t>(i)], 1e-6) << i;
 }
 
-struct OrbitCase {
-    const char* name;
+struct OrbitCase : NamedCase {
     float pitch, turn;
     Vec3f position;
 };
@@ -180,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
                     OrbitCase{"upToTheTopClamp", -90, 0, {-0.2449f, 13.8521f, -0.2449f}},
                     OrbitCase{"downToTheBottomClamp", 200, 0, {-0.2449f, -13.8521f, -0.2449f}},
                     OrbitCase{"oneDegreeUp", -1, 0, {-7.9001f, 8.1962f, -7.9001f}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(CameraTest, OneDegreeUpLowersThePolarAngleByOneDegree) {
     camera->OrbitAboutTarget(-1, 0);

@@ -1,4 +1,5 @@
 #include "scene/PlanePatch.h"
+#include "support/NamedCase.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +13,7 @@ using Nodes = std::array<Vec3f, 6>;
 
 const Points kRightTriangle{{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}};
 
-struct WorkedCase {
-    const char* name;
+struct WorkedCase : NamedCase {
     Points points;
     std::int32_t k;
     Nodes expected;
@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
         WorkedCase{"KZeroDoublesTheCorners", {{P1, P2, P3}}, 0, {{P1, P1, P2, P2, P3, P3}}},
         WorkedCase{"KMinusOneShiftsTheCorners", {{P1, P2, P3}}, -1, {{P2, P3, P3, P1, P1, P2}}},
         WorkedCase{"CoincidentPointsStayOnePoint", {{P1, P1, P1}}, 7, {{P1, P1, P1, P1, P1, P1}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(PlanePatch, KAndMinusOneMinusKGiveTheSameHexagonShiftedByThree) {
     const Points points{{{3, -1, 2}, {-2, 4, 0}, {5, 5, -5}}};

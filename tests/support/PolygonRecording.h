@@ -2,19 +2,15 @@
 
 #include "render/PolygonBuild.h"
 #include "render/PolygonSink.h"
+#include "support/Printers.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
-#include <ostream>
 #include <vector>
 
 namespace plandor {
-
-inline std::ostream& operator<<(std::ostream& os, Vec3f v) {
-    return os << '(' << v.x << ", " << v.y << ", " << v.z << ')';
-}
 
 struct Command {
     enum Kind { Normal, Begin, Vertex, End } kind;
