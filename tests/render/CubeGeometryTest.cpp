@@ -1,6 +1,7 @@
 #include "render/CubeGeometry.h"
 #include "scene/GLCamera.h"
 #include "scene/StoredScene.h"
+#include "support/ViewProjection.h"
 
 #include <gtest/gtest.h>
 
@@ -72,15 +73,10 @@ std::map<TCubePart, float> FrontFacesOnScreen(float cubeScale) {
     TGLCube& cube = stored.GLCube1;
     TGLCamera& camera = stored.GLCamera1;
     cube.SetScale({cubeScale, cubeScale, cubeScale, 0});
-    const Frustum f = *camera.ProjectionFrustum(985, 713);
-    const Mat4f view = camera.ViewMatrix();
     const Mat4f model = cube.LocalMatrix();
     const auto toScreen = [&](Vec3f p) {
-        const Vec3f eye = view.TransformPoint(model.TransformPoint(p));
-        // glFrustum, then the perspective divide by -z.
-        const double x = (2 * f.zNear * eye.x / (f.right - f.left)) / -eye.z;
-        const double y = (2 * f.zNear * eye.y / (f.top - f.bottom)) / -eye.z;
-        return std::pair{x * 985 / 2, y * 713 / 2};
+        const QPointF ndc = ToViewNdc(camera, {985, 713}, model.TransformPoint(p));
+        return std::pair{ndc.x() * 985 / 2, ndc.y() * 713 / 2};
     };
     std::map<TCubePart, float> front;
     for (const CubeFace& face : CubeFaces(cube)) {

@@ -2,6 +2,7 @@
 
 #include "render/GLSceneViewer.h"
 #include "scene/GLCamera.h"
+#include "support/ViewProjection.h"
 
 #include <QColor>
 #include <QPoint>
@@ -17,12 +18,9 @@ namespace plandor {
 
 // Where a world point lands in a view of `size` pixels seen by `camera`, from the top left.
 inline QPoint ToViewPixel(TGLCamera& camera, QSize size, Vec3f world) {
-    const Frustum f = *camera.ProjectionFrustum(size.width(), size.height());
-    const Vec3f eye = camera.ViewMatrix().TransformPoint(world);
-    const double x = f.zNear * eye.x / f.right / -eye.z;
-    const double y = f.zNear * eye.y / f.top / -eye.z;
-    return {static_cast<int>((x + 1) / 2 * size.width()),
-            static_cast<int>((1 - y) / 2 * size.height())};
+    const QPointF ndc = ToViewNdc(camera, size, world);
+    return {static_cast<int>((ndc.x() + 1) / 2 * size.width()),
+            static_cast<int>((1 - ndc.y()) / 2 * size.height())};
 }
 
 // Asks the view for one more frame and waits until it has been drawn.
