@@ -48,14 +48,18 @@ private:
     bool sending_ = false;
 };
 
-// Shows a window, waits until the window system has exposed it and makes it the active
-// window for the application only: tests that run side by side on one display would
-// otherwise take the window system's activation from one another.
+// Makes a window the active one for the application only: tests that run side by side on one
+// display would otherwise take the window system's activation from one another.
+inline void MakeActive(QWidget& window) {
+    QApplication::setActiveWindow(&window);
+    ASSERT_EQ(QApplication::activeWindow(), &window);
+}
+
+// Shows a window, waits until the window system has exposed it and makes it active.
 inline void ShowAndActivate(QWidget& window) {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QApplication::setActiveWindow(&window);
-    ASSERT_EQ(QApplication::activeWindow(), &window);
+    MakeActive(window);
 }
 
 // The main window, shown and active, its first frame drawn, reached only by the test's own

@@ -4,6 +4,7 @@
 #include "scene/GLCube.h"
 #include "scene/GLPolygon.h"
 #include "scene/GLSphere.h"
+#include "support/ShownForm.h"
 #include "ui/TSpinEdit.h"
 
 #include <QLabel>
@@ -16,12 +17,7 @@
 namespace plandor {
 namespace {
 
-struct FormTest : testing::Test {
-    TForm1 form;
-    void Show() {
-        form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    }
+struct FormTest : ShownFormTest {
     void Type(TSpinEdit* field, const QString& text) {
         field->setFocus();
         field->selectAll();
@@ -57,7 +53,6 @@ TEST_F(FormTest, ControlsStandAtTheirStoredPlaces) {
 }
 
 TEST_F(FormTest, ScrollBarsOnlyWhenTheClientAreaIsTooSmall) {
-    Show();
     EXPECT_FALSE(form.ScrollArea()->horizontalScrollBar()->isVisible());
     EXPECT_FALSE(form.ScrollArea()->verticalScrollBar()->isVisible());
     form.resize(600, 400);
@@ -69,15 +64,11 @@ TEST_F(FormTest, ScrollBarsOnlyWhenTheClientAreaIsTooSmall) {
 }
 
 TEST_F(FormTest, TheFirstFieldHasTheFocusWithItsTextSelected) {
-    Show();
-    form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     EXPECT_EQ(QApplication::focusWidget(), form.SpinEdit1);
     EXPECT_EQ(form.SpinEdit1->selectedText(), "0");
 }
 
 TEST_F(FormTest, TypingAPointCoordinateMovesItsMarkerNodeAndThePatch) {
-    Show();
     Type(form.SpinEdit4, "1");
     Type(form.SpinEdit8, "1");
     EXPECT_EQ(form.GLSphere2->Position(), (Vec4f{1, 0, 0, 1}));
@@ -116,7 +107,6 @@ TEST_F(FormTest, AnExceptionFromAHandlerReachesTheErrorBoxAndTheProgramGoesOn) {
     QStringList shown;
     const ScopedErrorPresenter presenter([&](const QString& m) { shown << m; });
     form.SpinEdit1->OnChange = [](TSpinEdit&) { throw std::runtime_error("kaput"); };
-    Show();
     Type(form.SpinEdit1, "3");
     EXPECT_EQ(shown, QStringList{"kaput"});
     Type(form.SpinEdit2, "4");

@@ -3,13 +3,13 @@
 #include "scene/GLPolygon.h"
 #include "scene/GLSphere.h"
 #include "scene/PlanePatch.h"
+#include "support/ShownForm.h"
 #include "ui/SpinArrow.h"
 #include "ui/TForm1.h"
 #include "ui/TSpinEdit.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QCursor>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -18,20 +18,9 @@ namespace plandor {
 namespace {
 
 // The fields as they work in the main window, with its handlers.
-struct FormFieldTest : testing::Test {
-    TForm1 form;
+struct FormFieldTest : ShownFormTest {
     int beeps = 0;
     const ScopedBeepSound sound{[this] { ++beeps; }};
-
-    void SetUp() override {
-        QCursor::setPos(0, 0); // a resting pointer over the view would move the headlight
-        form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-        // For the application only: tests that run side by side on one display would
-        // otherwise take the window system's activation from one another.
-        QApplication::setActiveWindow(&form);
-        ASSERT_EQ(QApplication::activeWindow(), &form);
-    }
 
     // Counts the changes of a field, running its handler as before.
     void CountChanges(TSpinEdit& field) {
@@ -159,9 +148,7 @@ TEST_F(FormFieldTest, TheUpKeyDoesNotScrollTheWindow) {
 
 TEST_F(FormFieldTest, ClosingTheWindowIsNoLeavingOfTheField) {
     auto window = std::make_unique<TForm1>();
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    QApplication::setActiveWindow(window.get());
+    ShowAndActivate(*window);
     window->SpinEdit12->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(window->SpinEdit12, "5000");
     int changes = 0;

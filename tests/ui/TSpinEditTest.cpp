@@ -1,5 +1,7 @@
 #include "ui/TSpinEdit.h"
 #include "feedback/Beep.h"
+#include "support/NamedCase.h"
+#include "support/ShownForm.h"
 #include "ui/SpinArrow.h"
 #include "ui/WindowFont.h"
 
@@ -19,13 +21,6 @@ namespace {
 
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
-
-// Activates the window for the application only: tests that run side by side on one display
-// would otherwise take the window system's activation from one another.
-void MakeActive(QWidget& window) {
-    QApplication::setActiveWindow(&window);
-    ASSERT_EQ(QApplication::activeWindow(), &window);
-}
 
 // A window with two fields, so that the focus has somewhere to go. Counts the first field's
 // changes (and what its handler read) and the beeps.
@@ -49,11 +44,7 @@ struct FieldTest : testing::Test {
         field->SetMaxValue(max);
         field->SetMinValue(min);
     }
-    void ShowAndActivate() {
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        MakeActive(window);
-    }
+    void ShowAndActivate() { plandor::ShowAndActivate(window); }
     void ShowAndFocus() {
         ShowAndActivate();
         field->setFocus(Qt::TabFocusReason);
@@ -68,8 +59,7 @@ struct FieldTest : testing::Test {
 
 // ---- Reading -----------------------------------------------------------------------------
 
-struct ReadCase {
-    const char* name;
+struct ReadCase : NamedCase {
     const char16_t* text;
     std::optional<std::int32_t> number; // empty: no number
 };
@@ -110,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"DecimalComma", u"1,5", std::nullopt}, ReadCase{"AboveTheBounds", u"5000", 5000},
         ReadCase{"BelowTheBounds", u"-5", -5}, ReadCase{"SlovakLetter", u"\u013D", std::nullopt},
         ReadCase{"ArabicIndicDigits", u"\u0661\u0662", std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 // ---- Writing -----------------------------------------------------------------------------
 
@@ -145,8 +135,7 @@ TEST_F(FieldTest, AWriteIsBoundedOnlyInAFieldWithBounds) {
 
 // ---- OnChange after every change of the text ---------------------------------------------
 
-struct EditCase {
-    const char* name;
+struct EditCase : NamedCase {
     const char* start;
     void (*edit)(TSpinEdit& field);
     const char* result;
@@ -194,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
                      QTest::keyClick(&f, Qt::Key_Delete);
                  },
                  "5"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(FieldTest, UndoRunsOnChangeForTheTextItRestores) {
     ShowAndFocus();
@@ -268,8 +257,7 @@ TEST_F(FieldTest, TextFromAnInputMethodIsFilteredToo) {
 
 // ---- Steps -------------------------------------------------------------------------------
 
-struct StepCase {
-    const char* name;
+struct StepCase : NamedCase {
     std::int32_t min, max;
     const char* start;
     Qt::Key key;
@@ -301,7 +289,7 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{"NoNumberInAnUnboundedField", 0, 0, "", Qt::Key_Up, "1"},
         StepCase{"FromHexText", 0, 0, "$1A", Qt::Key_Down, "25"},
         StepCase{"WithinTheBoundsWrapDoesNotHelp", 1, 1000, "2147483647", Qt::Key_Up, "1"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(FieldTest, EveryRepeatedKeyDownStepsOnce) {
     ShowAndFocus();
@@ -359,8 +347,7 @@ TEST_F(FieldTest, LeavingABoundedFieldClampsAValueOutsideItsBounds) {
     EXPECT_EQ(seen, QStringList{"1000"});
 }
 
-struct LeaveCase {
-    const char* name;
+struct LeaveCase : NamedCase {
     std::int32_t min, max;
     const char* text;
 };
@@ -381,7 +368,7 @@ INSTANTIATE_TEST_SUITE_P(Leaving, LeaveTable,
                                          LeaveCase{"Empty", 1, 1000, ""},
                                          LeaveCase{"WithinTheBounds", 1, 1000, "007"},
                                          LeaveCase{"Unbounded", 0, 0, "-99999"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST_F(FieldTest, AnotherWindowInBetweenIsNoLeavingButAFieldFocusedMeanwhileIs) {
     Bound(1, 1000);
@@ -390,9 +377,7 @@ TEST_F(FieldTest, AnotherWindowInBetweenIsNoLeavingButAFieldFocusedMeanwhileIs) 
     field->setCursorPosition(2);
     QWidget elsewhere;
     elsewhere.setGeometry(300, 300, 50, 50);
-    elsewhere.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&elsewhere));
-    MakeActive(elsewhere);
+    plandor::ShowAndActivate(elsewhere);
     EXPECT_EQ(field->text(), "5000");
     MakeActive(window);
     ASSERT_TRUE(field->hasFocus());

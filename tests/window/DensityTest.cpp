@@ -2,6 +2,8 @@
 // for a screen of that density.
 #include "render/GLSceneViewer.h"
 #include "scene/GLCamera.h"
+#include "support/ShownForm.h"
+#include "support/ViewProjection.h"
 #include "ui/TForm1.h"
 
 #include <QGuiApplication>
@@ -34,21 +36,12 @@ constexpr std::array<Vec3f, 6> kOutline{{
     {-2, -2, 2},
 }};
 
-struct Ndc {
-    double x, y;
-};
-
-struct DensityTest : testing::Test {
-    TForm1 form;
-    TGLSceneViewer& view = *form.GLSceneViewer1;
-
+struct DensityTest : ShownFormTest {
     void SetUp() override {
         // At the screen's top left, so that as much of the view as fits is on the screen.
         form.move(0, 0);
         view.KeepLastFrame(true);
-        form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !view.LastFrame().isNull(); }));
+        ShownFormTest::SetUp();
         QTest::qWait(100);
     }
 
@@ -56,22 +49,16 @@ struct DensityTest : testing::Test {
         return qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();
     }
 
-    // Where a world point lands, in normalised device coordinates (-1..1, y up), for the
-    // projection of the view's logical size.
-    Ndc Project(Vec3f world) const {
-        TGLCamera& camera = *form.GLCamera1;
-        const Frustum f = *camera.ProjectionFrustum(kViewSize.width(), kViewSize.height());
-        const Vec3f eye = camera.ViewMatrix().TransformPoint(world);
-        return {f.zNear * eye.x / f.right / -eye.z, f.zNear * eye.y / f.top / -eye.z};
-    }
+    // For the projection of the view's logical size.
+    QPointF Project(Vec3f world) const { return ToViewNdc(*form.GLCamera1, kViewSize, world); }
 
     // The part of the view inside the cube's outline.
     double OutlineFraction() const {
         double twiceArea = 0;
         for (size_t i = 0; i < kOutline.size(); ++i) {
-            const Ndc p = Project(kOutline[i]);
-            const Ndc q = Project(kOutline[(i + 1) % kOutline.size()]);
-            twiceArea += p.x * q.y - q.x * p.y;
+            const QPointF p = Project(kOutline[i]);
+            const QPointF q = Project(kOutline[(i + 1) % kOutline.size()]);
+            twiceArea += p.x() * q.y() - q.x() * p.y();
         }
         return std::abs(twiceArea) / 2 / 4;
     }
@@ -80,11 +67,11 @@ struct DensityTest : testing::Test {
     QRectF OutlineBounds(QSize frame) const {
         double left = 1, right = -1, bottom = 1, top = -1;
         for (const Vec3f& corner : kOutline) {
-            const Ndc p = Project(corner);
-            left = std::min(left, p.x);
-            right = std::max(right, p.x);
-            bottom = std::min(bottom, p.y);
-            top = std::max(top, p.y);
+            const QPointF p = Project(corner);
+            left = std::min(left, p.x());
+            right = std::max(right, p.x());
+            bottom = std::min(bottom, p.y());
+            top = std::max(top, p.y());
         }
         const double w = frame.width(), h = frame.height();
         return QRectF(QPointF((left + 1) / 2 * w, (1 - top) / 2 * h),
@@ -139,10 +126,12 @@ TEST_F(DensityTest, TheCubeCoversTheSameFractionOfTheViewAtEveryFactor) {
 
 TEST_F(DensityTest, ADragTurnsOneDegreePerLogicalPixel) {
     // Through the window system's interface, which takes positions in the screen's pixels.
-    QTest::mouseMove(&view, QPoint(100, 100));
-    QTest::mousePress(&view, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
-    QTest::mouseMove(&view, QPoint(110, 100));
-    QTest::mouseRelease(&view, Qt::LeftButton, Qt::NoModifier, QPoint(110, 100));
+    pointer.Deliver([&] {
+        QTest::mouseMove(&view, QPoint(100, 100));
+        QTest::mousePress(&view, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+        QTest::mouseMove(&view, QPoint(110, 100));
+        QTest::mouseRelease(&view, Qt::LeftButton, Qt::NoModifier, QPoint(110, 100));
+    });
     // Ten degrees clockwise seen from above, from (-8, 8, -8).
     const double phi = -10 * std::numbers::pi / 180;
     const Vec4f camera = form.GLCamera1->Position();

@@ -4,7 +4,9 @@
 #include "scene/GLCube.h"
 #include "scene/GLPolygon.h"
 #include "scene/GLSphere.h"
+#include "support/NamedCase.h"
 #include "support/SceneFollowsFields.h"
+#include "support/ShownForm.h"
 #include "ui/TForm1.h"
 #include "ui/TSpinEdit.h"
 
@@ -14,7 +16,6 @@
 
 #include <algorithm>
 #include <array>
-#include <ostream>
 #include <string>
 
 namespace plandor {
@@ -27,16 +28,11 @@ constexpr const char* kNone = "abc";
 // Distinct from kMax as an integer, the same as a single: 2^31.
 constexpr const char* kMaxAsSingle = "2147483600";
 
-struct ExtremeCase {
-    const char* name;
+struct ExtremeCase : NamedCase {
     // The texts of SpinEdit1 .. SpinEdit9 (P1, P2, P3), SpinEdit10 (multiplier),
     // SpinEdit11 (cube size) and SpinEdit12 (zoom); none leaves a field as it is.
     std::array<const char*, 12> texts;
 };
-
-void PrintTo(const ExtremeCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 using Texts = std::array<const char*, 12>;
 
@@ -101,23 +97,13 @@ const ExtremeCase kCases[] = {
      {kMax, kMin, "0", kMin, kMax, "0", "0", "0", kMax, kMax, kMax, kMax}},
 };
 
-struct ExtremeInputTest : testing::TestWithParam<ExtremeCase> {
-    TForm1 form;
-    TGLSceneViewer& view = *form.GLSceneViewer1;
+struct ExtremeInputTest : ShownFormTest, testing::WithParamInterface<ExtremeCase> {
     int errorBoxes = 0;
     std::string lastError;
     const ScopedErrorPresenter presenter{[this](const QString& message) {
         ++errorBoxes;
         lastError = message.toStdString();
     }};
-
-    void SetUp() override {
-        // Pointer moves from other windows on a shared display would move the headlight.
-        view.OnMouseMove = nullptr;
-        form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return view.FrameCount() > 0; }));
-    }
 
     // Types the texts in as a paste would: each change runs its field's handler.
     void Enter(const Texts& texts) {
@@ -152,8 +138,7 @@ TEST_P(ExtremeInputTest, IsDrawnWithoutErrorFromEveryAngleAndTheViewRecovers) {
     DrawFrame();
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ExtremeInputTest, testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ExtremeInputTest, testing::ValuesIn(kCases), CaseName());
 
 } // namespace
 } // namespace plandor

@@ -2,6 +2,7 @@
 #include "feedback/ErrorBox.h"
 #include "scene/GLCamera.h"
 #include "scene/GLCube.h"
+#include "support/ShownForm.h"
 #include "support/ViewPixels.h"
 #include "ui/TForm1.h"
 #include "ui/TSpinEdit.h"
@@ -53,16 +54,12 @@ const std::array<Edge, 12> kEdges{{
     {{-2, 2, 2}, {-2, -2, 2}},
 }};
 
-struct ViewTest : testing::Test {
-    TForm1 form;
-    TGLSceneViewer& view = *form.GLSceneViewer1;
+struct ViewTest : ShownFormTest {
     QPalette originalPalette = QGuiApplication::palette();
 
     void SetUp() override {
         view.KeepLastFrame(true);
-        form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !view.LastFrame().isNull(); }));
+        ShownFormTest::SetUp();
         Settle();
     }
     void TearDown() override { QGuiApplication::setPalette(originalPalette); }
@@ -202,9 +199,6 @@ struct RepaintRequests : QObject {
 };
 
 TEST_F(ViewTest, SeveralChangesGiveOneFrameAndNoChangeNone) {
-    // Pointer moves from other windows on a shared display would move the headlight.
-    view.OnMouseMove = nullptr;
-    Settle();
     RepaintRequests requests;
     view.installEventFilter(&requests);
     Settle();

@@ -1,6 +1,9 @@
 #include "render/GLSceneViewer.h"
 #include "scene/GLCamera.h"
 #include "scene/GLLightSource.h"
+#include "support/NamedCase.h"
+#include "support/Printers.h"
+#include "support/ShownForm.h"
 #include "ui/TForm1.h"
 #include "ui/TSpinEdit.h"
 
@@ -16,25 +19,11 @@
 
 #include <cmath>
 #include <numbers>
-#include <ostream>
 #include <string>
 
 namespace plandor {
 
-static void PrintTo(Vec4f v, std::ostream* os) {
-    *os << '(' << v.x << ", " << v.y << ", " << v.z << ", " << v.w << ')';
-}
-
 namespace {
-
-// The cases of each table print as their names.
-template <class Case>
-requires requires(Case c) {
-    c.name;
-}
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << c.name;
-}
 
 constexpr double kDegree = std::numbers::pi / 180;
 // The camera at (-8, 8, -8): its distance from the cube, its polar angle and its turn.
@@ -59,24 +48,9 @@ double Distance(Vec4f p) {
     return std::hypot(p.x, p.y, p.z);
 }
 
-// Holds back the mouse events that the real pointer sends the view: other tests on the
-// same display move it, and the view would take those moves as the user's.
-struct OnlyTheTestsMouse : QObject {
-    bool sending = false;
-    bool eventFilter(QObject*, QEvent* event) override {
-        return dynamic_cast<QMouseEvent*>(event) && !sending;
-    }
-};
-
-struct NavigationTest : testing::Test {
-    TForm1 form;
-    TGLSceneViewer& view = *form.GLSceneViewer1;
-    OnlyTheTestsMouse mouse;
-
+struct NavigationTest : ShownFormTest {
     void SetUp() override {
-        view.installEventFilter(&mouse);
-        form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        ShownFormTest::SetUp();
         ASSERT_EQ(view.size(), QSize(985, 713));
     }
 
@@ -86,10 +60,7 @@ struct NavigationTest : testing::Test {
     void Mouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons,
                Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QMouseEvent event(type, at, view.mapToGlobal(at), button, buttons, modifiers);
-        QSpontaneKeyEvent::setSpontaneous(&event);
-        mouse.sending = true;
-        QApplication::instance()->notify(&view, &event);
-        mouse.sending = false;
+        pointer.Send(&view, event);
     }
     void Move(QPoint at, Qt::MouseButtons buttons = Qt::NoButton,
               Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -167,8 +138,7 @@ TEST_F(NavigationTest, AFirstMoveThatCarriesTheLeftButtonJumpsByThePointersCoord
     EXPECT_NEAR(Polar(Camera()) * kDegree, 0.025, 1e-4);
 }
 
-struct ButtonsCase {
-    const char* name;
+struct ButtonsCase : NamedCase {
     Qt::MouseButtons buttons;
     Qt::KeyboardModifiers modifiers;
     bool orbits;
@@ -204,8 +174,7 @@ TEST_P(ButtonsTest, OnlyTheLeftButtonInTheMovesOwnStateOrbits) {
     EXPECT_LT(Length(Camera().xyz() - camera.xyz()), 1e-4f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Buttons, ButtonsTest, testing::ValuesIn(kButtonsCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Buttons, ButtonsTest, testing::ValuesIn(kButtonsCases), CaseName());
 
 TEST_F(NavigationTest, ALeftDragGoesOnOutsideTheViewUntilTheButtonIsReleased) {
     Move({100, 100});
@@ -226,8 +195,7 @@ TEST_F(NavigationTest, ALeftDragGoesOnOutsideTheViewUntilTheButtonIsReleased) {
     EXPECT_NEAR(TurnBetween(Turn(released), Turn(Camera())), 10, 1e-2);
 }
 
-struct NoCaptureCase {
-    const char* name;
+struct NoCaptureCase : NamedCase {
     Qt::MouseButton button;
 };
 
@@ -253,11 +221,9 @@ TEST_P(NoCaptureTest, ADragWithAnotherButtonDoesNotFollowThePointerOutside) {
     EXPECT_NEAR(TurnBetween(kStartTurn, Turn(Camera())), 10, 1e-3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Buttons, NoCaptureTest, testing::ValuesIn(kNoCaptureCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Buttons, NoCaptureTest, testing::ValuesIn(kNoCaptureCases), CaseName());
 
-struct WheelCase {
-    const char* name;
+struct WheelCase : NamedCase {
     int delta;
     int zoom;
 };
@@ -279,8 +245,7 @@ TEST_P(WheelTest, OneWheelMessageStepsTheZoomByOne) {
     EXPECT_EQ(form.GLCamera1->FocalLength(), static_cast<float>(c.zoom));
 }
 
-INSTANTIATE_TEST_SUITE_P(Deltas, WheelTest, testing::ValuesIn(kWheelCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Deltas, WheelTest, testing::ValuesIn(kWheelCases), CaseName());
 
 TEST_F(NavigationTest, AltDoesNotTurnTheWheelSidewaysAndASidewaysTiltDoesNotZoom) {
     // The window system hands a turn with Alt held over as a sideways one.
@@ -291,8 +256,7 @@ TEST_F(NavigationTest, AltDoesNotTurnTheWheelSidewaysAndASidewaysTiltDoesNotZoom
     EXPECT_EQ(form.SpinEdit12->text().toStdString(), "51");
 }
 
-struct BoundCase {
-    const char* name;
+struct BoundCase : NamedCase {
     int zoom;
     int delta;
 };
@@ -320,11 +284,9 @@ TEST_P(BoundTest, AStepBeyondABoundChangesNothing) {
     EXPECT_EQ(changes, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Bounds, BoundTest, testing::ValuesIn(kBoundCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Bounds, BoundTest, testing::ValuesIn(kBoundCases), CaseName());
 
-struct TextCase {
-    const char* name;
+struct TextCase : NamedCase {
     int delta;
     int zoom;
 };
@@ -343,15 +305,13 @@ TEST_P(NoNumberTest, AZoomTextThatIsNoNumberStepsFromTheLowerBound) {
     EXPECT_EQ(form.GLCamera1->FocalLength(), static_cast<float>(GetParam().zoom));
 }
 
-INSTANTIATE_TEST_SUITE_P(Directions, NoNumberTest, testing::ValuesIn(kTextCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Directions, NoNumberTest, testing::ValuesIn(kTextCases), CaseName());
 
 QPoint CentreIn(const TForm1& form, const QWidget* widget) {
     return widget->mapTo(&form, widget->rect().center());
 }
 
-struct PlaceCase {
-    const char* name;
+struct PlaceCase : NamedCase {
     // Where over the main window the pointer is; none for the 3D view.
     QPoint (*where)(const TForm1& form);
 };
@@ -382,8 +342,7 @@ TEST_P(PlaceTest, AWheelTurnAnywhereOverTheWindowStepsTheZoomOnceAndScrollsNothi
     EXPECT_EQ(form.SpinEdit5->text().toStdString(), "0");
 }
 
-INSTANTIATE_TEST_SUITE_P(Places, PlaceTest, testing::ValuesIn(kPlaceCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Places, PlaceTest, testing::ValuesIn(kPlaceCases), CaseName());
 
 TEST_F(NavigationTest, TheZoomFieldSetsTheFocalLength) {
     form.SpinEdit12->SetValue(75);

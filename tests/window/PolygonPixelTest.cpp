@@ -5,6 +5,7 @@
 #include "scene/GLLightSource.h"
 #include "scene/GLPolygon.h"
 #include "support/PolygonRecording.h"
+#include "support/ShownForm.h"
 #include "support/ViewPixels.h"
 #include "ui/TForm1.h"
 #include "ui/TSpinEdit.h"
@@ -49,27 +50,18 @@ std::optional<std::array<float, 3>> Weights(const std::array<Vec3f, 3>& t, Vec3f
 }
 
 // The section: P1 = (0, 0, 0), P2 = (1, 0, 0), P3 = (0, 1, 0), typed into the running
-// window, with the stored multiplier 5.
-struct PolygonPixelTest : testing::Test {
-    TForm1 form;
-    TGLSceneViewer& view = *form.GLSceneViewer1;
-
+// window, with the start-up multiplier 5.
+struct PolygonPixelTest : ShownFormTest {
     void SetUp() override {
-        // Pointer moves from other windows on a shared display would move the headlight.
-        view.OnMouseMove = nullptr;
         view.KeepLastFrame(true);
-        form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        ShownFormTest::SetUp();
         form.SpinEdit4->SetValue(1);
         form.SpinEdit8->SetValue(1);
         WaitForFrame();
     }
 
     // Waits for the frame that the last changes asked for.
-    void WaitForFrame() {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !view.LastFrame().isNull(); }));
-        WaitForNextFrame(view);
-    }
+    void WaitForFrame() { WaitForNextFrame(view); }
 
     QPoint ToPixel(Vec3f world) const {
         return ToViewPixel(*form.GLCamera1, {kWidth, kHeight}, world);

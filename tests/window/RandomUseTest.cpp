@@ -8,6 +8,7 @@
 #include "scene/GLPolygon.h"
 #include "scene/GLSphere.h"
 #include "support/SceneFollowsFields.h"
+#include "support/ShownForm.h"
 #include "ui/SpinArrow.h"
 #include "ui/TCreditLink.h"
 #include "ui/TForm1.h"
@@ -166,9 +167,7 @@ const char16_t* const kPastes[] = {
 // window draws a frame and the whole state must still hang together: the markers, the
 // triangle and the patch follow the fields, the cubes follow the cube size, the camera stays
 // on its sphere and within its polar bounds, and no error box was shown.
-struct RandomUseTest : testing::Test {
-    TForm1 form;
-    TGLSceneViewer& view = *form.GLSceneViewer1;
+struct RandomUseTest : ShownFormTest {
     std::uint64_t seed = FromEnvironment("PLANDOR_RANDOM_SEED", kDefaultSeed);
     long eventTarget = static_cast<long>(FromEnvironment("PLANDOR_RANDOM_EVENTS", kDefaultEvents));
     std::mt19937_64 rng{seed};
@@ -194,25 +193,6 @@ struct RandomUseTest : testing::Test {
     QPoint viewOrigin;            // the view's top left on the screen
     QPoint formOrigin;
 
-    // Only the test's own mouse events reach the window: the real pointer may be moved by
-    // anyone on the display, and a resting pointer would otherwise move the headlight.
-    struct OnlyTheTestsMouse : QObject {
-        bool sending = false;
-        bool eventFilter(QObject*, QEvent* event) override {
-            switch (event->type()) {
-            case QEvent::MouseButtonPress:
-            case QEvent::MouseButtonRelease:
-            case QEvent::MouseButtonDblClick:
-            case QEvent::MouseMove:
-            case QEvent::Enter:
-            case QEvent::Leave:
-                return !sending;
-            default:
-                return false;
-            }
-        }
-    } mouse;
-
     void SetUp() override {
         for (size_t i = 0; i < form.Fields().size(); ++i) {
             TSpinEdit& field = *form.Fields()[i];
@@ -222,10 +202,7 @@ struct RandomUseTest : testing::Test {
                 handler(sender);
             };
         }
-        view.installEventFilter(&mouse);
-        form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-        form.windowHandle()->installEventFilter(&mouse);
+        ShownFormTest::SetUp();
         Activate();
     }
 
@@ -290,19 +267,16 @@ struct RandomUseTest : testing::Test {
                    Qt::KeyboardModifiers modifiers) {
         QMouseEvent event(type, at, at + viewOrigin, button, buttons, modifiers);
         event.setTimestamp(timestamp += 600);
-        QSpontaneKeyEvent::setSpontaneous(&event);
-        mouse.sending = true;
-        QApplication::instance()->notify(&view, &event);
-        mouse.sending = false;
+        pointer.Send(&view, event);
     }
 
     // Mouse events through the window system's road into the main window, which also keeps
     // the application's record of held buttons, as a held arrow's timer reads it.
     void FormMouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons) {
-        mouse.sending = true;
-        qt_handleMouseEvent(form.windowHandle(), at, at + formOrigin, buttons, button, type,
-                            Qt::NoModifier, static_cast<int>(timestamp += 600));
-        mouse.sending = false;
+        pointer.Deliver([&] {
+            qt_handleMouseEvent(form.windowHandle(), at, at + formOrigin, buttons, button, type,
+                                Qt::NoModifier, static_cast<int>(timestamp += 600));
+        });
     }
 
     void Wheel(QObject* receiver, QPoint at, QPoint global, QPoint angle,
