@@ -16,14 +16,14 @@ struct TextCase : NamedCase {
     std::optional<std::int32_t> number;
 };
 
-class ParseIntegerTable : public testing::TestWithParam<TextCase> {};
+class ParseIntegerTest : public testing::TestWithParam<TextCase> {};
 
-TEST_P(ParseIntegerTable, ReadsTheTextAsTheRuleSays) {
+TEST_P(ParseIntegerTest, ReadsTheNumberOrNone) {
     EXPECT_EQ(ParseInteger(GetParam().text), GetParam().number);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Texts, ParseIntegerTable,
+    Texts, ParseIntegerTest,
     testing::Values(
         TextCase{"Zero", u"0", 0}, TextCase{"LeadingZeros", u"007", 7},
         TextCase{"Negative", u"-7", -7}, TextCase{"Plus", u"+12", 12},

@@ -5,7 +5,7 @@
 namespace plandor {
 namespace {
 
-TEST(SpinEditLayout, ArrowsSitInsideTheBorderAtTheTopRightOfAStoredField) {
+TEST(SpinEditLayout, ArrowsSitInsideTheBorderAtTheTopRightOfAMainWindowField) {
     const SpinEditLayout layout = LayOutSpinEdit(81, 22);
     // Inner area x 61, 15 wide, 17 high: the upper half rounded down, the lower the rest
     // plus one row of overlap.

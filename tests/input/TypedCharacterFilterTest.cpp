@@ -13,9 +13,9 @@ struct TypingCase : NamedCase {
     int discarded;
 };
 
-class FilterTypingTable : public testing::TestWithParam<TypingCase> {};
+class FilterTypingTest : public testing::TestWithParam<TypingCase> {};
 
-TEST_P(FilterTypingTable, LetsThroughOnlyWhatAFieldTakes) {
+TEST_P(FilterTypingTest, LetsThroughOnlyWhatAFieldTakes) {
     const TypingCase& c = GetParam();
     const FilteredTyping filtered = FilterTyping(c.typed, c.separator);
     EXPECT_EQ(filtered.accepted, c.accepted);
@@ -23,7 +23,7 @@ TEST_P(FilterTypingTable, LetsThroughOnlyWhatAFieldTakes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Characters, FilterTypingTable,
+    Characters, FilterTypingTest,
     testing::Values(TypingCase{"Digits", u"0123456789", u".", u"0123456789", 0},
                     TypingCase{"Signs", u"+-", u".", u"+-", 0},
                     TypingCase{"PointSeparator", u"1.5", u".", u"1.5", 0},

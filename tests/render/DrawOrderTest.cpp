@@ -15,7 +15,7 @@ std::vector<std::string> Names(const std::vector<SceneObject*>& order) {
     return names;
 }
 
-TEST(DrawOrderTest, StoredSceneDrawsTheSolidCubeLast) {
+TEST(DrawOrderTest, TheStartUpSceneDrawsTheSolidCubeLast) {
     const auto scene = LoadStoredScene().scene;
     const std::vector<std::string> expected{"GLPolygon1", "GLLightSource1", "GLSphere1",
                                             "GLSphere2",  "GLSphere3",      "GLCube2",

@@ -15,7 +15,8 @@
 namespace plandor {
 namespace {
 
-// The camera as stored: at (-8, 8, -8), focal length 50, looking at a cube at the origin.
+// The camera as the program starts it: at (-8, 8, -8), focal length 50, looking at a cube at the
+// origin.
 struct CameraTest : testing::Test {
     TGLScene scene;
     TGLCamera* camera = nullptr;
@@ -24,11 +25,11 @@ struct CameraTest : testing::Test {
     CameraTest() {
         scene.BeginLoading();
         SceneObject& target = scene.AddObject(std::make_unique<TGLCube>("GLCube1"));
-        auto stored = std::make_unique<TGLCamera>("GLCamera1");
-        stored->SetPosition({-8, 8, -8, 1});
-        stored->SetFocalLength(50);
-        stored->TargetObject = &target;
-        camera = static_cast<TGLCamera*>(&scene.AddObject(std::move(stored)));
+        auto startUp = std::make_unique<TGLCamera>("GLCamera1");
+        startUp->SetPosition({-8, 8, -8, 1});
+        startUp->SetFocalLength(50);
+        startUp->TargetObject = &target;
+        camera = static_cast<TGLCamera*>(&scene.AddObject(std::move(startUp)));
         scene.EndLoading();
         camera->LocalMatrix(); // as the first frame does, so the next write notifies
         scene.AddView(view);
@@ -71,13 +72,13 @@ TEST_P(FieldOfViewTest, FollowsTheFocalLength) {
     const auto degrees = [](double half, double zNear) {
         return 2 * std::atan(half / zNear) * 180 / std::numbers::pi;
     };
-    EXPECT_NEAR(frustum->zNear, c.zNear, 1e-5 * c.zNear); // the table keeps 5 digits
+    EXPECT_NEAR(frustum->zNear, c.zNear, 1e-5 * c.zNear); // the expected values keep 5 digits
     EXPECT_NEAR(frustum->zFar, c.zNear + 100, 1e-4);
     EXPECT_NEAR(degrees(frustum->right, frustum->zNear), c.horizontalDegrees, 0.005);
     EXPECT_NEAR(degrees(frustum->top, frustum->zNear), c.verticalDegrees, 0.005);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, FieldOfViewTest,
+INSTANTIATE_TEST_SUITE_P(FocalLengths, FieldOfViewTest,
                          testing::Values(FieldOfViewCase{"f1", 1, 0.0076742, 178.24, 177.57},
                                          FieldOfViewCase{"f10", 10, 0.076742, 162.55, 156.06},
                                          FieldOfViewCase{"f50", 50, 0.383708, 104.99, 86.65},
@@ -101,19 +102,19 @@ TEST_F(CameraTest, NoFrustumBelowOnePixel) {
 
 struct FocalLengthCase : NamedCase {
     float value;
-    float stored;
+    float kept;
 };
 
 struct FocalLengthTest : CameraTest, testing::WithParamInterface<FocalLengthCase> {};
 
 TEST_P(FocalLengthTest, StoresPositiveValuesAndOneOtherwise) {
     camera->SetFocalLength(GetParam().value);
-    EXPECT_EQ(camera->FocalLength(), GetParam().stored);
+    EXPECT_EQ(camera->FocalLength(), GetParam().kept);
     EXPECT_EQ(view.changes, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, FocalLengthTest,
+    Values, FocalLengthTest,
     testing::Values(FocalLengthCase{"zero", 0, 1}, FocalLengthCase{"negative", -5, 1},
                     FocalLengthCase{"nan", std::numeric_limits<float>::quiet_NaN(), 1},
                     FocalLengthCase{"aboveTheZoomField", 5000, 5000},
@@ -160,7 +161,7 @@ struct OrbitCase : NamedCase {
 
 struct OrbitTest : CameraTest, testing::WithParamInterface<OrbitCase> {};
 
-TEST_P(OrbitTest, ReachesTheWorkedPosition) {
+TEST_P(OrbitTest, ReachesThePositionOnTheCamerasSphere) {
     const OrbitCase& c = GetParam();
     camera->OrbitAboutTarget(c.pitch, c.turn);
     const Vec4f p = camera->Position();
@@ -172,7 +173,7 @@ TEST_P(OrbitTest, ReachesTheWorkedPosition) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, OrbitTest,
+    Orbits, OrbitTest,
     testing::Values(OrbitCase{"turnLeft", 0, 90, {-8, 8, 8}},
                     OrbitCase{"turnRight", 0, -90, {8, 8, -8}},
                     OrbitCase{"upToTheTopClamp", -90, 0, {-0.2449f, 13.8521f, -0.2449f}},

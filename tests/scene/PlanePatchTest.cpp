@@ -13,34 +13,34 @@ using Nodes = std::array<Vec3f, 6>;
 
 const Points kRightTriangle{{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}};
 
-struct WorkedCase : NamedCase {
+struct PatchCase : NamedCase {
     Points points;
     std::int32_t k;
     Nodes expected;
 };
 
-class PlanePatchWorked : public testing::TestWithParam<WorkedCase> {};
+class PlanePatchNodesTest : public testing::TestWithParam<PatchCase> {};
 
-TEST_P(PlanePatchWorked, GivesTheStatedNodes) {
+TEST_P(PlanePatchNodesTest, GivesTheHexagonsCorners) {
     EXPECT_EQ(PlanePatchNodes(GetParam().points, GetParam().k), GetParam().expected);
 }
 
 const Vec3f P1{1, 2, 3}, P2{-4, 5, 6}, P3{7, -8, 9};
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, PlanePatchWorked,
+    Cases, PlanePatchNodesTest,
     testing::Values(
-        WorkedCase{"RightTriangleK1",
-                   kRightTriangle,
-                   1,
-                   {{{-1, 0, 0}, {0, -1, 0}, {2, -1, 0}, {2, 0, 0}, {0, 2, 0}, {-1, 2, 0}}}},
-        WorkedCase{"RightTriangleK5",
-                   kRightTriangle,
-                   5,
-                   {{{-5, 0, 0}, {0, -5, 0}, {6, -5, 0}, {6, 0, 0}, {0, 6, 0}, {-5, 6, 0}}}},
-        WorkedCase{"KZeroDoublesTheCorners", {{P1, P2, P3}}, 0, {{P1, P1, P2, P2, P3, P3}}},
-        WorkedCase{"KMinusOneShiftsTheCorners", {{P1, P2, P3}}, -1, {{P2, P3, P3, P1, P1, P2}}},
-        WorkedCase{"CoincidentPointsStayOnePoint", {{P1, P1, P1}}, 7, {{P1, P1, P1, P1, P1, P1}}}),
+        PatchCase{"RightTriangleK1",
+                  kRightTriangle,
+                  1,
+                  {{{-1, 0, 0}, {0, -1, 0}, {2, -1, 0}, {2, 0, 0}, {0, 2, 0}, {-1, 2, 0}}}},
+        PatchCase{"RightTriangleK5",
+                  kRightTriangle,
+                  5,
+                  {{{-5, 0, 0}, {0, -5, 0}, {6, -5, 0}, {6, 0, 0}, {0, 6, 0}, {-5, 6, 0}}}},
+        PatchCase{"KZeroDoublesTheCorners", {{P1, P2, P3}}, 0, {{P1, P1, P2, P2, P3, P3}}},
+        PatchCase{"KMinusOneShiftsTheCorners", {{P1, P2, P3}}, -1, {{P2, P3, P3, P1, P1, P2}}},
+        PatchCase{"CoincidentPointsStayOnePoint", {{P1, P1, P1}}, 7, {{P1, P1, P1, P1, P1, P1}}}),
     CaseName());
 
 TEST(PlanePatch, KAndMinusOneMinusKGiveTheSameHexagonShiftedByThree) {
@@ -61,7 +61,7 @@ TEST(PlanePatch, CollinearPointsPutEveryNodeOnTheirLine) {
     }
 }
 
-TEST(PlanePatch, RoundsOnlyTheStoredResult) {
+TEST(PlanePatch, RoundsOnlyTheFinalResultToSingles) {
     // k = 2^24 + 1 is no single: single arithmetic would give 2^24, extended gives 2^24 + 2.
     const Points points{{{1, 0, 0}, {0, 0, 0}, {0, 0, 0}}};
     EXPECT_EQ(PlanePatchNodes(points, 16777217)[0].x, 16777218.0f);

@@ -64,9 +64,9 @@ struct ReadCase : NamedCase {
     std::optional<std::int32_t> number; // empty: no number
 };
 
-class ReadTable : public FieldTest, public testing::WithParamInterface<ReadCase> {};
+class FieldReadTest : public FieldTest, public testing::WithParamInterface<ReadCase> {};
 
-TEST_P(ReadTable, ReadsTheNumberOrMinValueAndNeverChangesTheField) {
+TEST_P(FieldReadTest, ReadsTheNumberOrMinValueAndNeverChangesTheField) {
     const QString text = QString::fromUtf16(GetParam().text);
     Start(text);
     struct Bounds {
@@ -82,7 +82,7 @@ TEST_P(ReadTable, ReadsTheNumberOrMinValueAndNeverChangesTheField) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Texts, ReadTable,
+    Texts, FieldReadTest,
     testing::Values(
         ReadCase{"Zero", u"0", 0}, ReadCase{"LeadingZeros", u"007", 7},
         ReadCase{"DecimalMax", u"2147483647", kMax}, ReadCase{"DecimalMin", u"-2147483648", kMin},
@@ -141,9 +141,9 @@ struct EditCase : NamedCase {
     const char* result;
 };
 
-class EditTable : public FieldTest, public testing::WithParamInterface<EditCase> {};
+class FieldEditTest : public FieldTest, public testing::WithParamInterface<EditCase> {};
 
-TEST_P(EditTable, EveryChangeOfTheTextRunsOnChangeOnceWithTheNewText) {
+TEST_P(FieldEditTest, EveryChangeOfTheTextRunsOnChangeOnceWithTheNewText) {
     ShowAndFocus();
     Start(GetParam().start);
     field->selectAll();
@@ -155,7 +155,7 @@ TEST_P(EditTable, EveryChangeOfTheTextRunsOnChangeOnceWithTheNewText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Edits, EditTable,
+    Edits, FieldEditTest,
     testing::Values(
         EditCase{"Keystroke", "0", [](TSpinEdit& f) { QTest::keyClick(&f, Qt::Key_7); }, "7"},
         EditCase{"Paste", "0",
@@ -264,9 +264,9 @@ struct StepCase : NamedCase {
     const char* result; // nullptr: the text stays and no OnChange runs
 };
 
-class StepTable : public FieldTest, public testing::WithParamInterface<StepCase> {};
+class FieldStepTest : public FieldTest, public testing::WithParamInterface<StepCase> {};
 
-TEST_P(StepTable, TheArrowKeysStepTheValueAsReadThroughTheBounds) {
+TEST_P(FieldStepTest, TheArrowKeysStepTheValueAsReadThroughTheBounds) {
     ShowAndFocus();
     Bound(GetParam().min, GetParam().max);
     Start(GetParam().start);
@@ -277,7 +277,7 @@ TEST_P(StepTable, TheArrowKeysStepTheValueAsReadThroughTheBounds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Steps, StepTable,
+    Steps, FieldStepTest,
     testing::Values(
         StepCase{"Up", 0, 0, "0", Qt::Key_Up, "1"}, StepCase{"Down", 0, 0, "0", Qt::Key_Down, "-1"},
         StepCase{"UpWrapsAtTheTop", 0, 0, "2147483647", Qt::Key_Up, "-2147483648"},
@@ -352,9 +352,9 @@ struct LeaveCase : NamedCase {
     const char* text;
 };
 
-class LeaveTable : public FieldTest, public testing::WithParamInterface<LeaveCase> {};
+class FieldLeaveTest : public FieldTest, public testing::WithParamInterface<LeaveCase> {};
 
-TEST_P(LeaveTable, LeavingChangesNothingElse) {
+TEST_P(FieldLeaveTest, LeavingChangesNothingElse) {
     Bound(GetParam().min, GetParam().max);
     ShowAndFocus();
     Start(GetParam().text);
@@ -363,7 +363,7 @@ TEST_P(LeaveTable, LeavingChangesNothingElse) {
     EXPECT_TRUE(seen.isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Leaving, LeaveTable,
+INSTANTIATE_TEST_SUITE_P(Leaving, FieldLeaveTest,
                          testing::Values(LeaveCase{"NoNumber", 1, 1000, "-"},
                                          LeaveCase{"Empty", 1, 1000, ""},
                                          LeaveCase{"WithinTheBounds", 1, 1000, "007"},
@@ -466,7 +466,7 @@ TEST_F(FieldTest, IsNeverLowerThanItsMinimumHeight) {
     field->resize(81, 5);
     EXPECT_EQ(field->height(), field->MinimumHeight());
     EXPECT_GE(field->MinimumHeight(), field->fontMetrics().height() + 6);
-    EXPECT_LE(field->MinimumHeight(), 22); // the window font fits the stored fields
+    EXPECT_LE(field->MinimumHeight(), 22); // the window font fits the main window's fields
     field->resize(81, 22);
     EXPECT_EQ(field->height(), 22);
 }
