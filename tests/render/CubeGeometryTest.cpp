@@ -5,33 +5,38 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
+#include <vector>
 
 namespace plandor {
 namespace {
 
-TEST(CubeGeometryTest, FacesNormalsAndVerticesFollowTheTable) {
+TEST(CubeGeometryTest, EachPartIsTheFaceOnItsSideOfTheBoxAtHalfTheExtents) {
     TGLCube cube("cube");
-    cube.CubeWidth = 2;  // a = 1
-    cube.CubeHeight = 4; // b = 2
-    cube.CubeDepth = 6;  // c = 3
-    const std::vector<CubeFace> faces = CubeFaces(cube);
-    ASSERT_EQ(faces.size(), 6u);
-    EXPECT_EQ(faces[0].part, TCubePart::cpFront);
-    EXPECT_EQ(faces[0].normal, (Vec3f{0, 0, 1}));
-    EXPECT_EQ(faces[0].vertices,
-              (std::array<Vec3f, 4>{{{1, 2, 3}, {-1, 2, 3}, {-1, -2, 3}, {1, -2, 3}}}));
-    EXPECT_EQ(faces[1].part, TCubePart::cpBack);
-    EXPECT_EQ(faces[1].vertices,
-              (std::array<Vec3f, 4>{{{1, 2, -3}, {1, -2, -3}, {-1, -2, -3}, {-1, 2, -3}}}));
-    EXPECT_EQ(faces[2].part, TCubePart::cpLeft);
-    EXPECT_EQ(faces[2].normal, (Vec3f{-1, 0, 0}));
-    EXPECT_EQ(faces[3].part, TCubePart::cpRight);
-    EXPECT_EQ(faces[4].part, TCubePart::cpTop);
-    EXPECT_EQ(faces[4].vertices,
-              (std::array<Vec3f, 4>{{{-1, 2, -3}, {-1, 2, 3}, {1, 2, 3}, {1, 2, -3}}}));
-    EXPECT_EQ(faces[5].part, TCubePart::cpBottom);
-    EXPECT_EQ(faces[5].normal, (Vec3f{0, -1, 0}));
+    cube.CubeWidth = 2;  // along x
+    cube.CubeHeight = 4; // along y
+    cube.CubeDepth = 6;  // along z
+    const Vec3f half{1, 2, 3};
+    const std::map<TCubePart, Vec3f> outwards{
+        {TCubePart::cpFront, {0, 0, 1}}, {TCubePart::cpBack, {0, 0, -1}},
+        {TCubePart::cpLeft, {-1, 0, 0}}, {TCubePart::cpRight, {1, 0, 0}},
+        {TCubePart::cpTop, {0, 1, 0}},   {TCubePart::cpBottom, {0, -1, 0}}};
+    std::vector<TCubePart> parts;
+    for (const CubeFace& face : CubeFaces(cube)) {
+        parts.push_back(face.part);
+        EXPECT_EQ(face.normal, outwards.at(face.part)) << static_cast<int>(face.part);
+        for (const Vec3f& v : face.vertices)
+            for (int axis = 0; axis < 3; ++axis) {
+                EXPECT_EQ(std::abs(v[axis]), half[axis]) << static_cast<int>(face.part);
+                if (face.normal[axis] != 0) {
+                    EXPECT_EQ(v[axis], face.normal[axis] * half[axis]);
+                }
+            }
+    }
+    EXPECT_EQ(parts,
+              (std::vector<TCubePart>{TCubePart::cpFront, TCubePart::cpBack, TCubePart::cpLeft,
+                                      TCubePart::cpRight, TCubePart::cpTop, TCubePart::cpBottom}));
 }
 
 TEST(CubeGeometryTest, EveryFaceWindsCounterClockwiseAroundItsOutwardNormal) {

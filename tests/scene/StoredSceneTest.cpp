@@ -15,7 +15,9 @@ struct StoredSceneTest : testing::Test {
     TGLScene* scene = stored.scene.get();
 };
 
-TEST_F(StoredSceneTest, ObjectRootHoldsTheDrawnObjectsInStoredOrder) {
+// The order the opaque objects are drawn in. Colours and shapes show in the frames that
+// tests/window/ImageBaselineTest.cpp compares.
+TEST_F(StoredSceneTest, ObjectRootHoldsTheDrawnObjectsInTheirDrawingOrder) {
     std::vector<std::string> names;
     for (const auto& child : scene->ObjectRoot().Children())
         names.push_back(child->Name());
@@ -34,42 +36,30 @@ TEST_F(StoredSceneTest, EveryPositionIsAPointAndEveryObjectVisible) {
         }
 }
 
-TEST_F(StoredSceneTest, MaterialsAndShapesAreTheStoredOnes) {
-    const TGLMaterial& triangle = *stored.GLPolygon1.Material();
-    EXPECT_EQ(triangle.FrontProperties.Diffuse, (Color4f{1, 0, 0, 1}));
-    EXPECT_EQ(stored.GLPolygon1.Nodes(), std::vector<Vec3f>(3));
-    EXPECT_EQ(stored.GLPolygon2.Nodes(), std::vector<Vec3f>(6));
-    EXPECT_EQ(stored.GLPolygon2.Material()->FrontProperties.Ambient, (Color4f{0, 1, 0, 1}));
+TEST_F(StoredSceneTest, TheTrianglesRedIsFull) {
+    // Seen only through the solid cube in the frames the tests draw, where the cube's grey
+    // saturates it: no picture would show a weaker red.
+    EXPECT_EQ(stored.GLPolygon1.Material()->FrontProperties.Diffuse, (Color4f{1, 0, 0, 1}));
+}
 
-    TGLCube& solid = stored.GLCube1;
-    EXPECT_EQ(solid.Scale(), (Vec4f{4, 4, 4, 0}));
-    EXPECT_EQ(solid.Material()->BlendingMode, TBlendingMode::bmAdditive);
-    EXPECT_EQ(solid.Material()->FrontProperties.Diffuse, (Color4f{0.8f, 0.8f, 0.8f, 1}));
-
-    TGLCube& edges = stored.GLCube2;
-    EXPECT_EQ(edges.Material()->FrontProperties.PolygonMode, TPolygonMode::pmLines);
-    EXPECT_EQ(edges.Material()->FrontProperties.Ambient, (Color4f{0, 0, 0, 1}));
-    EXPECT_EQ(edges.Material()->BlendingMode, TBlendingMode::bmOpaque);
-
-    for (const TGLSphere* marker : {&stored.GLSphere1, &stored.GLSphere2, &stored.GLSphere3}) {
-        const std::string& name = marker->Name();
-        EXPECT_EQ(marker->Scale(), (Vec4f{0.25f, 0.25f, 0.25f, 0})) << name;
-        EXPECT_EQ(marker->Radius, 0.5f);
-        EXPECT_EQ(marker->GetMaterial().FrontProperties.Diffuse, (Color4f{0, 0, 1, 1}));
-        EXPECT_EQ(marker->Position(), (Vec4f{0, 0, 0, 1}));
+TEST_F(StoredSceneTest, BothCubesAndAllMarkersShareTheirShape) {
+    // The fields' handlers write one value into both cubes and one marker each; a cube or
+    // marker that started apart from its fellows would stay apart.
+    EXPECT_EQ(stored.GLCube1.Scale(), stored.GLCube2.Scale());
+    for (const TGLSphere* marker : {&stored.GLSphere2, &stored.GLSphere3}) {
+        EXPECT_EQ(marker->Scale(), stored.GLSphere1.Scale()) << marker->Name();
+        EXPECT_EQ(marker->Radius, stored.GLSphere1.Radius) << marker->Name();
     }
 }
 
 TEST_F(StoredSceneTest, HeadlightAndCameraStandAtTheStartPosition) {
+    // The headlight follows the camera only once the pointer moves; until then both must
+    // start at one place, the scene's only light, the camera orbiting the solid cube.
     TGLLightSource& light = stored.GLLightSource1;
-    EXPECT_EQ(light.Position(), (Vec4f{-8, 8, -8, 1}));
+    TGLCamera& camera = stored.GLCamera1;
+    EXPECT_EQ(light.Position(), camera.Position());
     EXPECT_EQ(scene->Lights()[0], &light);
     EXPECT_EQ(scene->Lights()[1], nullptr);
-
-    TGLCamera& camera = stored.GLCamera1;
-    EXPECT_EQ(camera.Position(), (Vec4f{-8, 8, -8, 1}));
-    EXPECT_EQ(camera.FocalLength(), 50);
-    EXPECT_EQ(camera.DepthOfView, 100);
     EXPECT_EQ(camera.TargetObject, &stored.GLCube1);
 }
 

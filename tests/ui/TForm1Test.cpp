@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace plandor {
 namespace {
 
@@ -25,7 +28,7 @@ struct FormTest : ShownFormTest {
     }
 };
 
-TEST_F(FormTest, StartsWithTheStoredTextsAndNothingComputed) {
+TEST_F(FormTest, StartsWithTheStartUpTextsAndNothingComputed) {
     const QStringList expected{"0", "0", "0", "0", "0", "0", "0", "0", "0", "5", "4", "50"};
     for (int i = 0; i < 12; ++i)
         EXPECT_EQ(form.Fields()[static_cast<size_t>(i)]->text(), expected[i]) << i + 1;
@@ -38,15 +41,33 @@ TEST_F(FormTest, StartsWithTheStoredTextsAndNothingComputed) {
     EXPECT_EQ(Form1, &form);
 }
 
-TEST_F(FormTest, ControlsStandAtTheirStoredPlaces) {
+TEST_F(FormTest, ControlsStandRightOfTheViewInTabOrderWithoutOverlapping) {
     EXPECT_EQ(form.ViewerContainer()->geometry(), QRect(0, 0, 985, 713));
-    EXPECT_EQ(form.SpinEdit3->geometry(), QRect(991, 112, 81, 22));
-    EXPECT_EQ(form.SpinEdit12->geometry(), QRect(992, 512, 81, 22));
-    EXPECT_EQ(form.Label13->geometry(), QRect(992, 416, 39, 13));
+    QWidget& content = *form.ScrollArea()->widget();
+    std::vector<QWidget*> controls(form.Fields().begin(), form.Fields().end());
+    for (QLabel* label : form.findChildren<QLabel*>())
+        controls.push_back(label);
+    const auto place = [&](const QWidget* c) {
+        return QRect(c->mapTo(&content, QPoint()), c->size());
+    };
+    for (size_t i = 0; i < controls.size(); ++i) {
+        const std::string name = controls[i]->objectName().toStdString();
+        EXPECT_GE(place(controls[i]).left(), 985) << name;
+        EXPECT_TRUE(content.rect().contains(place(controls[i]))) << name;
+        for (size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(place(controls[i]).intersects(place(controls[j])))
+                << name << " " << controls[j]->objectName().toStdString();
+    }
+    // Tab goes down the column.
+    for (size_t i = 1; i < form.Fields().size(); ++i)
+        EXPECT_LT(form.Fields()[i - 1]->y(), form.Fields()[i]->y()) << i;
+}
+
+TEST_F(FormTest, CaptionsReadInSlovakAndFitTheirPlaces) {
     EXPECT_EQ(form.Label14->text(), QString::fromUtf8("Veľkosť kocky"));
     EXPECT_EQ(form.Label15->text(), QString::fromUtf8("Priblíženie (Zoom)"));
     EXPECT_EQ(form.windowTitle(), "Plandor");
-    // Every caption fits its stored width in the window font.
+    // Every caption fits its width in the window font.
     for (QLabel* label : form.findChildren<QLabel*>())
         EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width())
             << label->objectName().toStdString() << " " << label->font().family().toStdString();
