@@ -70,13 +70,13 @@ TEST(CubeGeometryTest, OnlyTheListedParts) {
                                              TCubePart::cpRight, TCubePart::cpBottom}));
 }
 
-// Projects the stored solid cube's faces to the 985 x 713 view and keeps those that wind
+// Projects the start-up solid cube's faces to the 985 x 713 view and keeps those that wind
 // counter-clockwise on screen, which back-face culling draws, with their distance from
 // the eye.
 std::map<TCubePart, float> FrontFacesOnScreen(float cubeScale) {
-    const StoredScene stored = LoadStoredScene();
-    TGLCube& cube = stored.GLCube1;
-    TGLCamera& camera = stored.GLCamera1;
+    const StoredScene startUp = LoadStoredScene();
+    TGLCube& cube = startUp.GLCube1;
+    TGLCamera& camera = startUp.GLCamera1;
     cube.SetScale({cubeScale, cubeScale, cubeScale, 0});
     const Mat4f model = cube.LocalMatrix();
     const auto toScreen = [&](Vec3f p) {

@@ -11,8 +11,8 @@ namespace plandor {
 namespace {
 
 struct StoredSceneTest : testing::Test {
-    StoredScene stored = LoadStoredScene();
-    TGLScene* scene = stored.scene.get();
+    StoredScene startUp = LoadStoredScene();
+    TGLScene* scene = startUp.scene.get();
 };
 
 // The order the opaque objects are drawn in. Colours and shapes show in the frames that
@@ -39,28 +39,28 @@ TEST_F(StoredSceneTest, EveryPositionIsAPointAndEveryObjectVisible) {
 TEST_F(StoredSceneTest, TheTrianglesRedIsFull) {
     // Seen only through the solid cube in the frames the tests draw, where the cube's grey
     // saturates it: no picture would show a weaker red.
-    EXPECT_EQ(stored.GLPolygon1.Material()->FrontProperties.Diffuse, (Color4f{1, 0, 0, 1}));
+    EXPECT_EQ(startUp.GLPolygon1.Material()->FrontProperties.Diffuse, (Color4f{1, 0, 0, 1}));
 }
 
 TEST_F(StoredSceneTest, BothCubesAndAllMarkersShareTheirShape) {
     // The fields' handlers write one value into both cubes and one marker each; a cube or
     // marker that started apart from its fellows would stay apart.
-    EXPECT_EQ(stored.GLCube1.Scale(), stored.GLCube2.Scale());
-    for (const TGLSphere* marker : {&stored.GLSphere2, &stored.GLSphere3}) {
-        EXPECT_EQ(marker->Scale(), stored.GLSphere1.Scale()) << marker->Name();
-        EXPECT_EQ(marker->Radius, stored.GLSphere1.Radius) << marker->Name();
+    EXPECT_EQ(startUp.GLCube1.Scale(), startUp.GLCube2.Scale());
+    for (const TGLSphere* marker : {&startUp.GLSphere2, &startUp.GLSphere3}) {
+        EXPECT_EQ(marker->Scale(), startUp.GLSphere1.Scale()) << marker->Name();
+        EXPECT_EQ(marker->Radius, startUp.GLSphere1.Radius) << marker->Name();
     }
 }
 
 TEST_F(StoredSceneTest, HeadlightAndCameraStandAtTheStartPosition) {
     // The headlight follows the camera only once the pointer moves; until then both must
     // start at one place, the scene's only light, the camera orbiting the solid cube.
-    TGLLightSource& light = stored.GLLightSource1;
-    TGLCamera& camera = stored.GLCamera1;
+    TGLLightSource& light = startUp.GLLightSource1;
+    TGLCamera& camera = startUp.GLCamera1;
     EXPECT_EQ(light.Position(), camera.Position());
     EXPECT_EQ(scene->Lights()[0], &light);
     EXPECT_EQ(scene->Lights()[1], nullptr);
-    EXPECT_EQ(camera.TargetObject, &stored.GLCube1);
+    EXPECT_EQ(camera.TargetObject, &startUp.GLCube1);
 }
 
 } // namespace
