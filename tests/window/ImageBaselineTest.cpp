@@ -4,8 +4,8 @@
 // their paths printed.
 //
 // To renew the baselines after an intended change of the picture:
-//   PLANDOR_RENEW_BASELINES=1 xvfb-run -a -s '-screen 0 1280x1024x24' ctest --preset dev -R
-//   Baseline
+//   export PLANDOR_RENEW_BASELINES=1
+//   xvfb-run -a -s '-screen 0 1280x1024x24' ctest --preset dev -R Baseline
 // writes the actual frames over the PNGs in the source tree; look at each before committing.
 #include "support/NamedCase.h"
 #include "support/ShownForm.h"
