@@ -6,10 +6,12 @@
 #include "render/SurfaceFormat.h"
 #include "scene/GLCamera.h"
 
+#include <QBackingStore>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QOpenGLContext>
+#include <QPainter>
 #include <QPalette>
 #include <QPlatformSurfaceEvent>
 
@@ -74,6 +76,11 @@ Color4f WindowColour() {
             static_cast<float>(window.blue()) / 255, 1};
 }
 
+// Added to the report of a surface that cannot be made, which names only what failed.
+constexpr auto kNoOpenGLAdvice =
+    "3D zobrazenie potrebuje OpenGL 1.1. Skúste aktualizovať ovládač grafickej karty alebo "
+    "spustiť program priamo na počítači, nie cez vzdialené pripojenie.";
+
 // Errors reach the error box from the event loop, not from inside the paint.
 void PostError(const QString& message) {
     QMetaObject::invokeMethod(
@@ -99,8 +106,10 @@ void TGLSceneViewer::SetCamera(TGLCamera* camera) {
 }
 
 void TGLSceneViewer::NotifyChange() {
-    if (!rendering_)
-        requestUpdate();
+    if (rendering_)
+        return;
+    surfaceFailed_ = false;
+    requestUpdate();
 }
 
 bool TGLSceneViewer::event(QEvent* event) {
@@ -110,8 +119,10 @@ bool TGLSceneViewer::event(QEvent* event) {
         return true;
     case QEvent::PlatformSurface:
         if (static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType() ==
-            QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed)
+            QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed) {
             ReleaseSurface();
+            windowColour_.reset();
+        }
         break;
     default:
         break;
@@ -125,6 +136,10 @@ void TGLSceneViewer::exposeEvent(QExposeEvent*) {
 }
 
 void TGLSceneViewer::resizeEvent(QResizeEvent*) {
+    if (surfaceFailed_) {
+        surfaceFailed_ = false;
+        requestUpdate();
+    }
     if (!renderer_ || rendering_ || !context_->makeCurrent(this))
         return;
     SetViewport();
@@ -151,11 +166,14 @@ void TGLSceneViewer::Paint() {
     const QSize size = PixelSize();
     if (rendering_ || !isExposed() || size.isEmpty())
         return;
-    if (!renderer_ && !CreateSurface())
+    // A view without a surface hears of changes too: a change is its cue to try again.
+    scene_.AddView(*this);
+    if (!renderer_ && (surfaceFailed_ || !CreateSurface())) {
+        PaintWindowColour();
         return;
+    }
     if (camera_)
         camera_->WorldMatrix();
-    scene_.AddView(*this);
     rendering_ = true;
     ++frames_;
     try {
@@ -190,16 +208,36 @@ QImage TGLSceneViewer::ReadBackBuffer(QSize size) const {
 
 bool TGLSceneViewer::CreateSurface() {
     try {
+        if (OnCreateSurface)
+            OnCreateSurface();
         CreateContext();
         MakeCurrent();
         SetUpSurface();
         context_->doneCurrent();
+        surfaceFailed_ = failureReported_ = false;
+        windowColour_.reset();
         return true;
     } catch (...) {
-        PostError(CurrentExceptionMessage());
+        if (!failureReported_)
+            PostError(CurrentExceptionMessage() + u'\n' + QString::fromUtf8(kNoOpenGLAdvice));
+        surfaceFailed_ = failureReported_ = true;
         ReleaseSurface();
         return false;
     }
+}
+
+void TGLSceneViewer::PaintWindowColour() {
+    if (!windowColour_)
+        windowColour_ = std::make_unique<QBackingStore>(this);
+    const QRect area(QPoint(), size());
+    windowColour_->resize(area.size());
+    windowColour_->beginPaint(area);
+    {
+        QPainter painter(windowColour_->paintDevice());
+        painter.fillRect(area, QGuiApplication::palette().color(QPalette::Window));
+    }
+    windowColour_->endPaint();
+    windowColour_->flush(area);
 }
 
 void TGLSceneViewer::CreateContext() {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+class QBackingStore;
 class QOpenGLContext;
 
 namespace plandor {
@@ -33,6 +34,10 @@ public:
     std::function<void(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int x, int y)>
         OnMouseMove;
 
+    // For tests: runs at each try to create the surface, before the context is made; an
+    // exception from it fails the try as a machine without OpenGL would.
+    std::function<void()> OnCreateSurface;
+
     // For tests and benchmarks: the number of frames begun, the last frame's pixels as
     // drawn, in the screen's pixels (kept only when asked for), and the surface's context
     // (none before the first paint).
@@ -52,6 +57,8 @@ private:
     // pixels: the view's size in the screen's pixels.
     void DrawFrame(QSize pixels);
     bool CreateSurface();
+    // Where no surface could be made: the window colour, so the view does not stay black.
+    void PaintWindowColour();
     void CreateContext();
     void SetUpSurface();
     void ReleaseSurface();
@@ -66,6 +73,11 @@ private:
     TGLCamera* camera_ = nullptr;
     std::unique_ptr<QOpenGLContext> context_;
     std::unique_ptr<SceneRenderer> renderer_;
+    // A failed surface is tried again only after a change of the scene or of the size, so
+    // that the paints and exposes that follow the error box do not fail and report again.
+    bool surfaceFailed_ = false;
+    bool failureReported_ = false;
+    std::unique_ptr<QBackingStore> windowColour_;
     bool rendering_ = false;
     int frames_ = 0;
     bool keepLastFrame_ = false;
