@@ -10,6 +10,7 @@ PLANDOR_PACKAGES=(
     qt6-base-dev libqt6opengl6-dev qt6-qpa-plugins qt6-translations-l10n
     libgl-dev libglu1-mesa-dev libgl1-mesa-dri libglx-mesa0 libx11-dev
     libgtest-dev libgmock-dev libbenchmark-dev
+    libgmp-dev
     fonts-dejavu-core fonts-dejavu-extra
     xvfb xauth xdotool imagemagick
     desktop-file-utils appstream

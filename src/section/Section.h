@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <gmpxx.h>
+
+#include "section/Cube.h"
+#include "section/Radical.h"
+
+namespace plandor::section {
+
+enum class SectionKind { NoPlane, None, Point, Segment, Face, Polygon };
+
+// Where a section vertex lies on the cube.
+struct VertexPlace {
+    std::string name;            // "B" for a cube vertex, "AE" for a point inside edge AE
+    mpz_class toFirst, toSecond; // inside an edge: |A K| : |K E| = toFirst : toSecond (coprime);
+                                 // both 0 at a vertex
+};
+
+struct SectionVertex {
+    Point position;
+    VertexPlace place;
+};
+
+struct Section {
+    SectionKind kind = SectionKind::NoPlane;
+    std::string message; // one Slovak sentence saying what the section is (every kind)
+    std::string shape;   // Slovak shape name for Face and Polygon ("pravidelný šesťuholník")
+    std::string face;    // "BCGF" when kind == Face
+    // Point: 1, Segment: 2, Face and Polygon: counter-clockwise about the normal.
+    std::vector<SectionVertex> vertices;
+    std::array<Rational, 3> normal;     // (P2 - P1) x (P3 - P1)
+    std::vector<Rational> squaredSides; // side i joins vertex i and i + 1 (mod n)
+    Rational squaredArea;
+};
+
+// The section of the cube of edge |cubeSize| centred on the origin by the plane through the
+// three points, computed exactly.
+Section ComputeSection(const std::array<IntegerPoint, 3>& points, std::int32_t cubeSize);
+
+} // namespace plandor::section
