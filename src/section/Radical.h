@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <gmpxx.h>
 
@@ -19,5 +20,13 @@ Radical SquareRootOf(const Rational& square); // exact, for square >= 0
 
 std::string FormatRadical(const Radical& r);   // "12√3", "16", "√6/2", "3√2/4"
 std::string FormatRational(const Rational& q); // "2", "-1/3"
+
+// A sum of radicals with like roots gathered, smaller roots first: "8 + 8√2".
+std::string FormatRadicalSum(const std::vector<Radical>& terms);
+
+// The sum of the square roots of non-negative squares, rounded half up to `places` decimals
+// without floating point: "20.7846" (or "20,7846" with a decimal comma).
+std::string ApproximateSumOfRoots(const std::vector<Rational>& squares, int places,
+                                  char decimalSeparator);
 
 } // namespace plandor::section

@@ -40,6 +40,12 @@ struct Section {
 
 // The section of the cube of edge |cubeSize| centred on the origin by the plane through the
 // three points, computed exactly.
+// At cube size 0 the cube is a single point; a plane through it gives a Point section whose
+// place is "ABCDEFGH", since all eight vertices are there.
 Section ComputeSection(const std::array<IntegerPoint, 3>& points, std::int32_t cubeSize);
+
+// The names a textbook gives the section's vertices, in order: a cube vertex keeps its own name,
+// the others are called K, L, M, N, O, P in turn.
+std::vector<std::string> VertexLabels(const Section& section);
 
 } // namespace plandor::section

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace plandor::rez {
+
+// text as a JSON string literal: quotes, backslashes and control characters escaped, UTF-8
+// passed through (JSON text is UTF-8).
+std::string JsonString(std::string_view text);
+
+} // namespace plandor::rez

@@ -1,0 +1,55 @@
+// plandor-rez: the exact section of the cube by the plane through three points, for a terminal
+// or a program, and worksheet figures of it.
+#include <exception>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "rez/Arguments.h"
+#include "rez/Report.h"
+#include "section/Section.h"
+
+namespace {
+
+constexpr int computed = 0;
+constexpr int notWritten = 1;
+constexpr int badArguments = 2;
+constexpr int noPlane = 3;
+
+int Run(const std::vector<std::string>& given) {
+    using namespace plandor;
+    const rez::ParsedArguments parsed = rez::ParseArguments(given);
+    if (parsed.request == rez::Request::Help) {
+        std::cout << rez::Usage() << std::flush;
+        return std::cout ? computed : notWritten;
+    }
+    if (parsed.request == rez::Request::Version) {
+        std::cout << "plandor-rez " PLANDOR_VERSION "\n" << std::flush;
+        return std::cout ? computed : notWritten;
+    }
+    if (!parsed.error.empty()) {
+        std::cerr << "plandor-rez: " << parsed.error << "\n" << rez::Usage();
+        return badArguments;
+    }
+    const rez::Arguments& arguments = parsed.arguments;
+    const section::Section section = section::ComputeSection(arguments.points, arguments.cubeSize);
+    std::cout << (arguments.json ? rez::JsonReport(arguments, section)
+                                 : rez::TextReport(arguments, section))
+              << std::flush;
+    if (!std::cout) {
+        std::cerr << "plandor-rez: Výsledok sa nepodarilo zapísať na štandardný výstup.\n";
+        return notWritten;
+    }
+    return section.kind == section::SectionKind::NoPlane ? noPlane : computed;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Run(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const std::bad_alloc&) {
+        std::cerr << "plandor-rez: Nedostatok pamäte.\n";
+        return notWritten;
+    }
+}

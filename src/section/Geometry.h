@@ -1,0 +1,33 @@
+#pragma once
+
+#include "section/Cube.h"
+
+namespace plandor::section {
+
+// Exact vector arithmetic on points taken as vectors.
+inline Point operator+(const Point& a, const Point& b) {
+    return {a.x + b.x, a.y + b.y, a.z + b.z};
+}
+inline Point operator-(const Point& a, const Point& b) {
+    return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+inline Point operator*(const Rational& t, const Point& a) {
+    return {t * a.x, t * a.y, t * a.z};
+}
+inline bool operator==(const Point& a, const Point& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+inline Point Cross(const Point& a, const Point& b) {
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+inline Rational Dot(const Point& a, const Point& b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+inline Rational SquaredLength(const Point& a) {
+    return Dot(a, a);
+}
+inline bool IsZero(const Point& a) {
+    return a.x == 0 && a.y == 0 && a.z == 0;
+}
+
+} // namespace plandor::section

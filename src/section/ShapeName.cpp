@@ -1,0 +1,81 @@
+#include "section/ShapeName.h"
+
+#include "section/Geometry.h"
+
+namespace plandor::section {
+
+namespace {
+
+std::string TriangleName(const std::vector<Point>& sides) {
+    const Rational a = SquaredLength(sides[0]), b = SquaredLength(sides[1]),
+                   c = SquaredLength(sides[2]);
+    const bool right = Dot(sides[0], sides[1]) == 0 || Dot(sides[1], sides[2]) == 0 ||
+                       Dot(sides[2], sides[0]) == 0;
+    const bool isosceles = a == b || b == c || c == a;
+    if (a == b && b == c)
+        return "rovnostranný trojuholník";
+    if (right && isosceles)
+        return "pravouhlý rovnoramenný trojuholník";
+    if (right)
+        return "pravouhlý trojuholník";
+    if (isosceles)
+        return "rovnoramenný trojuholník";
+    return "všeobecný trojuholník";
+}
+
+std::string QuadrilateralName(const std::vector<Point>& sides) {
+    const bool firstPairParallel = IsZero(Cross(sides[0], sides[2]));
+    const bool secondPairParallel = IsZero(Cross(sides[1], sides[3]));
+    const Rational a = SquaredLength(sides[0]), b = SquaredLength(sides[1]);
+    if (firstPairParallel && secondPairParallel) {
+        const bool equalSides = a == b;
+        const bool right = Dot(sides[0], sides[1]) == 0;
+        if (equalSides && right)
+            return "štvorec";
+        if (right)
+            return "obdĺžnik";
+        if (equalSides)
+            return "kosoštvorec";
+        return "rovnobežník";
+    }
+    if (firstPairParallel || secondPairParallel) {
+        const Point& leg = firstPairParallel ? sides[1] : sides[0];
+        const Point& otherLeg = firstPairParallel ? sides[3] : sides[2];
+        return SquaredLength(leg) == SquaredLength(otherLeg) ? "rovnoramenný lichobežník"
+                                                             : "lichobežník";
+    }
+    return "všeobecný štvoruholník";
+}
+
+// Equal sides and equal angles: consecutive sides of equal length meeting with equal dot products.
+bool IsRegular(const std::vector<Point>& sides) {
+    const size_t n = sides.size();
+    const Rational length = SquaredLength(sides[0]);
+    const Rational turn = Dot(sides[0], sides[1]);
+    for (size_t i = 0; i < n; ++i) {
+        if (SquaredLength(sides[i]) != length || Dot(sides[i], sides[(i + 1) % n]) != turn)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::string ShapeName(const std::vector<Point>& polygon) {
+    const size_t n = polygon.size();
+    std::vector<Point> sides;
+    for (size_t i = 0; i < n; ++i)
+        sides.push_back(polygon[(i + 1) % n] - polygon[i]);
+    switch (n) {
+    case 3:
+        return TriangleName(sides);
+    case 4:
+        return QuadrilateralName(sides);
+    case 5:
+        return "päťuholník";
+    default:
+        return IsRegular(sides) ? "pravidelný šesťuholník" : "šesťuholník";
+    }
+}
+
+} // namespace plandor::section
