@@ -1,0 +1,112 @@
+#include "rez/Arguments.h"
+
+#include <gtest/gtest.h>
+
+namespace plandor::rez {
+namespace {
+
+std::vector<std::string> Nine() {
+    return {"1", "2", "3", "4", "5", "6", "7", "8", "9"};
+}
+
+std::vector<std::string> NinePlus(std::vector<std::string> options) {
+    std::vector<std::string> all = Nine();
+    all.insert(all.end(), options.begin(), options.end());
+    return all;
+}
+
+TEST(Arguments, NumbersFollowTheWindowsFields) {
+    const ParsedArguments parsed = ParseArguments({"-2", "-$10", "x1F", "0x7FFFFFFF", "-2147483648",
+                                                   "$FFFFFFFF", " 3", "+4", "0", "--cube", "-$8"});
+    ASSERT_EQ(parsed.error, "");
+    const auto& p = parsed.arguments.points;
+    EXPECT_EQ(p[0].x, -2);
+    EXPECT_EQ(p[0].y, -16); // a negative number, never an option
+    EXPECT_EQ(p[0].z, 31);
+    EXPECT_EQ(p[1].x, INT32_MAX);
+    EXPECT_EQ(p[1].y, INT32_MIN);
+    EXPECT_EQ(p[1].z, -1); // a 32-bit pattern taken as signed
+    EXPECT_EQ(p[2].x, 3);
+    EXPECT_EQ(p[2].y, 4);
+    EXPECT_EQ(parsed.arguments.cubeSize, -8);
+}
+
+TEST(Arguments, DefaultsAreTheWindowsStart) {
+    const ParsedArguments parsed = ParseArguments(Nine());
+    ASSERT_EQ(parsed.error, "");
+    EXPECT_EQ(parsed.arguments.cubeSize, 4);
+    EXPECT_FALSE(parsed.arguments.json);
+    EXPECT_TRUE(parsed.arguments.figures.empty());
+    EXPECT_EQ(parsed.arguments.dpi, 300);
+}
+
+TEST(Arguments, OptionsTakeTheirValueAfterASpaceOrAnEqualsSign) {
+    const ParsedArguments parsed = ParseArguments(
+        NinePlus({"--json", "--cube=6", "--png", "a b.png", "--dpi=150", "--svg=-x.svg",
+                  "--solution", "--tikz", "c.tex", "--pdf", "d.pdf"}));
+    ASSERT_EQ(parsed.error, "");
+    const Arguments& a = parsed.arguments;
+    EXPECT_TRUE(a.json);
+    EXPECT_TRUE(a.solution);
+    EXPECT_EQ(a.cubeSize, 6);
+    EXPECT_EQ(a.dpi, 150);
+    ASSERT_EQ(a.figures.size(), 4u);
+    EXPECT_EQ(a.figures[0].path, "a b.png");
+    EXPECT_EQ(a.figures[1].path, "-x.svg");
+    EXPECT_EQ(a.figures[2].kind, FigureKind::Tikz);
+    EXPECT_EQ(a.figures[3].kind, FigureKind::Pdf);
+}
+
+TEST(Arguments, HelpAndVersionWinOverEverythingElse) {
+    EXPECT_EQ(ParseArguments({"x", "--help"}).request, Request::Help);
+    EXPECT_EQ(ParseArguments({"-h"}).request, Request::Help);
+    EXPECT_EQ(ParseArguments({"--foo", "--version"}).request, Request::Version);
+}
+
+struct BadCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    const char* error;
+};
+
+class BadArguments : public testing::TestWithParam<BadCase> {};
+
+TEST_P(BadArguments, AreRefusedWithASlovakSentence) {
+    EXPECT_EQ(ParseArguments(GetParam().arguments).error, GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, BadArguments,
+    testing::Values(
+        BadCase{"None", {}, "Treba zadať 9 súradníc (X1 Y1 Z1 X2 Y2 Z2 X3 Y3 Z3), zadaných je 0."},
+        BadCase{"Ten", NinePlus({"10"}),
+                "Treba zadať 9 súradníc (X1 Y1 Z1 X2 Y2 Z2 X3 Y3 Z3), zadaných je 10."},
+        BadCase{"Word", {"1", "dva"}, "„dva“ nie je celé číslo."},
+        BadCase{"Decimal", {"1,5"}, "„1,5“ nie je celé číslo."},
+        BadCase{"TooLarge",
+                {"2147483648"},
+                "Číslo „2147483648“ je mimo rozsahu od -2147483648 do 2147483647."},
+        BadCase{"HexTooLong",
+                {"$100000000"},
+                "Číslo „$100000000“ je mimo rozsahu od -2147483648 do 2147483647."},
+        BadCase{"Unknown", NinePlus({"--kocka", "3"}), "Neznáma voľba „--kocka“."},
+        BadCase{"Twice", NinePlus({"--cube", "3", "--cube=5"}),
+                "Voľba „--cube“ je zadaná dvakrát."},
+        BadCase{"CubeWithoutNumber", NinePlus({"--cube"}), "Za voľbou „--cube“ chýba číslo."},
+        BadCase{"CubeNotANumber", NinePlus({"--cube", "štyri"}), "„štyri“ nie je celé číslo."},
+        BadCase{"FileNameMissing", NinePlus({"--svg", "--json"}),
+                "Za voľbou „--svg“ chýba názov súboru."},
+        BadCase{"FileNameEmpty", NinePlus({"--pdf="}), "Za voľbou „--pdf“ chýba názov súboru."},
+        BadCase{"FlagWithValue", NinePlus({"--json=yes"}), "Voľba „--json“ nemá hodnotu."},
+        BadCase{"DpiTooSmall", NinePlus({"--png", "a.png", "--dpi", "29"}),
+                "Rozlíšenie „29“ musí byť celé číslo od 30 do 2400."},
+        BadCase{"DpiTooLarge", NinePlus({"--png", "a.png", "--dpi", "2401"}),
+                "Rozlíšenie „2401“ musí byť celé číslo od 30 do 2400."},
+        BadCase{"DpiWithoutPng", NinePlus({"--svg", "a.svg", "--dpi", "300"}),
+                "Voľba --dpi platí iba spolu s --png."},
+        BadCase{"SolutionWithoutFigure", NinePlus({"--solution"}),
+                "Voľba --solution platí iba spolu s obrázkom (--svg, --pdf, --png alebo --tikz)."}),
+    [](const testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace plandor::rez

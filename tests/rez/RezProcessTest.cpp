@@ -1,0 +1,158 @@
+// plandor-rez as a whole process: what it prints, where, and with which exit code.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "rez/Arguments.h"
+
+extern char** environ;
+
+namespace plandor::rez {
+namespace {
+
+struct Finished {
+    int exitCode = -1;
+    std::string out, err;
+};
+
+std::string ReadAll(int fd) {
+    std::string text;
+    std::array<char, 4096> buffer;
+    ssize_t n;
+    while ((n = read(fd, buffer.data(), buffer.size())) > 0)
+        text.append(buffer.data(), static_cast<std::size_t>(n));
+    close(fd);
+    return text;
+}
+
+// Runs the command with these arguments (no shell), standard output going to stdoutPath when
+// one is given and otherwise read back like standard error.
+Finished RunRez(const std::vector<std::string>& arguments, const char* stdoutPath = nullptr) {
+    std::vector<std::string> all{PLANDOR_REZ};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& a : all)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    int out[2], err[2];
+    EXPECT_EQ(pipe(out), 0);
+    EXPECT_EQ(pipe(err), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (stdoutPath)
+        posix_spawn_file_actions_addopen(&actions, 1, stdoutPath, O_WRONLY, 0);
+    else
+        posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_adddup2(&actions, err[1], 2);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    close(err[1]);
+    Finished finished;
+    // Standard output first: the answers are small, so standard error cannot fill its pipe.
+    finished.out = ReadAll(out[0]);
+    finished.err = ReadAll(err[0]);
+    int status = 0;
+    if (spawned == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status))
+        finished.exitCode = WEXITSTATUS(status);
+    return finished;
+}
+
+TEST(RezProcess, AnswersTheHexagonInSlovak) {
+    const Finished f = RunRez({"2", "-2", "0", "0", "2", "-2", "-2", "0", "2"});
+    EXPECT_EQ(f.exitCode, 0);
+    EXPECT_EQ(f.err, "");
+    EXPECT_EQ(f.out,
+              "Kocka ABCDEFGH s hranou 4, rovina XYZ: X[2; -2; 0], Y[0; 2; -2], Z[-2; 0; 2].\n"
+              "Rezom je pravidelný šesťuholník.\n"
+              "Vrcholy:\n"
+              "  K[0; -2; 2] – na hrane AB, |AK| : |KB| = 1 : 1\n"
+              "  L[2; -2; 0] – na hrane BC, |BL| : |LC| = 1 : 1\n"
+              "  M[2; 0; -2] – na hrane CG, |CM| : |MG| = 1 : 1\n"
+              "  N[0; 2; -2] – na hrane GH, |GN| : |NH| = 1 : 1\n"
+              "  O[-2; 2; 0] – na hrane EH, |EO| : |OH| = 1 : 1\n"
+              "  P[-2; 0; 2] – na hrane AE, |AP| : |PE| = 1 : 1\n"
+              "Strany:\n"
+              "  |KL| = 2√2 ≈ 2,8284\n"
+              "  |LM| = 2√2 ≈ 2,8284\n"
+              "  |MN| = 2√2 ≈ 2,8284\n"
+              "  |NO| = 2√2 ≈ 2,8284\n"
+              "  |OP| = 2√2 ≈ 2,8284\n"
+              "  |PK| = 2√2 ≈ 2,8284\n"
+              "Obsah: S = 12√3 ≈ 20,7846\n"
+              "Obvod: o = 12√2 ≈ 16,9706\n");
+}
+
+TEST(RezProcess, AnswersTheHexagonInJson) {
+    const Finished f = RunRez({"--json", "2", "-2", "0", "0", "2", "-2", "-2", "0", "2"});
+    EXPECT_EQ(f.exitCode, 0);
+    const std::string side = R"("exact": "2√2", "squared": "8", "approx": 2.8284})";
+    EXPECT_EQ(
+        f.out,
+        R"({"points": [[2, -2, 0], [0, 2, -2], [-2, 0, 2]], "cube": 4, "section": {"kind": "polygon", )"
+        R"("message": "Rezom je pravidelný šesťuholník.", "shape": "pravidelný šesťuholník", )"
+        R"("normal": ["12", "12", "12"], "vertices": [)"
+        R"({"label": "K", "x": "0", "y": "-2", "z": "2", "at": "AB", "ratio": ["1", "1"]}, )"
+        R"({"label": "L", "x": "2", "y": "-2", "z": "0", "at": "BC", "ratio": ["1", "1"]}, )"
+        R"({"label": "M", "x": "2", "y": "0", "z": "-2", "at": "CG", "ratio": ["1", "1"]}, )"
+        R"({"label": "N", "x": "0", "y": "2", "z": "-2", "at": "GH", "ratio": ["1", "1"]}, )"
+        R"({"label": "O", "x": "-2", "y": "2", "z": "0", "at": "EH", "ratio": ["1", "1"]}, )"
+        R"({"label": "P", "x": "-2", "y": "0", "z": "2", "at": "AE", "ratio": ["1", "1"]}], )"
+        R"("sides": [{"from": "K", "to": "L", )" +
+            side + R"(, {"from": "L", "to": "M", )" + side + R"(, {"from": "M", "to": "N", )" +
+            side + R"(, {"from": "N", "to": "O", )" + side + R"(, {"from": "O", "to": "P", )" +
+            side + R"(, {"from": "P", "to": "K", )" + side +
+            R"(], "area": {"exact": "12√3", "squared": "432", "approx": 20.7846}, )"
+            R"("perimeter": {"exact": "12√2", "approx": 16.9706}}})"
+            "\n");
+}
+
+TEST(RezProcess, ReadsNegativeAndHexadecimalNumbers) {
+    // x + y + z = 6 through F, typed with a negative and two hexadecimal numbers; --cube=$4.
+    const Finished f = RunRez({"2", "2", "2", "$4", "2", "0", "2", "-0", "0x4", "--cube", "$4"});
+    EXPECT_EQ(f.exitCode, 0);
+    EXPECT_EQ(f.out, "Kocka ABCDEFGH s hranou 4, rovina XYZ: X[2; 2; 2], Y[4; 2; 0], Z[2; 0; 4].\n"
+                     "Rovina má s kockou spoločný iba vrchol F.\n"
+                     "Vrcholy:\n"
+                     "  F[2; 2; 2] – vrchol kocky\n");
+    const Finished missed = RunRez({"-10", "0", "0", "-10", "1", "0", "-$A", "0", "1"});
+    EXPECT_EQ(missed.exitCode, 0); // a plane missing the cube is an answer too
+    EXPECT_EQ(missed.out, "Kocka ABCDEFGH s hranou 4, rovina XYZ: X[-10; 0; 0], Y[-10; 1; 0], "
+                          "Z[-10; 0; 1].\nRovina kocku nepretína.\n");
+}
+
+TEST(RezProcess, PointsOnOneLineExitWithThree) {
+    const Finished f = RunRez({"--json", "1", "1", "1", "2", "2", "2", "3", "3", "3"});
+    EXPECT_EQ(f.exitCode, 3);
+    EXPECT_EQ(f.out, R"({"points": [[1, 1, 1], [2, 2, 2], [3, 3, 3]], "cube": 4, "section": )"
+                     R"({"kind": "no-plane", "message": "Body X, Y, Z ležia na jednej priamke – )"
+                     R"(rovina nie je určená.", "normal": ["0", "0", "0"]}})"
+                     "\n");
+}
+
+TEST(RezProcess, BadArgumentsExitWithTwoAndTheUsage) {
+    const Finished f = RunRez({"1", "2", "3", "4", "5", "6", "7", "8", "9", "--kocka"});
+    EXPECT_EQ(f.exitCode, 2);
+    EXPECT_EQ(f.out, "");
+    EXPECT_EQ(f.err, "plandor-rez: Neznáma voľba „--kocka“.\n" + Usage());
+    const Finished help = RunRez({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_EQ(help.out, Usage());
+}
+
+TEST(RezProcess, AnAnswerThatCannotBeWrittenExitsWithOne) {
+    const Finished f = RunRez({"1", "2", "3", "4", "5", "6", "7", "8", "9"}, "/dev/full");
+    EXPECT_EQ(f.exitCode, 1);
+    EXPECT_EQ(f.err, "plandor-rez: Výsledok sa nepodarilo zapísať na štandardný výstup.\n");
+}
+
+} // namespace
+} // namespace plandor::rez
