@@ -6,6 +6,9 @@ set(PLANDOR_ICON_SOURCE "${PROJECT_SOURCE_DIR}/src/app/resources/plandor.png")
 set(plandor_icon_dir "${CMAKE_INSTALL_DATADIR}/icons/hicolor")
 
 install(TARGETS plandor RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS plandor-rez RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES "${PROJECT_SOURCE_DIR}/packaging/plandor-rez.1"
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES "${PROJECT_SOURCE_DIR}/packaging/${PLANDOR_APP_ID}.desktop"
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 configure_file("${PROJECT_SOURCE_DIR}/packaging/${PLANDOR_APP_ID}.metainfo.xml.in"
