@@ -14,6 +14,7 @@ PLANDOR_PACKAGES=(
     fonts-dejavu-core fonts-dejavu-extra
     xvfb xauth xdotool imagemagick
     desktop-file-utils appstream
+    qt6-svg-dev poppler-utils texlive-latex-base texlive-pictures
 )
 
 plandor_missing_packages() {

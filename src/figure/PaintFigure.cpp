@@ -1,0 +1,167 @@
+#include "figure/PaintFigure.h"
+
+#include "figure/FigureStyle.h"
+#include "figure/SolutionText.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace plandor::figure {
+
+namespace {
+
+using section::Figure;
+using section::FigureLabel;
+using section::FigurePoint;
+using section::FigureSegment;
+using section::LineRole;
+using section::LineStyle;
+using section::MarkRole;
+
+// Everything is drawn in tenths of a millimetre: fine enough for whole-number font sizes.
+constexpr double kUnitsPerMm = 10;
+
+// Sets the painter to tenths of a millimetre for its lifetime and restores it after.
+class MillimetreScale {
+public:
+    MillimetreScale(QPainter& painter, double devicePerMm) : painter_(painter) {
+        painter_.save();
+        painter_.scale(devicePerMm / kUnitsPerMm, devicePerMm / kUnitsPerMm);
+    }
+    ~MillimetreScale() { painter_.restore(); }
+    MillimetreScale(const MillimetreScale&) = delete;
+    MillimetreScale& operator=(const MillimetreScale&) = delete;
+
+private:
+    QPainter& painter_;
+};
+
+QColor Colour(const Rgb& rgb) {
+    return {rgb.red, rgb.green, rgb.blue};
+}
+
+QFont Font(double sizeMm, bool bold = false) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(static_cast<int>(std::lround(sizeMm * kUnitsPerMm)));
+    font.setBold(bold);
+    return font;
+}
+
+QPen LinePen(const FigureSegment& segment) {
+    const bool edge = segment.role == LineRole::CubeEdge;
+    const double widthMm = edge ? kEdgeWidthMm : kSideWidthMm;
+    QPen pen(edge ? QColor(Qt::black) : Colour(kSectionColour), widthMm * kUnitsPerMm,
+             Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    if (segment.style == LineStyle::Hidden) {
+        // Qt measures dashes in line widths; these keep their length in millimetres.
+        pen.setCapStyle(Qt::FlatCap);
+        pen.setDashPattern({kDashMm / widthMm, kDashGapMm / widthMm});
+    }
+    return pen;
+}
+
+// How far from its centre a box of half sizes (halfWidth, halfHeight) reaches along a unit
+// direction: a label's centre goes that far out from its anchor.
+double Reach(double halfWidth, double halfHeight, const FigurePoint& direction) {
+    const double alongX = std::abs(direction.x) > 0 ? halfWidth / std::abs(direction.x) : INFINITY;
+    const double alongY = std::abs(direction.y) > 0 ? halfHeight / std::abs(direction.y) : INFINITY;
+    return std::min(alongX, alongY);
+}
+
+void PaintLabel(QPainter& painter, const QPointF& anchor, const FigureLabel& label) {
+    const QFontMetricsF metrics(painter.font());
+    const QString text = QString::fromStdString(label.text);
+    const double width = metrics.horizontalAdvance(text);
+    const double height = metrics.capHeight();
+    const double gap = kLabelGapMm * kUnitsPerMm;
+    const double reach = Reach(width / 2 + gap, height / 2 + gap, label.direction);
+    // The figure's y goes up, the painter's down.
+    const QPointF centre(anchor.x() + reach * label.direction.x,
+                         anchor.y() - reach * label.direction.y);
+    painter.drawText(QPointF(centre.x() - width / 2, centre.y() + height / 2), text);
+}
+
+} // namespace
+
+void PaintFigure(QPainter& painter, const Figure& figure, const QRectF& areaMm,
+                 double devicePerMm) {
+    const MillimetreScale scale(painter, devicePerMm);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const FigureFrame frame(figure.bounds, areaMm.width(), areaMm.height());
+    const auto at = [&](const FigurePoint& point) {
+        const FigurePoint placed = frame.Place(point);
+        return QPointF((areaMm.left() + placed.x) * kUnitsPerMm,
+                       (areaMm.bottom() - placed.y) * kUnitsPerMm);
+    };
+
+    painter.setPen(Qt::NoPen);
+    QColor fill = Colour(kFillColour);
+    fill.setAlphaF(static_cast<float>(kFillOpacity));
+    painter.setBrush(fill);
+    for (const std::vector<FigurePoint>& corners : figure.fills) {
+        QPolygonF polygon;
+        for (const FigurePoint& corner : corners)
+            polygon << at(corner);
+        painter.drawPolygon(polygon);
+    }
+
+    painter.setBrush(Qt::NoBrush);
+    for (const LineStyle style : {LineStyle::Hidden, LineStyle::Visible}) {
+        for (const FigureSegment& segment : figure.segments) {
+            if (segment.style != style)
+                continue;
+            painter.setPen(LinePen(segment));
+            painter.drawLine(at(segment.from), at(segment.to));
+        }
+    }
+
+    painter.setPen(Qt::NoPen);
+    for (const section::FigureMark& mark : figure.marks) {
+        const bool point = mark.role == MarkRole::DefiningPoint;
+        const double radius = (point ? kPointRadiusMm : kVertexRadiusMm) * kUnitsPerMm;
+        painter.setBrush(point ? QColor(Qt::black) : Colour(kSectionColour));
+        painter.drawEllipse(at(mark.at), radius, radius);
+    }
+
+    painter.setPen(Qt::black);
+    painter.setFont(Font(kLabelSizeMm));
+    for (const FigureLabel& label : figure.labels)
+        PaintLabel(painter, at(label.anchor), label);
+}
+
+void PaintWorksheet(QPainter& painter, const section::Section& section,
+                    const FigureRequest& request, double devicePerMm) {
+    constexpr double kPageWidthMm = 210, kMarginMm = 20, kFigureWidthMm = 120;
+    double top = kMarginMm;
+    // Paragraphs one under another, wrapped to the page's width.
+    const auto write = [&](const std::string& text, double sizeMm, bool bold) {
+        const MillimetreScale scale(painter, devicePerMm);
+        painter.setPen(Qt::black);
+        painter.setFont(Font(sizeMm, bold));
+        const QRectF room(kMarginMm * kUnitsPerMm, top * kUnitsPerMm,
+                          (kPageWidthMm - 2 * kMarginMm) * kUnitsPerMm, 1e6);
+        QRectF used;
+        painter.drawText(room, Qt::TextWordWrap, QString::fromStdString(text), &used);
+        top += used.height() / kUnitsPerMm + sizeMm / 2;
+    };
+    write("Rez kocky", 6, true);
+    for (const std::string& line : TaskLines(request))
+        write(line, 4, false);
+    const section::Figure figure =
+        section::BuildFigure(section, request.points, request.cubeSize, request.solution);
+    PaintFigure(painter, figure,
+                QRectF((kPageWidthMm - kFigureWidthMm) / 2, top, kFigureWidthMm, kFigureWidthMm),
+                devicePerMm);
+    top += kFigureWidthMm + 4;
+    if (!request.solution)
+        return;
+    write("Riešenie", 5, true);
+    for (const std::string& line : SolutionLines(section, request.points))
+        write(line, 4, false);
+}
+
+} // namespace plandor::figure

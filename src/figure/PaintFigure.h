@@ -1,0 +1,20 @@
+#pragma once
+
+#include "figure/WriteFigure.h"
+#include "section/Figure.h"
+
+#include <QPainter>
+#include <QRectF>
+
+namespace plandor::figure {
+
+// Draws the figure into `areaMm`, a rectangle in millimetres on a painter whose device has
+// `devicePerMm` units to the millimetre, so lines and labels keep their size on every device.
+void PaintFigure(QPainter& painter, const section::Figure& figure, const QRectF& areaMm,
+                 double devicePerMm);
+
+// An A4 worksheet: the task, the points, the figure and, when asked for, the solution.
+void PaintWorksheet(QPainter& painter, const section::Section& section,
+                    const FigureRequest& request, double devicePerMm);
+
+} // namespace plandor::figure

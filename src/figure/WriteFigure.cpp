@@ -1,0 +1,134 @@
+#include "figure/WriteFigure.h"
+
+#include "figure/FigureStyle.h"
+#include "figure/PaintFigure.h"
+#include "figure/Tikz.h"
+#include "section/Figure.h"
+
+#include <QImage>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+
+#include <cmath>
+#include <optional>
+
+namespace plandor::figure {
+
+namespace {
+
+constexpr double kMmPerInch = 25.4;
+// The SVG's user unit is a tenth of a millimetre, so its numbers stay readable.
+constexpr int kSvgDpi = 254;
+// Fine enough for print; the PDF's lines and text are vectors anyway.
+constexpr int kPdfDpi = 1200;
+
+char kProgramName[] = "plandor";
+char kPlatformOption[] = "-platform";
+char kOffscreen[] = "offscreen";
+
+int PixelsFor(double mm, int dpi) {
+    return static_cast<int>(std::lround(mm / kMmPerInch * dpi));
+}
+
+bool PaintSvg(const section::Figure& figure, QSaveFile& file) {
+    const int size = PixelsFor(kFigureSizeMm, kSvgDpi);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&file);
+    generator.setResolution(kSvgDpi);
+    generator.setSize(QSize(size, size));
+    generator.setViewBox(QRect(0, 0, size, size));
+    generator.setTitle(QStringLiteral("Rez kocky"));
+    QPainter painter;
+    if (!painter.begin(&generator))
+        return false;
+    PaintFigure(painter, figure, QRectF(0, 0, kFigureSizeMm, kFigureSizeMm), kSvgDpi / kMmPerInch);
+    return painter.end();
+}
+
+bool PaintPdf(const section::Section& section, const FigureRequest& request, QSaveFile& file) {
+    QPdfWriter writer(&file);
+    writer.setTitle(QStringLiteral("Rez kocky"));
+    writer.setResolution(kPdfDpi);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    QPainter painter;
+    if (!painter.begin(&writer))
+        return false;
+    PaintWorksheet(painter, section, request, kPdfDpi / kMmPerInch);
+    return painter.end();
+}
+
+bool PaintPng(const section::Figure& figure, int dpi, QSaveFile& file) {
+    const int size = PixelsFor(kFigureSizeMm, dpi);
+    QImage image(size, size, QImage::Format_RGB32);
+    const int dotsPerMetre = static_cast<int>(std::lround(dpi / kMmPerInch * 1000));
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        PaintFigure(painter, figure, QRectF(0, 0, kFigureSizeMm, kFigureSizeMm), dpi / kMmPerInch);
+    }
+    return image.save(&file, "PNG");
+}
+
+bool WriteTikz(const section::Figure& figure, QSaveFile& file) {
+    const std::string tex = TikzPicture(figure);
+    return file.write(tex.data(), static_cast<qint64>(tex.size())) ==
+           static_cast<qint64>(tex.size());
+}
+
+} // namespace
+
+FigureApplication::FigureApplication() {
+    if (QCoreApplication::instance() != nullptr)
+        return;
+    argv_[argc_++] = kProgramName;
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+        argv_[argc_++] = kPlatformOption;
+        argv_[argc_++] = kOffscreen;
+    }
+    application_ = std::make_unique<QGuiApplication>(argc_, argv_.data());
+}
+
+FigureApplication::~FigureApplication() = default;
+
+std::string WriteFigure(const section::Section& section, const FigureRequest& request,
+                        FigureFormat format, const std::string& path) {
+    if (format == FigureFormat::Png && (request.dpi < kMinDpi || request.dpi > kMaxDpi))
+        return "Rozlíšenie obrázka musí byť od " + std::to_string(kMinDpi) + " do " +
+               std::to_string(kMaxDpi) + " dpi.";
+    // Only the painted formats need Qt's fonts.
+    std::optional<FigureApplication> application;
+    if (format != FigureFormat::Tikz)
+        application.emplace();
+    const section::Figure figure =
+        section::BuildFigure(section, request.points, request.cubeSize, request.solution);
+    // QSaveFile writes beside the target and renames only on commit; a failure anywhere
+    // before that removes the temporary file and leaves the target as it was.
+    QSaveFile file(QString::fromStdString(path));
+    bool written = file.open(QIODevice::WriteOnly);
+    if (written) {
+        switch (format) {
+        case FigureFormat::Svg:
+            written = PaintSvg(figure, file);
+            break;
+        case FigureFormat::Pdf:
+            written = PaintPdf(section, request, file);
+            break;
+        case FigureFormat::Png:
+            written = PaintPng(figure, request.dpi, file);
+            break;
+        case FigureFormat::Tikz:
+            written = WriteTikz(figure, file);
+            break;
+        }
+    }
+    if (!written || !file.commit())
+        return "Súbor „" + path + "“ sa nepodarilo zapísať.";
+    return {};
+}
+
+} // namespace plandor::figure

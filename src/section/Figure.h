@@ -1,0 +1,72 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "section/Section.h"
+
+namespace plandor::section {
+
+// A point of the figure: x to the right, y up, in the cube's units of length.
+struct FigurePoint {
+    double x = 0, y = 0;
+};
+
+enum class LineStyle { Visible, Hidden }; // solid, dashed
+enum class LineRole { CubeEdge, SectionSide };
+
+struct FigureSegment {
+    FigurePoint from, to;
+    LineRole role = LineRole::CubeEdge;
+    LineStyle style = LineStyle::Visible;
+    // A cube edge's name ("AD"); a section side's edge when it lies on one, otherwise the face
+    // it lies on ("BCGF"), a visible one where it could be either.
+    std::string place;
+};
+
+enum class MarkRole { DefiningPoint, SectionVertex };
+
+struct FigureMark {
+    FigurePoint at;
+    MarkRole role = MarkRole::DefiningPoint;
+};
+
+// The text sits beside its anchor on the side `direction` (a unit vector) points to, chosen in
+// the widest angle left free by the lines through the anchor and by earlier labels there.
+struct FigureLabel {
+    std::string text;
+    FigurePoint anchor;
+    FigurePoint direction;
+};
+
+struct FigureBounds {
+    double left = 0, bottom = 0, right = 0, top = 0;
+};
+
+// What a worksheet figure shows, for every way of drawing it. Drawn in this order: the fills,
+// the hidden lines, the visible lines, the marks, the labels.
+struct Figure {
+    std::vector<FigureSegment> segments; // the cube's 12 edges first, then the section sides
+    std::vector<std::vector<FigurePoint>> fills;
+    std::vector<FigureMark> marks;
+    std::vector<FigureLabel> labels;
+    FigureBounds bounds; // of every line, fill and mark; labels lie outside it
+};
+
+// Free parallel projection as textbooks draw a cube: the front face in true shape, the depth
+// (towards -z) going up and to the right at 45°, shortened to one half.
+FigurePoint Project(const Point& point);
+
+// The names of the section's vertices in the figure and its text: a cube vertex keeps its
+// letter, a defining point its X, Y or Z, the others get K, L, M, ... in the section's order.
+std::vector<std::string> SectionVertexNames(const Section& section,
+                                            const std::array<IntegerPoint, 3>& points);
+
+// The cube, its vertex labels and the defining points X, Y, Z; with `solution` also the section
+// (its fill, sides and vertices, and the names of those that have none yet).
+Figure BuildFigure(const Section& section, const std::array<IntegerPoint, 3>& points,
+                   std::int32_t cubeSize, bool solution);
+
+} // namespace plandor::section

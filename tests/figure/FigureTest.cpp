@@ -1,0 +1,161 @@
+#include "section/Figure.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <set>
+
+namespace plandor::section {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using ::testing::UnorderedElementsAreArray;
+
+using Points = std::array<IntegerPoint, 3>;
+using Names = std::set<std::string>;
+
+const Points kHexagon{{{2, -2, 0}, {0, 2, -2}, {-2, 0, 2}}};
+
+Figure FigureOf(const Points& points, bool solution) {
+    return BuildFigure(ComputeSection(points, 4), points, 4, solution);
+}
+
+Names Places(const Figure& figure, LineRole role, LineStyle style) {
+    Names places;
+    for (const FigureSegment& segment : figure.segments) {
+        if (segment.role == role && segment.style == style)
+            places.insert(segment.place);
+    }
+    return places;
+}
+
+std::vector<std::string> LabelTexts(const Figure& figure) {
+    std::vector<std::string> texts;
+    for (const FigureLabel& label : figure.labels)
+        texts.push_back(label.text);
+    return texts;
+}
+
+struct SideCase {
+    const char* name;
+    Points points;
+    Names dashed, solid;
+};
+
+// Which sides of the section are dashed: those on faces turned away from the viewer
+// (bottom ABCD, back CDHG, left ADHE); a side on an edge is seen when one of its faces is.
+const SideCase kSideCases[] = {
+    {"RegularHexagon", kHexagon, {"ABCD", "CDHG", "ADHE"}, {"ABFE", "BCGF", "EFGH"}},
+    {"TriangleAtTheCornerF", {{{2, 2, 0}, {0, 2, 2}, {2, 0, 2}}}, {}, {"ABFE", "BCGF", "EFGH"}},
+    {"TopFace", {{{0, 2, 0}, {1, 2, 0}, {0, 2, 1}}}, {}, {"EF", "FG", "GH", "EH"}},
+    {"BottomFace", {{{0, -2, 0}, {1, -2, 0}, {0, -2, 1}}}, {"CD", "AD"}, {"AB", "BC"}},
+    {"RectangleThroughABandGH",
+     {{{-2, -2, 2}, {2, -2, 2}, {2, 2, -2}}},
+     {"ADHE"},
+     {"AB", "BCGF", "GH"}},
+    {"SegmentAlongDH", {{{-2, 0, -2}, {-2, 1, -2}, {-3, 0, -1}}}, {"DH"}, {}},
+};
+
+class SectionSides : public ::testing::TestWithParam<SideCase> {};
+
+TEST_P(SectionSides, AreDashedExactlyOnHiddenFaces) {
+    const SideCase& c = GetParam();
+    const Figure figure = FigureOf(c.points, true);
+    EXPECT_EQ(Places(figure, LineRole::SectionSide, LineStyle::Hidden), c.dashed);
+    EXPECT_EQ(Places(figure, LineRole::SectionSide, LineStyle::Visible), c.solid);
+}
+
+TEST_P(SectionSides, LeaveOnlyTheThreeBackEdgesOfTheCubeHidden) {
+    const Figure figure = FigureOf(GetParam().points, true);
+    EXPECT_EQ(Places(figure, LineRole::CubeEdge, LineStyle::Hidden), (Names{"AD", "CD", "DH"}));
+    EXPECT_EQ(Places(figure, LineRole::CubeEdge, LineStyle::Visible).size(), 9U);
+}
+
+INSTANTIATE_TEST_SUITE_P(NamedCases, SectionSides, ::testing::ValuesIn(kSideCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Figure, WithoutSolutionShowsOnlyTheCubeAndThePoints) {
+    const Figure figure = FigureOf(kHexagon, false);
+    EXPECT_EQ(figure.segments.size(), 12U);
+    EXPECT_THAT(figure.fills, IsEmpty());
+    ASSERT_EQ(figure.marks.size(), 3U);
+    for (const FigureMark& mark : figure.marks)
+        EXPECT_EQ(mark.role, MarkRole::DefiningPoint);
+    EXPECT_THAT(LabelTexts(figure),
+                ElementsAre("A", "B", "C", "D", "E", "F", "G", "H", "X", "Y", "Z"));
+}
+
+TEST(Figure, WithSolutionNamesTheSectionVerticesThatHaveNoName) {
+    const Figure figure = FigureOf(kHexagon, true);
+    ASSERT_EQ(figure.fills.size(), 1U);
+    EXPECT_EQ(figure.fills.front().size(), 6U);
+    EXPECT_EQ(figure.marks.size(), 6U + 3U);
+    // X, Y and Z are three of the hexagon's vertices; the other three get K, L, M.
+    EXPECT_THAT(LabelTexts(figure), UnorderedElementsAreArray({"A", "B", "C", "D", "E", "F", "G",
+                                                               "H", "X", "Y", "Z", "K", "L", "M"}));
+}
+
+TEST(Figure, NamesASectionVertexByTheCubeVertexOrDefiningPointItIs) {
+    // The plane through E, C and Z, the midpoint of FG, also halves AD.
+    const Points points{{{-2, 2, 2}, {2, -2, -2}, {2, 2, 0}}};
+    const Section section = ComputeSection(points, 4);
+    std::vector<std::string> names = SectionVertexNames(section, points);
+    std::ranges::sort(names);
+    EXPECT_THAT(names, ElementsAre("C", "E", "K", "Z"));
+}
+
+TEST(Figure, ShowsADefiningPointOutsideTheCube) {
+    const Points points{{{10, 0, 0}, {0, 2, 0}, {0, 0, 2}}};
+    const Figure figure = FigureOf(points, false);
+    EXPECT_DOUBLE_EQ(figure.bounds.right, 10.0);
+}
+
+TEST(Figure, ProjectsTheFrontFaceInTrueShapeAndTheDepthAtHalfLengthAnd45Degrees) {
+    const FigurePoint a = Project(CubeVertex(0, 4));
+    const FigurePoint b = Project(CubeVertex(1, 4));
+    const FigurePoint e = Project(CubeVertex(4, 4));
+    const FigurePoint d = Project(CubeVertex(3, 4));
+    EXPECT_DOUBLE_EQ(b.x - a.x, 4.0);
+    EXPECT_DOUBLE_EQ(b.y - a.y, 0.0);
+    EXPECT_DOUBLE_EQ(e.y - a.y, 4.0);
+    EXPECT_DOUBLE_EQ(e.x - a.x, 0.0);
+    EXPECT_DOUBLE_EQ(std::hypot(d.x - a.x, d.y - a.y), 2.0);
+    EXPECT_DOUBLE_EQ(std::atan2(d.y - a.y, d.x - a.x), std::numbers::pi / 4);
+}
+
+// Every label keeps clear of the lines through its anchor and of the other labels there.
+TEST_P(SectionSides, PlaceEveryLabelAwayFromTheLinesThroughItsAnchor) {
+    const Figure figure = FigureOf(GetParam().points, true);
+    for (const FigureLabel& label : figure.labels) {
+        const double angle = std::atan2(label.direction.y, label.direction.x);
+        for (const FigureSegment& segment : figure.segments) {
+            for (const auto& [from, to] :
+                 {std::pair{segment.from, segment.to}, std::pair{segment.to, segment.from}}) {
+                if (std::hypot(label.anchor.x - from.x, label.anchor.y - from.y) > 1e-9 ||
+                    std::hypot(to.x - from.x, to.y - from.y) < 1e-9)
+                    continue;
+                const double line = std::atan2(to.y - from.y, to.x - from.x);
+                const double apart = std::abs(std::remainder(angle - line, 2 * std::numbers::pi));
+                EXPECT_GT(apart, std::numbers::pi / 6)
+                    << label.text << " against " << segment.place;
+            }
+        }
+    }
+}
+
+TEST(Figure, PutsTheLabelsOfTheOutlineVerticesOutsideTheCube) {
+    const Figure figure = FigureOf(kHexagon, false);
+    for (const FigureLabel& label : figure.labels) {
+        if (label.text == "D" || label.text == "F" || label.text >= "X")
+            continue; // D and F lie inside the drawn outline; X, Y, Z are not vertices
+        const double outward =
+            label.direction.x * label.anchor.x + label.direction.y * label.anchor.y;
+        EXPECT_GT(outward, 0) << label.text;
+    }
+}
+
+} // namespace
+} // namespace plandor::section
