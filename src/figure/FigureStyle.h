@@ -15,7 +15,7 @@ inline constexpr double kDashGapMm = 1.0;
 inline constexpr double kPointRadiusMm = 0.75;  // a defining point
 inline constexpr double kVertexRadiusMm = 0.55; // a section vertex
 inline constexpr double kLabelSizeMm = 3.6;     // the height of the label font
-inline constexpr double kLabelGapMm = 0.9;      // between an anchor and its label
+inline constexpr double kLabelGapMm = 1.2;      // between an anchor and its label
 
 struct Rgb {
     int red, green, blue;

@@ -144,8 +144,13 @@ void PaintWorksheet(QPainter& painter, const section::Section& section,
         painter.setFont(Font(sizeMm, bold));
         const QRectF room(kMarginMm * kUnitsPerMm, top * kUnitsPerMm,
                           (kPageWidthMm - 2 * kMarginMm) * kUnitsPerMm, 1e6);
+        // A point and its coordinates stay on one line.
+        const QString unbroken =
+            QString::fromStdString(text)
+                .replace(QStringLiteral("; "), QStringLiteral(";\u00a0"))
+                .replace(QStringLiteral(" = ["), QStringLiteral("\u00a0=\u00a0["));
         QRectF used;
-        painter.drawText(room, Qt::TextWordWrap, QString::fromStdString(text), &used);
+        painter.drawText(room, Qt::TextWordWrap, unbroken, &used);
         top += used.height() / kUnitsPerMm + sizeMm / 2;
     };
     write("Rez kocky", 6, true);

@@ -76,38 +76,57 @@ double Length(const FigurePoint& v) {
     return std::hypot(v.x, v.y);
 }
 
-double DistanceToSegment(const FigurePoint& p, const FigureSegment& segment) {
+FigurePoint ClosestPoint(const FigurePoint& p, const FigureSegment& segment) {
     const FigurePoint along = Difference(segment.to, segment.from);
     const FigurePoint offset = Difference(p, segment.from);
     const double squared = along.x * along.x + along.y * along.y;
     const double t = squared > 0
                          ? std::clamp((offset.x * along.x + offset.y * along.y) / squared, 0.0, 1.0)
                          : 0.0;
-    return Length(Difference(p, {segment.from.x + t * along.x, segment.from.y + t * along.y}));
+    return {segment.from.x + t * along.x, segment.from.y + t * along.y};
 }
 
+// Distances that matter when placing a label: `same` for one place, `near` about a label's size.
+struct Closeness {
+    double same, near;
+};
+
 // The directions already taken at an anchor: the lines through it (one way from an end, both
-// ways through the middle) and the labels placed there before.
-std::vector<double> TakenAngles(const FigurePoint& anchor, const Figure& figure, double tolerance) {
+// ways through the middle), the lines, points and labels close to it.
+std::vector<double> TakenAngles(const FigurePoint& anchor, const Figure& figure,
+                                const Closeness& closeness) {
     std::vector<double> angles;
-    const auto add = [&](const FigurePoint& from, const FigurePoint& to) {
-        const FigurePoint v = Difference(to, from);
+    const auto toward = [&](const FigurePoint& target) {
+        const FigurePoint v = Difference(target, anchor);
         angles.push_back(std::atan2(v.y, v.x));
     };
+    const auto distance = [&](const FigurePoint& p) { return Length(Difference(p, anchor)); };
+    const auto close = [&](const FigurePoint& p) {
+        return distance(p) > closeness.same && distance(p) < closeness.near;
+    };
     for (const FigureSegment& segment : figure.segments) {
-        if (Length(Difference(segment.to, segment.from)) <= tolerance ||
-            DistanceToSegment(anchor, segment) > tolerance)
+        if (Length(Difference(segment.to, segment.from)) <= closeness.same)
             continue;
-        const bool atFrom = Length(Difference(anchor, segment.from)) <= tolerance;
-        const bool atTo = Length(Difference(anchor, segment.to)) <= tolerance;
-        if (!atTo)
-            add(segment.from, segment.to);
-        if (!atFrom)
-            add(segment.to, segment.from);
+        const FigurePoint closest = ClosestPoint(anchor, segment);
+        if (distance(closest) <= closeness.same) {
+            if (distance(segment.to) > closeness.same)
+                toward(segment.to);
+            if (distance(segment.from) > closeness.same)
+                toward(segment.from);
+        } else if (close(closest)) {
+            toward(closest);
+        }
     }
+    for (const FigureMark& mark : figure.marks) {
+        if (close(mark.at))
+            toward(mark.at);
+    }
+    // Where a label's text lies, roughly.
     for (const FigureLabel& label : figure.labels) {
-        if (Length(Difference(label.anchor, anchor)) <= tolerance)
-            angles.push_back(std::atan2(label.direction.y, label.direction.x));
+        const FigurePoint text{label.anchor.x + label.direction.x * closeness.near / 2,
+                               label.anchor.y + label.direction.y * closeness.near / 2};
+        if (distance(text) < closeness.near)
+            toward(text);
     }
     return angles;
 }
@@ -115,8 +134,10 @@ std::vector<double> TakenAngles(const FigurePoint& anchor, const Figure& figure,
 // The middle of the widest free angle at the anchor. Between equally wide ones the one pointing
 // further away from the cube's centre wins, so labels go outside the cube, then the one further
 // left, so the choice never depends on rounding.
-FigurePoint LabelDirection(const FigurePoint& anchor, const Figure& figure, double tolerance) {
-    std::vector<double> angles = TakenAngles(anchor, figure, tolerance);
+FigurePoint LabelDirection(const FigurePoint& anchor, const Figure& figure,
+                           const Closeness& closeness) {
+    const double tolerance = closeness.same;
+    std::vector<double> angles = TakenAngles(anchor, figure, closeness);
     const double away = std::atan2(anchor.y, anchor.x);
     if (angles.empty())
         return Length(anchor) > tolerance
@@ -250,10 +271,11 @@ Figure BuildFigure(const Section& section, const std::array<IntegerPoint, 3>& po
 
     const double extent = std::max(
         {figure.bounds.right - figure.bounds.left, figure.bounds.top - figure.bounds.bottom, 1.0});
-    const double tolerance = extent * 1e-9;
+    // A label with its gap is about 6 % of the drawn figure's size.
+    const Closeness closeness{extent * 1e-9, extent * 0.06};
     const auto label = [&](const std::string& text, const Point& at) {
         const FigurePoint anchor = Project(at);
-        figure.labels.push_back({text, anchor, LabelDirection(anchor, figure, tolerance)});
+        figure.labels.push_back({text, anchor, LabelDirection(anchor, figure, closeness)});
     };
     for (int vertex = 0; vertex < 8; ++vertex)
         label(std::string(1, VertexName(vertex)), CubeVertex(vertex, cubeSize));

@@ -57,6 +57,7 @@ const SideCase kSideCases[] = {
      {"ADHE"},
      {"AB", "BCGF", "GH"}},
     {"SegmentAlongDH", {{{-2, 0, -2}, {-2, 1, -2}, {-3, 0, -1}}}, {"DH"}, {}},
+    {"PointF", {{{2, 2, 2}, {3, 2, 1}, {2, 3, 1}}}, {}, {}},
 };
 
 class SectionSides : public ::testing::TestWithParam<SideCase> {};
@@ -143,7 +144,26 @@ TEST_P(SectionSides, PlaceEveryLabelAwayFromTheLinesThroughItsAnchor) {
                     << label.text << " against " << segment.place;
             }
         }
+        for (const FigureLabel& other : figure.labels) {
+            if (&other == &label ||
+                std::hypot(label.anchor.x - other.anchor.x, label.anchor.y - other.anchor.y) > 1e-9)
+                continue;
+            const double cosine =
+                label.direction.x * other.direction.x + label.direction.y * other.direction.y;
+            EXPECT_LT(cosine, std::cos(std::numbers::pi / 6))
+                << label.text << " and " << other.text;
+        }
     }
+}
+
+TEST(Figure, TurnsALabelAwayFromAnotherLabelCloseBy) {
+    // Z = [0; 0; 3] lies in front of the cube, drawn just beside the vertex D.
+    const Figure figure = FigureOf({{{6, 0, 0}, {0, 3, 0}, {0, 0, 3}}}, false);
+    const FigureLabel& d = figure.labels[3];
+    const FigureLabel& z = figure.labels[10];
+    ASSERT_EQ(d.text + z.text, "DZ");
+    const FigurePoint away{z.anchor.x - d.anchor.x, z.anchor.y - d.anchor.y};
+    EXPECT_GT(z.direction.x * away.x + z.direction.y * away.y, 0);
 }
 
 TEST(Figure, PutsTheLabelsOfTheOutlineVerticesOutsideTheCube) {
