@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <string_view>
 
+#include "figure/WriteFigure.h"
 #include "input/IntegerText.h"
 
 namespace plandor::rez {
 
 namespace {
 
-// The resolutions a PNG may be asked for: below 30 dpi nothing is legible, above 2400 the
-// image of a 10 cm figure would be hundreds of megabytes.
-constexpr int minDpi = 30;
-constexpr int maxDpi = 2400;
+// The resolutions a PNG may be asked for are the figure's.
+constexpr int minDpi = figure::kMinDpi;
+constexpr int maxDpi = figure::kMaxDpi;
 
 std::string Quoted(std::string_view text) {
     return "„" + std::string(text) + "“";

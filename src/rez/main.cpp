@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "figure/WriteFigure.h"
 #include "rez/Arguments.h"
 #include "rez/Report.h"
 #include "section/Section.h"
@@ -15,6 +16,42 @@ constexpr int computed = 0;
 constexpr int notWritten = 1;
 constexpr int badArguments = 2;
 constexpr int noPlane = 3;
+
+plandor::figure::FigureFormat FormatOf(plandor::rez::FigureKind kind) {
+    using plandor::figure::FigureFormat;
+    using plandor::rez::FigureKind;
+    switch (kind) {
+    case FigureKind::Svg:
+        return FigureFormat::Svg;
+    case FigureKind::Pdf:
+        return FigureFormat::Pdf;
+    case FigureKind::Png:
+        return FigureFormat::Png;
+    case FigureKind::Tikz:
+        break;
+    }
+    return FigureFormat::Tikz;
+}
+
+// Writes every figure asked for, reporting each that fails; Qt starts only here, so the text
+// answer alone stays quick.
+bool WriteFigures(const plandor::rez::Arguments& arguments,
+                  const plandor::section::Section& section) {
+    using namespace plandor;
+    const figure::FigureApplication application;
+    const figure::FigureRequest request{arguments.points, arguments.cubeSize, arguments.solution,
+                                        arguments.dpi};
+    bool written = true;
+    for (const rez::FigureFile& file : arguments.figures) {
+        const std::string error =
+            figure::WriteFigure(section, request, FormatOf(file.kind), file.path);
+        if (!error.empty()) {
+            std::cerr << "plandor-rez: " << error << "\n";
+            written = false;
+        }
+    }
+    return written;
+}
 
 int Run(const std::vector<std::string>& given) {
     using namespace plandor;
@@ -40,7 +77,14 @@ int Run(const std::vector<std::string>& given) {
         std::cerr << "plandor-rez: Výsledok sa nepodarilo zapísať na štandardný výstup.\n";
         return notWritten;
     }
-    return section.kind == section::SectionKind::NoPlane ? noPlane : computed;
+    if (section.kind == section::SectionKind::NoPlane) {
+        if (!arguments.figures.empty())
+            std::cerr << "plandor-rez: Obrázky sa nevytvorili, lebo rovina nie je určená.\n";
+        return noPlane;
+    }
+    if (!arguments.figures.empty() && !WriteFigures(arguments, section))
+        return notWritten;
+    return computed;
 }
 
 } // namespace

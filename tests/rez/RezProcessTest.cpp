@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -152,6 +153,25 @@ TEST(RezProcess, AnAnswerThatCannotBeWrittenExitsWithOne) {
     const Finished f = RunRez({"1", "2", "3", "4", "5", "6", "7", "8", "9"}, "/dev/full");
     EXPECT_EQ(f.exitCode, 1);
     EXPECT_EQ(f.err, "plandor-rez: Výsledok sa nepodarilo zapísať na štandardný výstup.\n");
+}
+
+TEST(RezProcess, AFigureThatCannotBeWrittenExitsWithOneAfterTheOthers) {
+    const std::string written = testing::TempDir() + "rez-process-figure.png";
+    std::remove(written.c_str());
+    const Finished f = RunRez({"2", "-2", "0", "0", "2", "-2", "-2", "0", "2", "--svg",
+                               "/nonexistent/x.svg", "--png=" + written});
+    EXPECT_EQ(f.exitCode, 1);
+    // Qt may note its environment first; the command's own line comes last.
+    EXPECT_TRUE(f.err.ends_with("plandor-rez: Súbor „/nonexistent/x.svg“ sa nepodarilo zapísať.\n"))
+        << f.err;
+    EXPECT_EQ(std::remove(written.c_str()), 0) << "the other figure is still written";
+}
+
+TEST(RezProcess, NoFigureIsDrawnWithoutAPlane) {
+    const Finished f =
+        RunRez({"1", "1", "1", "2", "2", "2", "3", "3", "3", "--png", "/nonexistent/x.png"});
+    EXPECT_EQ(f.exitCode, 3);
+    EXPECT_EQ(f.err, "plandor-rez: Obrázky sa nevytvorili, lebo rovina nie je určená.\n");
 }
 
 } // namespace
