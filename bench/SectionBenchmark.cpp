@@ -1,0 +1,99 @@
+// The exact section of one plane, for small coordinates and for coordinates near ±2^31, and
+// plandor-rez as a whole process against a floor program that links the same libraries and only
+// prints. The two measured things alternate in every iteration, so that the load of a shared
+// machine weighs on both alike.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "section/Section.h"
+
+extern char** environ;
+
+namespace plandor::section {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
+
+const std::array<IntegerPoint, 3> hexagon{{{2, -2, 0}, {0, 2, -2}, {-2, 0, 2}}};
+// A trapezoid with vertices of 30-digit fractions in a cube of edge 2^31 - 1.
+const std::array<IntegerPoint, 3> extreme{
+    {{INT32_MAX, INT32_MIN, 5}, {INT32_MIN, INT32_MAX, 7}, {3, -5, INT32_MAX}}};
+
+Clock::duration Timed(const std::array<IntegerPoint, 3>& points, std::int32_t cubeSize) {
+    const auto start = Clock::now();
+    benchmark::DoNotOptimize(ComputeSection(points, cubeSize));
+    return Clock::now() - start;
+}
+
+// Alternates the floor and the measured thing; the measured one is the benchmark's time, both
+// are reported per iteration in `unit` (1e6 for microseconds) with their ratio.
+template <typename Floor, typename Measured>
+void Alternate(benchmark::State& state, Floor floor, Measured measured,
+               const std::string& floorName, const std::string& measuredName, double unit) {
+    Clock::duration floorTotal{}, measuredTotal{};
+    for (auto _ : state) {
+        floorTotal += floor();
+        const Clock::duration one = measured();
+        measuredTotal += one;
+        state.SetIterationTime(Seconds(one));
+    }
+    const auto n = static_cast<double>(state.iterations());
+    state.counters[floorName] = Seconds(floorTotal) / n * unit;
+    state.counters[measuredName] = Seconds(measuredTotal) / n * unit;
+    state.counters["ratio"] = Seconds(measuredTotal) / Seconds(floorTotal);
+}
+
+// Coordinates near ±2^31 against small ones: the cost of the numbers' size.
+void BM_ComputeSection(benchmark::State& state) {
+    Alternate(
+        state, [] { return Timed(hexagon, 4); }, [] { return Timed(extreme, INT32_MAX); },
+        "small_us", "extreme_us", 1e6);
+}
+
+// Runs a program with its output thrown away and waits for it.
+Clock::duration TimedProcess(std::vector<std::string> argv) {
+    std::vector<char*> pointers;
+    for (std::string& a : argv)
+        pointers.push_back(a.data());
+    pointers.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    const auto start = Clock::now();
+    pid_t pid = 0;
+    int status = 0;
+    if (posix_spawn(&pid, pointers[0], &actions, nullptr, pointers.data(), environ) == 0)
+        waitpid(pid, &status, 0);
+    const auto took = Clock::now() - start;
+    posix_spawn_file_actions_destroy(&actions);
+    return took;
+}
+
+void BM_RezProcess(benchmark::State& state) {
+    Alternate(
+        state, [] { return TimedProcess({PLANDOR_REZ_FLOOR}); },
+        [] {
+            return TimedProcess({PLANDOR_REZ, "2", "-2", "0", "0", "2", "-2", "-2", "0", "2"});
+        },
+        "floor_ms", "rez_ms", 1e3);
+}
+
+BENCHMARK(BM_ComputeSection)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RezProcess)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace plandor::section
+
+BENCHMARK_MAIN();
