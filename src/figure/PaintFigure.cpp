@@ -5,7 +5,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
-#include <QPainterPath>
+#include <QTextOption>
 
 #include <algorithm>
 #include <cmath>
@@ -135,38 +135,61 @@ void PaintFigure(QPainter& painter, const Figure& figure, const QRectF& areaMm,
 
 void PaintWorksheet(QPainter& painter, const section::Section& section,
                     const FigureRequest& request, double devicePerMm) {
-    constexpr double kPageWidthMm = 210, kMarginMm = 20, kFigureWidthMm = 120;
+    constexpr double kPageWidthMm = 210, kPageHeightMm = 297, kMarginMm = 20;
+    constexpr double kLargestFigureMm = 120, kSmallestFigureMm = 50, kBelowFigureMm = 4;
+    struct Paragraph {
+        std::string text;
+        double sizeMm;
+        bool bold;
+    };
+    std::vector<Paragraph> task{{"Rez kocky", 6, true}};
+    for (std::string& line : TaskLines(request))
+        task.push_back({std::move(line), 4, false});
+    std::vector<Paragraph> solution;
+    if (request.solution) {
+        solution.push_back({"Riešenie", 5, true});
+        for (std::string& line : SolutionLines(section, request.points))
+            solution.push_back({std::move(line), 4, false});
+    }
+
     double top = kMarginMm;
-    // Paragraphs one under another, wrapped to the page's width.
-    const auto write = [&](const std::string& text, double sizeMm, bool bold) {
+    // Lays out a paragraph at `top`, wrapped to the page's width, drawn or only measured; gives
+    // the height it takes with the space below it.
+    const auto lay = [&](const Paragraph& paragraph, bool draw) {
         const MillimetreScale scale(painter, devicePerMm);
         painter.setPen(Qt::black);
-        painter.setFont(Font(sizeMm, bold));
+        painter.setFont(Font(paragraph.sizeMm, paragraph.bold));
         const QRectF room(kMarginMm * kUnitsPerMm, top * kUnitsPerMm,
                           (kPageWidthMm - 2 * kMarginMm) * kUnitsPerMm, 1e6);
-        // A point and its coordinates stay on one line.
-        const QString unbroken =
-            QString::fromStdString(text)
-                .replace(QStringLiteral("; "), QStringLiteral(";\u00a0"))
-                .replace(QStringLiteral(" = ["), QStringLiteral("\u00a0=\u00a0["));
-        QRectF used;
-        painter.drawText(room, Qt::TextWordWrap, unbroken, &used);
-        top += used.height() / kUnitsPerMm + sizeMm / 2;
+        // A point and its coordinates stay on one line, unless they are longer than a line.
+        const QString text = QString::fromStdString(paragraph.text)
+                                 .replace(QStringLiteral("; "), QStringLiteral(";\u00a0"))
+                                 .replace(QStringLiteral(" = ["), QStringLiteral("\u00a0=\u00a0["))
+                                 .replace(QStringLiteral(" ∈ "), QStringLiteral("\u00a0∈\u00a0"));
+        QTextOption wrap;
+        wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        if (draw)
+            painter.drawText(room, text, wrap);
+        return painter.boundingRect(room, text, wrap).height() / kUnitsPerMm + paragraph.sizeMm / 2;
     };
-    write("Rez kocky", 6, true);
-    for (const std::string& line : TaskLines(request))
-        write(line, 4, false);
+    // The figure gives way when coordinates of many digits make the text long.
+    double textMm = 0;
+    for (const std::vector<Paragraph>* part : {&task, &solution}) {
+        for (const Paragraph& paragraph : *part)
+            textMm += lay(paragraph, false);
+    }
+    const double figureMm = std::clamp(kPageHeightMm - 2 * kMarginMm - textMm - kBelowFigureMm,
+                                       kSmallestFigureMm, kLargestFigureMm);
+
+    for (const Paragraph& paragraph : task)
+        top += lay(paragraph, true);
     const section::Figure figure =
         section::BuildFigure(section, request.points, request.cubeSize, request.solution);
-    PaintFigure(painter, figure,
-                QRectF((kPageWidthMm - kFigureWidthMm) / 2, top, kFigureWidthMm, kFigureWidthMm),
+    PaintFigure(painter, figure, QRectF((kPageWidthMm - figureMm) / 2, top, figureMm, figureMm),
                 devicePerMm);
-    top += kFigureWidthMm + 4;
-    if (!request.solution)
-        return;
-    write("Riešenie", 5, true);
-    for (const std::string& line : SolutionLines(section, request.points))
-        write(line, 4, false);
+    top += figureMm + kBelowFigureMm;
+    for (const Paragraph& paragraph : solution)
+        top += lay(paragraph, true);
 }
 
 } // namespace plandor::figure
