@@ -161,11 +161,9 @@ void PaintWorksheet(QPainter& painter, const section::Section& section,
         painter.setFont(Font(paragraph.sizeMm, paragraph.bold));
         const QRectF room(kMarginMm * kUnitsPerMm, top * kUnitsPerMm,
                           (kPageWidthMm - 2 * kMarginMm) * kUnitsPerMm, 1e6);
-        // A point and its coordinates stay on one line, unless they are longer than a line.
+        // Coordinates stay on one line, unless they are longer than a line.
         const QString text = QString::fromStdString(paragraph.text)
-                                 .replace(QStringLiteral("; "), QStringLiteral(";\u00a0"))
-                                 .replace(QStringLiteral(" = ["), QStringLiteral("\u00a0=\u00a0["))
-                                 .replace(QStringLiteral(" ∈ "), QStringLiteral("\u00a0∈\u00a0"));
+                                 .replace(QStringLiteral("; "), QStringLiteral(";\u00a0"));
         QTextOption wrap;
         wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         if (draw)

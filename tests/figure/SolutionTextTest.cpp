@@ -15,14 +15,14 @@ TEST(SolutionText, StatesTheTaskWithTheCubeAndThePoints) {
     EXPECT_THAT(TaskLines(kHexagon),
                 ElementsAre("Zostrojte rez kocky ABCDEFGH rovinou XYZ.",
                             "Kocka ABCDEFGH má hranu dĺžky 4 a stred v začiatku sústavy "
-                            "súradníc: A = [−2; −2; 2], G = [2; 2; −2].",
-                            "X = [2; −2; 0],   Y = [0; 2; −2],   Z = [−2; 0; 2]."));
+                            "súradníc: A[−2; −2; 2], G[2; 2; −2].",
+                            "X[2; −2; 0],   Y[0; 2; −2],   Z[−2; 0; 2]."));
 }
 
 TEST(SolutionText, GivesTheCubeOfAnOddSizeInFractions) {
     const FigureRequest request{kHexagon.points, -3, false, 300};
     EXPECT_EQ(TaskLines(request)[1], "Kocka ABCDEFGH má hranu dĺžky 3 a stred v začiatku sústavy "
-                                     "súradníc: A = [−3/2; −3/2; 3/2], G = [3/2; 3/2; −3/2].");
+                                     "súradníc: A[−3/2; −3/2; 3/2], G[3/2; 3/2; −3/2].");
 }
 
 TEST(SolutionText, ListsTheVerticesWhereTheyLieAndTheArea) {
@@ -30,16 +30,35 @@ TEST(SolutionText, ListsTheVerticesWhereTheyLieAndTheArea) {
     const std::vector<std::string> lines = SolutionLines(section, kHexagon.points);
     ASSERT_EQ(lines.size(), 1U + 6U + 1U);
     EXPECT_EQ(lines.front(), section.message);
-    EXPECT_THAT(lines, Contains("X = [2; −2; 0], X ∈ BC, |BX| : |XC| = 1 : 1"));
-    EXPECT_THAT(lines, Contains("Z = [−2; 0; 2], Z ∈ AE, |AZ| : |ZE| = 1 : 1"));
+    EXPECT_THAT(lines, Contains("X[2; −2; 0] – na hrane BC, |BX| : |XC| = 1 : 1"));
+    EXPECT_THAT(lines, Contains("Z[−2; 0; 2] – na hrane AE, |AZ| : |ZE| = 1 : 1"));
     EXPECT_EQ(lines.back(), "Obsah rezu: S = 12√3 ≈ 20,7846.");
 }
 
-TEST(SolutionText, NamesACubeVertexOnlyByItsLetter) {
-    const std::array<section::IntegerPoint, 3> throughF{{{2, 2, 2}, {3, 2, 1}, {2, 3, 1}}};
-    const section::Section section = section::ComputeSection(throughF, 4);
-    EXPECT_THAT(SolutionLines(section, throughF), ElementsAre(section.message, "F = [2; 2; 2]"));
+struct PlaceCase {
+    const char* name;
+    std::array<section::IntegerPoint, 3> points;
+    std::int32_t cubeSize;
+    const char* vertex;
+};
+
+// A cube vertex keeps its letter, even where a defining point lies; at cube size 0 every vertex
+// is at the one point.
+const PlaceCase kPlaceCases[] = {
+    {"CubeVertex", {{{2, 2, 2}, {3, 2, 1}, {2, 3, 1}}}, 4, "F[2; 2; 2] – vrchol kocky"},
+    {"CubeOfSizeZero", {{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}}, 0, "X[0; 0; 0] – všetky vrcholy kocky"},
+};
+
+class SolutionPlace : public ::testing::TestWithParam<PlaceCase> {};
+
+TEST_P(SolutionPlace, SaysWhereTheOnlyVertexLies) {
+    const PlaceCase& c = GetParam();
+    const section::Section section = section::ComputeSection(c.points, c.cubeSize);
+    EXPECT_THAT(SolutionLines(section, c.points), ElementsAre(section.message, c.vertex));
 }
+
+INSTANTIATE_TEST_SUITE_P(NamedCases, SolutionPlace, ::testing::ValuesIn(kPlaceCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace plandor::figure
