@@ -16,14 +16,6 @@ std::string Coordinates(const section::Point& point) {
     return "[" + Number(point.x) + "; " + Number(point.y) + "; " + Number(point.z) + "]";
 }
 
-// Where a section vertex lies, as the command's text answer says it.
-std::string Place(const std::string& name, const section::VertexPlace& place) {
-    if (place.toFirst == 0)
-        return place.name.size() == 1 ? "vrchol kocky" : "všetky vrcholy kocky";
-    return "na hrane " + place.name + ", |" + place.name.front() + name + "| : |" + name +
-           place.name.back() + "| = " + place.toFirst.get_str() + " : " + place.toSecond.get_str();
-}
-
 } // namespace
 
 std::vector<std::string> TaskLines(const FigureRequest& request) {
@@ -49,7 +41,7 @@ std::vector<std::string> SolutionLines(const section::Section& section,
     for (std::size_t i = 0; i < section.vertices.size(); ++i) {
         const section::SectionVertex& vertex = section.vertices[i];
         lines.push_back(names[i] + Coordinates(vertex.position) + " – " +
-                        Place(names[i], vertex.place));
+                        section::PlaceText(names[i], vertex.place));
     }
     if (section.kind == section::SectionKind::Face || section.kind == section::SectionKind::Polygon)
         lines.push_back("Obsah rezu: S = " +

@@ -42,14 +42,6 @@ std::string SlovakPoint(const std::string& label, const section::Point& p) {
            FormatRational(p.z) + "]";
 }
 
-std::string SlovakPlace(const std::string& label, const section::VertexPlace& place) {
-    if (place.toFirst == 0)
-        return place.name.size() == 1 ? "vrchol kocky" : "všetky vrcholy kocky";
-    const std::string first(1, place.name[0]), second(1, place.name[1]);
-    return "na hrane " + place.name + ", |" + first + label + "| : |" + label + second +
-           "| = " + place.toFirst.get_str() + " : " + place.toSecond.get_str();
-}
-
 // The edge of the cube is |cubeSize|, taken in GMP since the size may be -2^31.
 std::string EdgeLength(std::int32_t cubeSize) {
     return mpz_class(abs(mpz_class(cubeSize))).get_str();
@@ -69,13 +61,13 @@ std::string TextReport(const Arguments& arguments, const Section& section) {
     text += section.message + "\n";
     if (section.kind == SectionKind::Face)
         text += "Tvar: " + section.shape + "\n";
-    const std::vector<std::string> labels = section::VertexLabels(section);
+    const std::vector<std::string> labels = section::SectionVertexNames(section, arguments.points);
     if (!section.vertices.empty())
         text += "Vrcholy:\n";
     for (std::size_t i = 0; i < section.vertices.size(); ++i) {
         const SectionVertex& v = section.vertices[i];
         text += "  " + SlovakPoint(labels[i], v.position) + " – " +
-                SlovakPlace(labels[i], v.place) + "\n";
+                section::PlaceText(labels[i], v.place) + "\n";
     }
     if (!section.squaredSides.empty())
         text += section.squaredSides.size() == 1 ? "Dĺžka:\n" : "Strany:\n";
@@ -144,7 +136,7 @@ std::string JsonReport(const Arguments& arguments, const Section& section) {
     const std::vector<Rational> normal(section.normal.begin(), section.normal.end());
     json += ", \"normal\": " +
             JsonArray(normal, [](const Rational& q, std::size_t) { return JsonRational(q); });
-    const std::vector<std::string> labels = section::VertexLabels(section);
+    const std::vector<std::string> labels = section::SectionVertexNames(section, arguments.points);
     if (!section.vertices.empty()) {
         json += ", \"vertices\": " +
                 JsonArray(section.vertices, [&](const SectionVertex& v, std::size_t i) {

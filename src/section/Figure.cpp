@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <optional>
 
 namespace plandor::section {
 
@@ -49,23 +48,6 @@ bool HasVertex(const Face& face, int vertex) {
 // A point lies on a face when its coordinate along the face's normal is h = |s| / 2.
 bool OnFace(const Point& point, const Normal& n, const Rational& h) {
     return n[0] * point.x + n[1] * point.y + n[2] * point.z == h;
-}
-
-bool SamePosition(const Point& position, const IntegerPoint& point) {
-    return position.x == point.x && position.y == point.y && position.z == point.z;
-}
-
-// A name a section vertex already carries in the figure (a cube vertex or a defining point),
-// or none when it gets a letter of its own.
-std::optional<std::string> ExistingName(const SectionVertex& vertex,
-                                        const std::array<IntegerPoint, 3>& points) {
-    if (vertex.place.name.size() == 1)
-        return vertex.place.name;
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        if (SamePosition(vertex.position, points[i]))
-            return std::string(1, static_cast<char>('X' + i));
-    }
-    return std::nullopt;
 }
 
 FigurePoint Difference(const FigurePoint& a, const FigurePoint& b) {
@@ -219,17 +201,6 @@ FigurePoint Project(const Point& point) {
     return {point.x.get_d() + depth * kDepthShift, point.y.get_d() + depth * kDepthShift};
 }
 
-std::vector<std::string> SectionVertexNames(const Section& section,
-                                            const std::array<IntegerPoint, 3>& points) {
-    std::vector<std::string> names;
-    char next = 'K';
-    for (const SectionVertex& vertex : section.vertices) {
-        const std::optional<std::string> existing = ExistingName(vertex, points);
-        names.push_back(existing ? *existing : std::string(1, next++));
-    }
-    return names;
-}
-
 Figure BuildFigure(const Section& section, const std::array<IntegerPoint, 3>& points,
                    std::int32_t cubeSize, bool solution) {
     Figure figure;
@@ -282,9 +253,12 @@ Figure BuildFigure(const Section& section, const std::array<IntegerPoint, 3>& po
     for (std::size_t i = 0; i < points.size(); ++i)
         label(std::string(1, static_cast<char>('X' + i)), {points[i].x, points[i].y, points[i].z});
     if (solution) {
+        // A vertex that is a cube vertex or a defining point is labelled already.
         const std::vector<std::string> names = SectionVertexNames(section, points);
         for (std::size_t i = 0; i < vertices.size(); ++i) {
-            if (!ExistingName(vertices[i], points))
+            const bool labelled = std::ranges::any_of(
+                figure.labels, [&](const FigureLabel& given) { return given.text == names[i]; });
+            if (!labelled)
                 label(names[i], vertices[i].position);
         }
     }

@@ -59,11 +59,6 @@ struct Figure {
 // (towards -z) going up and to the right at 45°, shortened to one half.
 FigurePoint Project(const Point& point);
 
-// The names of the section's vertices in the figure and its text: a cube vertex keeps its
-// letter, a defining point its X, Y or Z, the others get K, L, M, ... in the section's order.
-std::vector<std::string> SectionVertexNames(const Section& section,
-                                            const std::array<IntegerPoint, 3>& points);
-
 // The cube, its vertex labels and the defining points X, Y, Z; with `solution` also the section
 // (its fill, sides and vertices, and the names of those that have none yet).
 Figure BuildFigure(const Section& section, const std::array<IntegerPoint, 3>& points,

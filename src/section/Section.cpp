@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 
 #include "section/Geometry.h"
 #include "section/ShapeName.h"
@@ -201,14 +202,42 @@ Section ComputeSection(const std::array<IntegerPoint, 3>& points, std::int32_t c
     return section;
 }
 
-std::vector<std::string> VertexLabels(const Section& section) {
-    std::vector<std::string> labels;
-    char next = 'K';
-    for (const SectionVertex& v : section.vertices) {
-        const bool onEdge = v.place.toFirst != 0;
-        labels.push_back(onEdge ? std::string(1, next++) : v.place.name);
+namespace {
+
+bool SamePosition(const Point& position, const IntegerPoint& point) {
+    return position.x == point.x && position.y == point.y && position.z == point.z;
+}
+
+// The name a section vertex already has: a cube vertex's or a defining point's.
+std::optional<std::string> ExistingName(const SectionVertex& vertex,
+                                        const std::array<IntegerPoint, 3>& points) {
+    if (vertex.place.name.size() == 1)
+        return vertex.place.name;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (SamePosition(vertex.position, points[i]))
+            return std::string(1, static_cast<char>('X' + i));
     }
-    return labels;
+    return std::nullopt;
+}
+
+} // namespace
+
+std::vector<std::string> SectionVertexNames(const Section& section,
+                                            const std::array<IntegerPoint, 3>& points) {
+    std::vector<std::string> names;
+    char next = 'K';
+    for (const SectionVertex& vertex : section.vertices) {
+        const std::optional<std::string> existing = ExistingName(vertex, points);
+        names.push_back(existing ? *existing : std::string(1, next++));
+    }
+    return names;
+}
+
+std::string PlaceText(const std::string& name, const VertexPlace& place) {
+    if (place.toFirst == 0)
+        return place.name.size() == 1 ? "vrchol kocky" : "všetky vrcholy kocky";
+    return "na hrane " + place.name + ", |" + place.name.front() + name + "| : |" + name +
+           place.name.back() + "| = " + place.toFirst.get_str() + " : " + place.toSecond.get_str();
 }
 
 } // namespace plandor::section

@@ -44,8 +44,14 @@ struct Section {
 // place is "ABCDEFGH", since all eight vertices are there.
 Section ComputeSection(const std::array<IntegerPoint, 3>& points, std::int32_t cubeSize);
 
-// The names a textbook gives the section's vertices, in order: a cube vertex keeps its own name,
-// the others are called K, L, M, N, O, P in turn.
-std::vector<std::string> VertexLabels(const Section& section);
+// The names a textbook gives the section's vertices, in order, in every answer and figure: a
+// cube vertex keeps its letter, a defining point its X, Y or Z, the others are called K, L, M, ...
+// in turn.
+std::vector<std::string> SectionVertexNames(const Section& section,
+                                            const std::array<IntegerPoint, 3>& points);
+
+// Where the vertex called `name` lies, in Slovak as a textbook says it: "vrchol kocky", or
+// "na hrane AE, |AK| : |KE| = 1 : 3".
+std::string PlaceText(const std::string& name, const VertexPlace& place);
 
 } // namespace plandor::section

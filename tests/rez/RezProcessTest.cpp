@@ -76,18 +76,18 @@ TEST(RezProcess, AnswersTheHexagonInSlovak) {
               "Rezom je pravidelný šesťuholník.\n"
               "Vrcholy:\n"
               "  K[0; -2; 2] – na hrane AB, |AK| : |KB| = 1 : 1\n"
-              "  L[2; -2; 0] – na hrane BC, |BL| : |LC| = 1 : 1\n"
-              "  M[2; 0; -2] – na hrane CG, |CM| : |MG| = 1 : 1\n"
-              "  N[0; 2; -2] – na hrane GH, |GN| : |NH| = 1 : 1\n"
-              "  O[-2; 2; 0] – na hrane EH, |EO| : |OH| = 1 : 1\n"
-              "  P[-2; 0; 2] – na hrane AE, |AP| : |PE| = 1 : 1\n"
+              "  X[2; -2; 0] – na hrane BC, |BX| : |XC| = 1 : 1\n"
+              "  L[2; 0; -2] – na hrane CG, |CL| : |LG| = 1 : 1\n"
+              "  Y[0; 2; -2] – na hrane GH, |GY| : |YH| = 1 : 1\n"
+              "  M[-2; 2; 0] – na hrane EH, |EM| : |MH| = 1 : 1\n"
+              "  Z[-2; 0; 2] – na hrane AE, |AZ| : |ZE| = 1 : 1\n"
               "Strany:\n"
-              "  |KL| = 2√2 ≈ 2,8284\n"
-              "  |LM| = 2√2 ≈ 2,8284\n"
-              "  |MN| = 2√2 ≈ 2,8284\n"
-              "  |NO| = 2√2 ≈ 2,8284\n"
-              "  |OP| = 2√2 ≈ 2,8284\n"
-              "  |PK| = 2√2 ≈ 2,8284\n"
+              "  |KX| = 2√2 ≈ 2,8284\n"
+              "  |XL| = 2√2 ≈ 2,8284\n"
+              "  |LY| = 2√2 ≈ 2,8284\n"
+              "  |YM| = 2√2 ≈ 2,8284\n"
+              "  |MZ| = 2√2 ≈ 2,8284\n"
+              "  |ZK| = 2√2 ≈ 2,8284\n"
               "Obsah: S = 12√3 ≈ 20,7846\n"
               "Obvod: o = 12√2 ≈ 16,9706\n");
 }
@@ -102,15 +102,15 @@ TEST(RezProcess, AnswersTheHexagonInJson) {
         R"("message": "Rezom je pravidelný šesťuholník.", "shape": "pravidelný šesťuholník", )"
         R"("normal": ["12", "12", "12"], "vertices": [)"
         R"({"label": "K", "x": "0", "y": "-2", "z": "2", "at": "AB", "ratio": ["1", "1"]}, )"
-        R"({"label": "L", "x": "2", "y": "-2", "z": "0", "at": "BC", "ratio": ["1", "1"]}, )"
-        R"({"label": "M", "x": "2", "y": "0", "z": "-2", "at": "CG", "ratio": ["1", "1"]}, )"
-        R"({"label": "N", "x": "0", "y": "2", "z": "-2", "at": "GH", "ratio": ["1", "1"]}, )"
-        R"({"label": "O", "x": "-2", "y": "2", "z": "0", "at": "EH", "ratio": ["1", "1"]}, )"
-        R"({"label": "P", "x": "-2", "y": "0", "z": "2", "at": "AE", "ratio": ["1", "1"]}], )"
-        R"("sides": [{"from": "K", "to": "L", )" +
-            side + R"(, {"from": "L", "to": "M", )" + side + R"(, {"from": "M", "to": "N", )" +
-            side + R"(, {"from": "N", "to": "O", )" + side + R"(, {"from": "O", "to": "P", )" +
-            side + R"(, {"from": "P", "to": "K", )" + side +
+        R"({"label": "X", "x": "2", "y": "-2", "z": "0", "at": "BC", "ratio": ["1", "1"]}, )"
+        R"({"label": "L", "x": "2", "y": "0", "z": "-2", "at": "CG", "ratio": ["1", "1"]}, )"
+        R"({"label": "Y", "x": "0", "y": "2", "z": "-2", "at": "GH", "ratio": ["1", "1"]}, )"
+        R"({"label": "M", "x": "-2", "y": "2", "z": "0", "at": "EH", "ratio": ["1", "1"]}, )"
+        R"({"label": "Z", "x": "-2", "y": "0", "z": "2", "at": "AE", "ratio": ["1", "1"]}], )"
+        R"("sides": [{"from": "K", "to": "X", )" +
+            side + R"(, {"from": "X", "to": "L", )" + side + R"(, {"from": "L", "to": "Y", )" +
+            side + R"(, {"from": "Y", "to": "M", )" + side + R"(, {"from": "M", "to": "Z", )" +
+            side + R"(, {"from": "Z", "to": "K", )" + side +
             R"(], "area": {"exact": "12√3", "squared": "432", "approx": 20.7846}, )"
             R"("perimeter": {"exact": "12√2", "approx": 16.9706}}})"
             "\n");

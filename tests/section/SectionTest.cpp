@@ -209,13 +209,16 @@ TEST(Section, SidesAreMeasuredFromVertexToNextVertex) {
 }
 
 TEST(Section, VerticesOnEdgesAreNamedFromK) {
-    const Section section = ComputeSection({{{2, -1, 2}, {2, 2, -1}, {-1, 2, 2}}}, 4);
-    // x + y + z = 3 cuts off corner F: three points on its edges, none a cube vertex.
-    EXPECT_EQ(VertexLabels(section), (std::vector<std::string>{"K", "L", "M"}));
+    // x + y + z = 3 cuts off corner F: three points on its edges, none a cube vertex, and the
+    // defining points lie off the cube.
+    const std::array<IntegerPoint, 3> offCube{{{3, 1, -1}, {-1, 3, 1}, {1, -1, 3}}};
+    const Section section = ComputeSection(offCube, 4);
+    EXPECT_EQ(SectionVertexNames(section, offCube), (std::vector<std::string>{"K", "L", "M"}));
     EXPECT_EQ(Places(section), "BF(1:3) FG(3:1) EF(1:3) ");
     EXPECT_EQ(section.vertices[0].position.y, -1);
-    const Section throughVertices = ComputeSection({{{2, 2, 2}, {-2, -2, 2}, {2, 2, -2}}}, 4);
-    EXPECT_EQ(VertexLabels(throughVertices), (std::vector<std::string>{"A", "D", "G", "F"}));
+    const std::array<IntegerPoint, 3> corners{{{2, 2, 2}, {-2, -2, 2}, {2, 2, -2}}};
+    EXPECT_EQ(SectionVertexNames(ComputeSection(corners, 4), corners),
+              (std::vector<std::string>{"A", "D", "G", "F"}));
 }
 
 TEST(Section, FractionsAreReduced) {
