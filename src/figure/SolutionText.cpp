@@ -13,7 +13,10 @@ std::string Number(const section::Rational& value) {
 }
 
 std::string Coordinates(const section::Point& point) {
-    return "[" + Number(point.x) + "; " + Number(point.y) + "; " + Number(point.z) + "]";
+    std::string text = "[";
+    text.append(Number(point.x)).append("; ").append(Number(point.y)).append("; ");
+    text.append(Number(point.z)).append("]");
+    return text;
 }
 
 } // namespace

@@ -47,7 +47,9 @@ std::string TikzPicture(const section::Figure& figure) {
     const FigureFrame frame(figure.bounds, kFigureSizeMm, kFigureSizeMm);
     const auto at = [&](const FigurePoint& point) {
         const FigurePoint placed = frame.Place(point);
-        return "(" + Number(placed.x) + "," + Number(placed.y) + ")";
+        std::string text = "(";
+        text.append(Number(placed.x)).append(",").append(Number(placed.y)).append(")");
+        return text;
     };
     // One page the picture's size; standalone.cls is not part of the base TeX packages.
     std::string tex = "\\documentclass{article}\n"

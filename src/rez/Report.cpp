@@ -123,8 +123,11 @@ std::string JsonReport(const Arguments& arguments, const Section& section) {
     const std::vector<section::IntegerPoint> points(arguments.points.begin(),
                                                     arguments.points.end());
     std::string json = "{\"points\": " + JsonArray(points, [](const auto& q, std::size_t) {
-                           return "[" + std::to_string(q.x) + ", " + std::to_string(q.y) + ", " +
-                                  std::to_string(q.z) + "]";
+                           std::string point = "[";
+                           point.append(std::to_string(q.x)).append(", ");
+                           point.append(std::to_string(q.y)).append(", ");
+                           point.append(std::to_string(q.z)).append("]");
+                           return point;
                        });
     json += ", \"cube\": " + std::to_string(arguments.cubeSize);
     json += ", \"section\": {\"kind\": " + JsonString(KindKey(section.kind));

@@ -53,9 +53,9 @@ std::string FormatRadical(const Radical& r) {
     if (r.b == 1)
         return FormatRational(Rational(r.a, r.c));
     std::string text = r.a == 1 ? "" : r.a.get_str();
-    text += "√" + r.b.get_str();
+    text.append("√").append(r.b.get_str());
     if (r.c != 1)
-        text += "/" + r.c.get_str();
+        text.append("/").append(r.c.get_str());
     return text;
 }
 
