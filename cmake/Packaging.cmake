@@ -36,9 +36,10 @@ foreach(size 48 64 128 256)
 endforeach()
 add_custom_target(plandor_icons ALL DEPENDS ${plandor_icons})
 
-# Debian package plandor_<version>_<arch>.deb. dpkg-shlibdeps finds the libraries the program
-# links (Qt, GLU, libOpenGL); the rest is loaded at run time: Qt's X11 platform plugin, the GL
-# driver behind GLX, and the font the window falls back to.
+# Debian package plandor_<version>_<arch>.deb. dpkg-shlibdeps finds the libraries the programs
+# link (Qt, Qt SVG, GMP, GLU, libOpenGL); the rest is loaded at run time: Qt's X11 platform
+# plugin (the offscreen one plandor-rez draws with comes with Qt GUI), the GL driver behind GLX,
+# and the font the window and the figures fall back to.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME plandor)
 set(CPACK_PACKAGE_VENDOR "tím Plandor")
@@ -49,7 +50,9 @@ set(CPACK_PACKAGE_DESCRIPTION
     "Plandor shows the section of a cube by the plane through three points, for stereometry \
 lessons. The user types the points' integer coordinates; the 3D view shows a translucent cube, \
 the points, the triangle through them and a large patch of their plane, and can be orbited and \
-zoomed with the mouse. The program's texts are in Slovak.")
+zoomed with the mouse. The command plandor-rez computes the section exactly (its shape, \
+vertices, sides and area, as text or JSON) and draws worksheet figures of it as SVG, PDF, PNG \
+or TikZ. The programs' texts are in Slovak.")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
