@@ -222,6 +222,7 @@ Figure BuildFigure(const Section& section, const std::array<IntegerPoint, 3>& po
         Rational h(abs(mpz_class(cubeSize)), mpz_class(2));
         h.canonicalize();
         std::vector<FigurePoint> corners;
+        corners.reserve(vertices.size());
         for (const SectionVertex& vertex : vertices)
             corners.push_back(Project(vertex.position));
         if (section.kind == SectionKind::Face || section.kind == SectionKind::Polygon)
