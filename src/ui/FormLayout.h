@@ -5,7 +5,7 @@
 
 namespace plandor {
 
-// The main window as stored: places in client pixels for a 96 dpi screen whose window
+// The main window at start-up: places in client pixels for a 96 dpi screen whose window
 // font is 13 pixels high.
 struct StoredRect {
     int left, top, width, height;
@@ -24,7 +24,7 @@ struct StoredLabel {
     const char* caption; // UTF-8
 };
 
-// In stored order (Label1 .. Label15; the credit link Label16 is apart).
+// In creation order (Label1 .. Label15; the credit link Label16 is apart).
 inline constexpr std::array<StoredLabel, 15> kLabels{{
     {1, 992, 0, 29, "Bod X"},
     {2, 992, 16, 7, "X"},
@@ -50,7 +50,7 @@ struct StoredField {
     std::int32_t maxValue, minValue, value;
 };
 
-// In stored order; each field's settings apply as MaxValue, MinValue, TabOrder, Value, OnChange.
+// In creation order; each field's settings apply as MaxValue, MinValue, TabOrder, Value, OnChange.
 inline constexpr std::array<StoredField, 12> kFields{{
     {1, 992, 32, 0, 0, 0},
     {2, 992, 72, 0, 0, 0},

@@ -134,7 +134,7 @@ void TForm1::CreateFields(QWidget* client) {
         auto* field = new TSpinEdit(client);
         field->setObjectName(QStringLiteral("SpinEdit%1").arg(stored.number));
         field->setGeometry(stored.left, stored.top, kFieldWidth, kFieldHeight);
-        // Stored order: bounds first, so the stored value is bounded; the handler comes last,
+        // Bounds first, so the start-up value is bounded; the handler comes last,
         // so loading raises none.
         field->SetMaxValue(stored.maxValue);
         field->SetMinValue(stored.minValue);

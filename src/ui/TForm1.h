@@ -82,7 +82,7 @@ protected:
 private:
     void CreateLabels(QWidget* client);
     void CreateFields(QWidget* client);
-    // The rule behind the nine point handlers: field n (1..9) is coordinate (n-1) mod 3 of
+    // What the nine point handlers share: field n (1..9) is coordinate (n-1) mod 3 of
     // point (n-1) div 3.
     void PointCoordinateChanged(int fieldNumber);
 

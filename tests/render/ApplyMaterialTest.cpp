@@ -98,7 +98,7 @@ struct ApplyMaterialTest : testing::Test {
 
 using Calls = std::vector<std::string>;
 
-TEST_F(ApplyMaterialTest, StoredSceneInDrawOrder) {
+TEST_F(ApplyMaterialTest, StartUpSceneInDrawOrderSendsOnlyWhatChanges) {
     const auto scene = LoadStoredScene().scene;
     cache.ResetMaterials();
     std::vector<Calls> perObject;
@@ -138,7 +138,7 @@ struct BlendingCase {
 
 struct BlendingTest : ApplyMaterialTest, testing::WithParamInterface<BlendingCase> {};
 
-TEST_P(BlendingTest, FollowsTheTable) {
+TEST_P(BlendingTest, SetsBlendingAndTheAlphaTestForItsMode) {
     TGLMaterial material;
     Apply(material); // sends colours and mode; leaves blending and alpha test off
     material.BlendingMode = GetParam().mode;
@@ -146,7 +146,7 @@ TEST_P(BlendingTest, FollowsTheTable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, BlendingTest,
+    Modes, BlendingTest,
     testing::Values(
         BlendingCase{"opaque", TBlendingMode::bmOpaque, {}},
         BlendingCase{
