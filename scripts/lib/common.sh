@@ -13,6 +13,7 @@ PLANDOR_PACKAGES=(
     libgmp-dev
     fonts-dejavu-core fonts-dejavu-extra
     xvfb xauth xdotool imagemagick
+    libxcb1-dev
     desktop-file-utils appstream
     qt6-svg-dev poppler-utils texlive-latex-base texlive-pictures
 )

@@ -1,3 +1,4 @@
+#include "app/DisplayCheck.h"
 #include "app/FloatingPoint.h"
 #include "app/PlandorApplication.h"
 #include "feedback/ErrorBox.h"
@@ -12,6 +13,8 @@ int main(int argc, char** argv) {
     // xcb holds each repaint request back by 5 ms unless told otherwise.
     if (!qEnvironmentVariableIsSet("QT_QPA_UPDATE_IDLE_TIME"))
         qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
+    if (!plandor::XDisplayOpens(argc, argv))
+        return 1;
     plandor::PlandorApplication app(argc, argv);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/plandor.png")));
 
