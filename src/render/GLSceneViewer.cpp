@@ -153,6 +153,18 @@ void TGLSceneViewer::mouseMoveEvent(QMouseEvent* event) {
     }
 }
 
+void TGLSceneViewer::mousePressEvent(QMouseEvent* event) {
+    // Any click on an inactive window activates it. The window system leaves that to the window
+    // under the pointer, and the view refuses the focus, so the view asks for the window it sits
+    // in; that window then gives the focus to its own field, never to the view.
+    QWindow* window = this;
+    while (QWindow* parent = window->parent())
+        window = parent;
+    if (window != this && !window->isActive())
+        window->requestActivate();
+    QWindow::mousePressEvent(event);
+}
+
 QSize TGLSceneViewer::PixelSize() const {
     return size() * devicePixelRatio();
 }
