@@ -108,6 +108,34 @@ def burst(run, act, count):
     return len(run.events("swap", before)), len(run.events("tess", before))
 
 
+def paste(program, probe, display, size):
+    """Pastes `size` digits from another program's clipboard into the first field of a fresh
+    window; returns the time from Ctrl+V to the next frame and the peak memory after it."""
+    with tempfile.NamedTemporaryFile(prefix="paste-") as text:
+        text.write(b"1234567890" * (size // 10))
+        text.flush()
+        offer = subprocess.Popen(["xclip", "-quiet", "-selection", "clipboard", "-i", text.name],
+                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        run, _ = start(program, probe)
+        try:
+            while not display.clipboard_owned():
+                time.sleep(0.01)
+            # The pasted text is no number and reads 0: the point leaves 5, so a frame follows.
+            display.click(*FIELD1_POINT)
+            display.key("ctrl+a")
+            display.key("5")
+            run.settle(0.2)
+            display.key("ctrl+a")
+            before = now_ns()
+            display.key("ctrl+v")
+            answered = (run.wait_for("swap", before, timeout=600) - before) / 1e6
+            return answered, run.peak_rss_mib()
+        finally:
+            run.stop()
+            offer.terminate()
+            offer.wait()
+
+
 def report(name, value, floor, unit, target=None):
     ratio = value / floor if floor else float("inf")
     goal = f"  (target <= {target} x)" if target else ""
@@ -135,6 +163,9 @@ def main():
             run.stop()
     report("start-up to first frame on screen", statistics.median(starts), statistics.median(floor_starts), "ms", 1.2)
     report("peak memory (RSS)", statistics.median(rss), statistics.median(floor_rss), "MiB", 1.2)
+    answered, peak = paste(args.program, args.probe, display, 10 * 1024 * 1024)
+    print(f"{'10 MiB paste: Ctrl+V to the next frame':<44} {answered:10.2f} ms")
+    report("10 MiB paste: peak memory (RSS)", peak, statistics.median(rss), "MiB")
 
     run, _ = start(args.program, args.probe)
     floor_startup_cpu = statistics.median(floor_cpu)

@@ -38,6 +38,8 @@ X11.XKeysymToKeycode.restype = ctypes.c_ubyte
 X11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
 X11.XInternAtom.restype = ctypes.c_ulong
 X11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+X11.XGetSelectionOwner.restype = ctypes.c_ulong
+X11.XGetSelectionOwner.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
 X11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
                            ctypes.c_void_p]
 X11.XFlush.argtypes = [ctypes.c_void_p]
@@ -121,6 +123,10 @@ class Display:
 
     def type(self, text):
         self.key(*(KEY_OF_CHARACTER.get(character, character) for character in text))
+
+    def clipboard_owned(self):
+        clipboard = X11.XInternAtom(self.handle, b"CLIPBOARD", 0)
+        return X11.XGetSelectionOwner(self.handle, clipboard) != 0
 
     def close_window(self, window):
         """Asks the window to close with WM_DELETE_WINDOW, as a window manager does."""

@@ -15,7 +15,6 @@
 #include <QPainter>
 #include <qdrawutil.h>
 
-#include <limits>
 #include <string_view>
 #include <utility>
 
@@ -63,7 +62,7 @@ bool InsertsText(const QKeyEvent& event) {
 
 TSpinEdit::TSpinEdit(QWidget* parent) : QLineEdit(QStringLiteral("0"), parent) {
     setFrame(false); // the field draws its own 2-pixel border
-    setMaxLength(std::numeric_limits<int>::max());
+    setMaxLength(kMaxTextLength);
     upArrow_ = new SpinArrow(
         SpinArrow::Direction::Up, [this] { ArrowPressed(); }, [this] { StepUp(); }, this);
     downArrow_ = new SpinArrow(

@@ -19,6 +19,11 @@ class TSpinEdit : public QLineEdit {
 public:
     explicit TSpinEdit(QWidget* parent = nullptr);
 
+    // The longest text the field holds: far beyond any number and anything typed, and a paste
+    // is cut here. The line edit lays out its whole text at every edit and paint, about a
+    // microsecond a character, so the limit keeps that well under a frame.
+    static constexpr int kMaxTextLength = 1024;
+
     std::int32_t MinValue() const { return minValue_; }
     void SetMinValue(std::int32_t value) { minValue_ = value; }
     std::int32_t MaxValue() const { return maxValue_; }
