@@ -12,7 +12,7 @@ PLANDOR_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     libgmp-dev
     fonts-dejavu-core fonts-dejavu-extra
-    xvfb xauth xdotool xclip imagemagick
+    xvfb xauth xdotool xclip openbox imagemagick
     libxcb1-dev
     desktop-file-utils appstream
     qt6-svg-dev poppler-utils texlive-latex-base texlive-pictures

@@ -11,6 +11,7 @@
 #include "scene/PlanePatch.h"
 #include "scene/StoredScene.h"
 #include "ui/FormLayout.h"
+#include "ui/OuterSize.h"
 #include "ui/TCreditLink.h"
 #include "ui/TSpinEdit.h"
 #include "ui/ViewMouseCapture.h"
@@ -90,6 +91,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 
     move(kFormPlacement.left, kFormPlacement.top);
     resize(kFormPlacement.width, kFormPlacement.height);
+    new OuterSize(*this, size());
     SpinEdit1->setFocus();
 }
 
@@ -147,17 +149,6 @@ void TForm1::CreateFields(QWidget* client) {
     }
     for (size_t i = 1; i < fields_.size(); ++i)
         QWidget::setTabOrder(fields_[i - 1], fields_[i]);
-}
-
-void TForm1::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (placed_)
-        return;
-    placed_ = true;
-    // The stored size is the outer one: take the window manager's frame off the client area.
-    const QSize frame = frameGeometry().size() - geometry().size();
-    if (!frame.isEmpty())
-        resize(QSize(kFormPlacement.width, kFormPlacement.height) - frame);
 }
 
 void TForm1::PointCoordinateChanged(int fieldNumber) {

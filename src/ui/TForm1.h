@@ -76,9 +76,6 @@ public:
     // The twelve fields in tab order.
     const std::array<TSpinEdit*, 12>& Fields() const { return fields_; }
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
     void CreateLabels(QWidget* client);
     void CreateFields(QWidget* client);
@@ -93,7 +90,6 @@ private:
     std::array<TGLSphere*, 3> markers_{};
     std::int32_t lastX_ = 0;
     std::int32_t lastY_ = 0;
-    bool placed_ = false;
 };
 
 // The main window, set as soon as its creation begins and cleared when it is destroyed.

@@ -41,6 +41,12 @@ TEST_F(FormTest, StartsWithTheStartUpTextsAndNothingComputed) {
     EXPECT_EQ(Form1, &form);
 }
 
+TEST_F(FormTest, WithoutAWindowManagerTheClientAreaHasTheStartUpPlaceAndSize) {
+    QTest::qWait(100); // room for a late fit, which a window without a frame must not get
+    EXPECT_EQ(form.frameGeometry(), form.geometry());
+    EXPECT_EQ(form.geometry(), QRect(192, 114, 1088, 750));
+}
+
 TEST_F(FormTest, ControlsStandRightOfTheViewInTabOrderWithoutOverlapping) {
     EXPECT_EQ(form.ViewerContainer()->geometry(), QRect(0, 0, 985, 713));
     QWidget& content = *form.ScrollArea()->widget();
