@@ -7,8 +7,6 @@ set(plandor_icon_dir "${CMAKE_INSTALL_DATADIR}/icons/hicolor")
 
 install(TARGETS plandor RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS plandor-rez RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES "${PROJECT_SOURCE_DIR}/packaging/plandor-rez.1"
-        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES "${PROJECT_SOURCE_DIR}/packaging/${PLANDOR_APP_ID}.desktop"
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 configure_file("${PROJECT_SOURCE_DIR}/packaging/${PLANDOR_APP_ID}.metainfo.xml.in"
@@ -36,6 +34,31 @@ foreach(size 48 64 128 256)
 endforeach()
 add_custom_target(plandor_icons ALL DEPENDS ${plandor_icons})
 
+# Documentation as Debian lays it out: the licence in machine-readable form, the package's
+# changelog and one manual page per program, the last two compressed with gzip -9n (no name,
+# no date, so the package is reproducible).
+set(plandor_doc_dir ${CMAKE_INSTALL_DATADIR}/doc/plandor)
+install(FILES "${PROJECT_SOURCE_DIR}/packaging/copyright" DESTINATION ${plandor_doc_dir})
+set(PLANDOR_MAN_PAGES plandor.1 plandor-rez.1)
+set(plandor_compressed_docs "")
+foreach(doc changelog ${PLANDOR_MAN_PAGES})
+    set(compressed "${PROJECT_BINARY_DIR}/packaging/doc/${doc}")
+    add_custom_command(OUTPUT "${compressed}.gz"
+        COMMAND ${CMAKE_COMMAND} -E copy "${PROJECT_SOURCE_DIR}/packaging/${doc}" "${compressed}"
+        COMMAND gzip -9nf "${compressed}"
+        DEPENDS "${PROJECT_SOURCE_DIR}/packaging/${doc}"
+        COMMENT "Compressing ${doc}"
+        VERBATIM)
+    list(APPEND plandor_compressed_docs "${compressed}.gz")
+endforeach()
+add_custom_target(plandor_docs ALL DEPENDS ${plandor_compressed_docs})
+install(FILES "${PROJECT_BINARY_DIR}/packaging/doc/changelog.gz" DESTINATION ${plandor_doc_dir}
+        RENAME changelog.Debian.gz)
+foreach(page ${PLANDOR_MAN_PAGES})
+    install(FILES "${PROJECT_BINARY_DIR}/packaging/doc/${page}.gz"
+            DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endforeach()
+
 # Debian package plandor_<version>_<arch>.deb. dpkg-shlibdeps finds the libraries the programs
 # link (Qt, Qt SVG, GMP, GLU, libOpenGL); the rest is loaded at run time: Qt's X11 platform
 # plugin (the offscreen one plandor-rez draws with comes with Qt GUI), the GL driver behind GLX,
@@ -43,18 +66,23 @@ add_custom_target(plandor_icons ALL DEPENDS ${plandor_icons})
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME plandor)
 set(CPACK_PACKAGE_VENDOR "tím Plandor")
-set(CPACK_PACKAGE_CONTACT "tím Plandor")
+set(CPACK_PACKAGE_CONTACT "tím Plandor <plandor@users.noreply.github.com>")
 set(CPACK_PACKAGE_HOMEPAGE_URL "${PLANDOR_CREDIT_URL}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "viewer for plane sections of a cube")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Plandor shows the section of a cube by the plane through three points, for stereometry \
-lessons. The user types the points' integer coordinates; the 3D view shows a translucent cube, \
-the points, the triangle through them and a large patch of their plane, and can be orbited and \
-zoomed with the mouse. The command plandor-rez computes the section exactly (its shape, \
-vertices, sides and area, as text or JSON) and draws worksheet figures of it as SVG, PDF, PNG \
-or TikZ. The programs' texts are in Slovak.")
+# Each string is one line of the description: Debian wants them under 80 characters.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+    "Plandor shows the section of a cube by the plane through three points,"
+    "for stereometry lessons. The user types the points' integer coordinates;"
+    "the 3D view shows a translucent cube, the points, the triangle through"
+    "them and a large patch of their plane, and can be orbited and zoomed"
+    "with the mouse. The command plandor-rez computes the section exactly"
+    "(its shape, vertices, sides and area, as text or JSON) and draws"
+    "worksheet figures of it as SVG, PDF, PNG or TikZ. The programs' texts"
+    "are in Slovak.")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# The first packaging of upstream version PROJECT_VERSION; packaging/changelog names it.
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libgl1, fonts-dejavu-extra")

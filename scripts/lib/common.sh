@@ -14,7 +14,7 @@ PLANDOR_PACKAGES=(
     fonts-dejavu-core fonts-dejavu-extra
     xvfb xauth xdotool xclip openbox imagemagick
     libxcb1-dev
-    desktop-file-utils appstream
+    desktop-file-utils appstream lintian
     qt6-svg-dev poppler-utils texlive-latex-base texlive-pictures
 )
 

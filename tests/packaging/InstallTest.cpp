@@ -135,6 +135,20 @@ TEST_F(InstalledTree, AppstreamAcceptsTheInstalledTree) {
     EXPECT_EQ(result.status, 0) << result.output;
 }
 
+// Where Debian looks for the licence, the package's history and the manual pages.
+TEST_F(InstalledTree, DocumentationIsWhereDebianLooks) {
+    const fs::path doc = prefix_ / "share/doc/plandor";
+    EXPECT_TRUE(ReadFile(doc / "copyright")
+                    .starts_with("Format: https://www.debian.org/doc/packaging-manuals/"
+                                 "copyright-format/1.0/\n"));
+    EXPECT_TRUE(fs::is_regular_file(prefix_ / "share/man/man1/plandor.1.gz"));
+    const CommandResult changelog = RunCommand("gzip -dc " + Quoted(doc / "changelog.Debian.gz"));
+    ASSERT_EQ(changelog.status, 0) << changelog.output;
+    // The newest entry is this version's first packaging.
+    EXPECT_EQ(changelog.output.substr(0, changelog.output.find('\n')),
+              "plandor (" PLANDOR_VERSION "-1) unstable; urgency=medium");
+}
+
 class InstalledIcon : public InstalledTree, public testing::WithParamInterface<int> {};
 
 // Each size is the 32 x 32 picture with its pixels repeated: every pixel is the source pixel under
@@ -162,6 +176,25 @@ TEST_P(InstalledIcon, IsTheProgramIconScaledByNearestNeighbour) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, InstalledIcon, testing::Values(32, 48, 64, 128, 256),
                          [](const auto& info) { return "Size" + std::to_string(info.param); });
+
+// Builds the Debian package from this build and lets Debian's own checker judge it.
+TEST(DebianPackage, LintianFindsNoErrors) {
+    if (!HasTool("lintian"))
+        GTEST_SKIP() << "lintian (package lintian) is not installed";
+    std::string pattern = (fs::temp_directory_path() / "plandor-package-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const fs::path dir = pattern;
+    const CommandResult built = RunCommand(
+        Quoted(PLANDOR_CPACK_COMMAND) + " --config " +
+        Quoted(fs::path(PLANDOR_BINARY_DIR) / "CPackConfig.cmake") + " -B " + Quoted(dir));
+    const CommandResult checked =
+        RunCommand("lintian --fail-on error " + Quoted(dir) + "/plandor_*.deb");
+    std::error_code ignored;
+    fs::remove_all(dir, ignored);
+    ASSERT_EQ(built.status, 0) << built.output;
+    EXPECT_EQ(checked.status, 0) << checked.output;
+    EXPECT_EQ(checked.output.find("E: "), std::string::npos) << checked.output;
+}
 
 } // namespace
 } // namespace plandor
