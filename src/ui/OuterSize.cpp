@@ -1,12 +1,36 @@
 #include "ui/OuterSize.h"
 
+#include "ui/ScreenFit.h"
+
 #include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 
 namespace plandor {
 
-OuterSize::OuterSize(QWidget& window, QSize outer)
-    : QObject(&window), window_(window), outer_(outer) {
+namespace {
+
+// The available area of the screen the rectangle opens on; none when there is no screen.
+QRect AvailableArea(const QRect& outer) {
+    const QScreen* screen = QGuiApplication::screenAt(outer.center());
+    if (screen == nullptr)
+        screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->availableGeometry() : QRect();
+}
+
+QRect Placed(QWidget& window, const QRect& outer) {
+    const QRect placed = FitOnScreen(outer, AvailableArea(outer));
+    // A window's position is its frame's; its size is the client area's, fitted below.
+    window.move(placed.topLeft());
+    window.resize(placed.size());
+    return placed;
+}
+
+} // namespace
+
+OuterSize::OuterSize(QWidget& window, const QRect& outer)
+    : QObject(&window), window_(window), outer_(Placed(window, outer).size()) {
     window.installEventFilter(this);
 }
 

@@ -89,9 +89,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     new WheelRouting(*this, *GLSceneViewer1,
                      [this](int wheelDelta) { FormMouseWheel(wheelDelta); });
 
-    move(kFormPlacement.left, kFormPlacement.top);
-    resize(kFormPlacement.width, kFormPlacement.height);
-    new OuterSize(*this, size());
+    new OuterSize(*this, ToQRect(kFormPlacement));
     SpinEdit1->setFocus();
 }
 

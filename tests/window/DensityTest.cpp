@@ -40,6 +40,9 @@ struct DensityTest : ShownFormTest {
     void SetUp() override {
         // At the screen's top left, so that as much of the view as fits is on the screen.
         form.move(0, 0);
+        // The stored size even where the screen is smaller at the higher factors, so that
+        // nothing of the window hides part of the view.
+        form.resize(1088, 750);
         view.KeepLastFrame(true);
         ShownFormTest::SetUp();
         QTest::qWait(100);
