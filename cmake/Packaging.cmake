@@ -14,20 +14,23 @@ configure_file("${PROJECT_SOURCE_DIR}/packaging/${PLANDOR_APP_ID}.metainfo.xml.i
 install(FILES "${PROJECT_BINARY_DIR}/packaging/${PLANDOR_APP_ID}.metainfo.xml"
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
-# The icon is pixel art in 16 colours: the larger sizes repeat its pixels (nearest neighbour)
-# instead of blurring them, and keep its palette. No date chunks, so the package is reproducible.
+# The window's icon, 32 x 32 pixel art in 16 colours, is installed as it is. The larger sizes are
+# rendered from a scalable drawing of the same picture, which is installed too.
 install(FILES "${PLANDOR_ICON_SOURCE}" DESTINATION ${plandor_icon_dir}/32x32/apps
         RENAME ${PLANDOR_APP_ID}.png)
-find_program(PLANDOR_CONVERT convert REQUIRED DOC "ImageMagick's convert, scales the icon")
+set(PLANDOR_SCALABLE_ICON "${PROJECT_SOURCE_DIR}/packaging/${PLANDOR_APP_ID}.svg")
+install(FILES "${PLANDOR_SCALABLE_ICON}" DESTINATION ${plandor_icon_dir}/scalable/apps)
+find_package(Qt6 REQUIRED COMPONENTS Svg)
+add_executable(plandor_render_icon packaging/tools/RenderIcon.cpp)
+target_link_libraries(plandor_render_icon PRIVATE plandor_warnings Qt6::Svg)
 set(plandor_icons "")
 foreach(size 48 64 128 256)
     set(icon "${PROJECT_BINARY_DIR}/packaging/icons/${size}/${PLANDOR_APP_ID}.png")
     add_custom_command(OUTPUT "${icon}"
         COMMAND ${CMAKE_COMMAND} -E make_directory "${PROJECT_BINARY_DIR}/packaging/icons/${size}"
-        COMMAND "${PLANDOR_CONVERT}" "${PLANDOR_ICON_SOURCE}" -sample ${size}x${size} -strip
-                -define png:exclude-chunks=date,time "PNG8:${icon}"
-        DEPENDS "${PLANDOR_ICON_SOURCE}"
-        COMMENT "Scaling the icon to ${size} x ${size}"
+        COMMAND plandor_render_icon "${PLANDOR_SCALABLE_ICON}" ${size} "${icon}"
+        DEPENDS "${PLANDOR_SCALABLE_ICON}" plandor_render_icon
+        COMMENT "Rendering the icon at ${size} x ${size}"
         VERBATIM)
     install(FILES "${icon}" DESTINATION ${plandor_icon_dir}/${size}x${size}/apps)
     list(APPEND plandor_icons "${icon}")

@@ -7,7 +7,7 @@ PLANDOR_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 # Everything the build, the program and the tests need, as Debian 12 packages.
 PLANDOR_PACKAGES=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev libqt6opengl6-dev qt6-qpa-plugins qt6-translations-l10n
+    qt6-base-dev libqt6opengl6-dev qt6-svg-dev qt6-qpa-plugins qt6-translations-l10n
     libgl-dev libglu1-mesa-dev libgl1-mesa-dri libglx-mesa0 libx11-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     libgmp-dev

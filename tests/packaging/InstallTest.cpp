@@ -1,6 +1,8 @@
 // Installs the build into a private prefix and checks that a desktop finds Plandor there: the
 // program, its launcher entry, its themed icons and its AppStream metadata.
 #include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
 
 #include <gtest/gtest.h>
 
@@ -42,6 +44,16 @@ CommandResult RunCommand(const std::string& command) {
 
 std::string Quoted(const fs::path& path) {
     return std::string(1, '\'').append(path.string()).append(1, '\'');
+}
+
+// A drawing rendered into a square picture of `size` pixels on a transparent ground.
+QImage Rendered(QSvgRenderer& drawing, int size) {
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    drawing.render(&painter);
+    painter.end();
+    return image.convertToFormat(QImage::Format_ARGB32);
 }
 
 bool HasTool(const std::string& name) {
@@ -88,6 +100,10 @@ protected:
 
     static fs::path Launcher() { return prefix_ / "share/applications" / (kAppId + ".desktop"); }
     static fs::path Metainfo() { return prefix_ / "share/metainfo" / (kAppId + ".metainfo.xml"); }
+    // The icon theme's file of the program's icon in one size folder ("48x48", "scalable").
+    static fs::path IconPath(const std::string& size, const std::string& extension) {
+        return prefix_ / "share/icons/hicolor" / size / "apps" / (kAppId + extension);
+    }
 
     static inline fs::path prefix_;
     static inline CommandResult install_;
@@ -149,32 +165,67 @@ TEST_F(InstalledTree, DocumentationIsWhereDebianLooks) {
               "plandor (" PLANDOR_VERSION "-1) unstable; urgency=medium");
 }
 
-class InstalledIcon : public InstalledTree, public testing::WithParamInterface<int> {};
-
-// Each size is the 32 x 32 picture with its pixels repeated: every pixel is the source pixel under
-// its centre (the upper left one where the centre falls on an edge, as at 48 x 48), and there are
-// still no more than 16 colours.
-TEST_P(InstalledIcon, IsTheProgramIconScaledByNearestNeighbour) {
-    const int size = GetParam();
-    const std::string dir = std::to_string(size) + "x" + std::to_string(size);
-    const QImage icon(QString::fromStdString(
-        (prefix_ / "share/icons/hicolor" / dir / "apps" / (kAppId + ".png")).string()));
+// The window's own icon, installed as it is: 32 x 32 pixels in 16 colours.
+TEST_F(InstalledTree, The32PixelIconIsTheWindowsIcon) {
+    const QImage icon(QString::fromStdString(IconPath("32x32", ".png").string()));
     const QImage source(QStringLiteral(PLANDOR_ICON_SOURCE));
-    ASSERT_FALSE(icon.isNull());
     ASSERT_EQ(source.size(), QSize(32, 32));
-    ASSERT_EQ(icon.size(), QSize(size, size));
     EXPECT_EQ(icon.format(), QImage::Format_Indexed8);
     EXPECT_LE(icon.colorCount(), 16);
-    // Source column or row under the centre of target column or row i, in halves of a pixel.
-    const auto under = [size](int i) { return ((2 * i + 1) * 32 - 1) / (2 * size); };
-    int mismatches = 0;
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x)
-            mismatches += icon.pixel(x, y) != source.pixel(under(x), under(y));
-    EXPECT_EQ(mismatches, 0);
+    EXPECT_EQ(icon.convertToFormat(QImage::Format_ARGB32),
+              source.convertToFormat(QImage::Format_ARGB32));
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, InstalledIcon, testing::Values(32, 48, 64, 128, 256),
+// The colour family of a pixel, which a drawing and its pixel-art original share where they
+// show the same thing: none (transparent), grey (the cube and its edges), green (the plane),
+// red (the section) or blue (the points).
+enum class Family { None, Grey, Green, Red, Blue };
+
+Family FamilyOf(QRgb pixel) {
+    const int r = qRed(pixel), g = qGreen(pixel), b = qBlue(pixel);
+    if (qAlpha(pixel) < 128)
+        return Family::None;
+    if (b > r + g)
+        return Family::Blue;
+    if (r > 2 * g && r > 2 * b)
+        return Family::Red;
+    if (g > r + 32 && g > b + 32)
+        return Family::Green;
+    return Family::Grey;
+}
+
+// The scalable icon draws the window icon's picture: drawn at 32 x 32, nearly every pixel
+// shows what the window icon's pixel there shows.
+TEST_F(InstalledTree, TheScalableIconDrawsTheWindowIconsPicture) {
+    QSvgRenderer drawing(QString::fromStdString(IconPath("scalable", ".svg").string()));
+    ASSERT_TRUE(drawing.isValid());
+    EXPECT_EQ(drawing.viewBox().width(), drawing.viewBox().height());
+    const QImage drawn = Rendered(drawing, 32);
+    const QImage source =
+        QImage(QStringLiteral(PLANDOR_ICON_SOURCE)).convertToFormat(QImage::Format_ARGB32);
+    int alike = 0;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            alike += FamilyOf(drawn.pixel(x, y)) == FamilyOf(source.pixel(x, y));
+    EXPECT_GE(alike, 32 * 32 * 85 / 100);
+}
+
+class InstalledIcon : public InstalledTree, public testing::WithParamInterface<int> {};
+
+// The larger sizes are the scalable icon drawn at each size, with smooth edges: not the
+// 32 x 32 picture's pixels repeated.
+TEST_P(InstalledIcon, IsTheScalableIconRenderedAtItsSize) {
+    const int size = GetParam();
+    const std::string dir = std::to_string(size) + "x" + std::to_string(size);
+    const QImage icon = QImage(QString::fromStdString(IconPath(dir, ".png").string()))
+                            .convertToFormat(QImage::Format_ARGB32);
+    QSvgRenderer drawing(QString::fromStdString(IconPath("scalable", ".svg").string()));
+    ASSERT_EQ(icon.size(), QSize(size, size));
+    EXPECT_EQ(icon, Rendered(drawing, size));
+    EXPECT_GT(icon.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither).colorCount(), 16);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, InstalledIcon, testing::Values(48, 64, 128, 256),
                          [](const auto& info) { return "Size" + std::to_string(info.param); });
 
 // Builds the Debian package from this build and lets Debian's own checker judge it.
