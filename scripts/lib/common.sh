@@ -15,7 +15,7 @@ PLANDOR_PACKAGES=(
     xvfb xauth xdotool xclip openbox imagemagick
     libxcb1-dev
     desktop-file-utils appstream lintian
-    qt6-svg-dev poppler-utils texlive-latex-base texlive-pictures
+    poppler-utils texlive-latex-base texlive-pictures
 )
 
 plandor_missing_packages() {
