@@ -22,6 +22,7 @@
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
 namespace plandor {
 
@@ -197,6 +198,11 @@ void TGLSceneViewer::Paint() {
     rendering_ = false;
 }
 
+void TGLSceneViewer::SetOverlay(Overlay overlay) {
+    overlay_ = OverlayDrawing(std::move(overlay), devicePixelRatio());
+    requestUpdate();
+}
+
 void TGLSceneViewer::DrawFrame(QSize pixels) {
     MakeCurrent();
     // A move to a screen of another density keeps the logical size and brings no resize.
@@ -205,6 +211,12 @@ void TGLSceneViewer::DrawFrame(QSize pixels) {
     // The projection is sized in pixels at 96 dpi, which are the window's logical pixels:
     // the picture is the same at every density, drawn with all the screen's pixels.
     renderer_->DrawFrame(scene_, camera_, clear, width(), height());
+    if (!overlay_.Marks().Empty()) {
+        // A move to a screen of another density renders the labels again, to stay sharp.
+        if (overlay_.DevicePixelRatio() != devicePixelRatio())
+            overlay_ = OverlayDrawing(overlay_.Marks(), devicePixelRatio());
+        overlay_.Draw();
+    }
     if (keepLastFrame_)
         lastFrame_ = ReadBackBuffer(pixels);
     context_->swapBuffers(this);

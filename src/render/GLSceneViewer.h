@@ -1,5 +1,6 @@
 #pragma once
 
+#include "render/OverlayDrawing.h"
 #include "scene/GLScene.h"
 
 #include <QImage>
@@ -28,6 +29,9 @@ public:
     TGLCamera* Camera() const { return camera_; }
 
     void NotifyChange() override;
+
+    // Marks drawn over every frame from the next one on, after the scene; none by default.
+    void SetOverlay(Overlay overlay);
 
     // Pointer moves over the view, and outside it during a left-button drag begun in it;
     // x and y are in the view's logical pixels.
@@ -83,6 +87,7 @@ private:
     int frames_ = 0;
     bool keepLastFrame_ = false;
     QImage lastFrame_;
+    OverlayDrawing overlay_;
 };
 
 } // namespace plandor
