@@ -1,11 +1,14 @@
+#include "app/Arguments.h"
 #include "app/DisplayCheck.h"
 #include "app/FloatingPoint.h"
 #include "app/PlandorApplication.h"
 #include "feedback/ErrorBox.h"
+#include "sectionview/SectionPanel.h"
 #include "ui/TForm1.h"
 
 #include <QIcon>
 
+#include <cstdio>
 #include <memory>
 
 int main(int argc, char** argv) {
@@ -16,11 +19,28 @@ int main(int argc, char** argv) {
     if (!plandor::XDisplayOpens(argc, argv))
         return 1;
     plandor::PlandorApplication app(argc, argv);
+    // Qt has taken its own options (-platform, -display, ...) out of argv; the rest are ours.
+    QStringList rest;
+    for (int i = 1; i < argc; ++i)
+        rest << QString::fromLocal8Bit(argv[i]);
+    const plandor::Arguments arguments = plandor::ParseArguments(rest);
+    switch (arguments.action) {
+    case plandor::Arguments::Action::Help:
+        std::fputs(plandor::UsageText().toLocal8Bit().constData(), stdout);
+        return 0;
+    case plandor::Arguments::Action::Refuse:
+        std::fprintf(stderr, "%s\n", arguments.message.toLocal8Bit().constData());
+        return 2;
+    case plandor::Arguments::Action::Run:
+        break;
+    }
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/plandor.png")));
 
     std::unique_ptr<plandor::TForm1> form;
     try {
         form = std::make_unique<plandor::TForm1>();
+        if (arguments.sectionMode)
+            new plandor::SectionPanel(*form);
     } catch (...) {
         plandor::Form1 = nullptr;
         plandor::ShowErrorBox(plandor::CurrentExceptionMessage());

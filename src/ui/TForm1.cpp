@@ -156,6 +156,8 @@ void TForm1::PointCoordinateChanged(int fieldNumber) {
     GLPolygon1->SetNode(point, coord, value);
     markers_[static_cast<size_t>(point)]->SetPosition(coord, value);
     SpinEdit10Change(*SpinEdit10);
+    if (OnSectionInputChange)
+        OnSectionInputChange();
 }
 
 void TForm1::SpinEdit1Change(TSpinEdit&) {
@@ -201,6 +203,8 @@ void TForm1::SpinEdit11Change(TSpinEdit&) {
     for (TGLCube* cube : {GLCube1, GLCube2})
         for (int c = 0; c < 3; ++c)
             cube->SetScale(c, size);
+    if (OnSectionInputChange)
+        OnSectionInputChange();
 }
 
 void TForm1::SpinEdit12Change(TSpinEdit&) {

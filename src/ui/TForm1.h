@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -69,6 +70,10 @@ public:
                                  int Y);
     void FormMouseWheel(int wheelDelta);
     void Label16Click();
+
+    // Runs after a point or the cube's size has changed and the scene follows; nothing is
+    // set unless the window shows the section.
+    std::function<void()> OnSectionInputChange;
 
     // The widget that hosts the 3D view inside the window.
     QWidget* ViewerContainer() const { return viewerContainer_; }

@@ -1,0 +1,30 @@
+#include "app/Arguments.h"
+
+namespace plandor {
+
+Arguments ParseArguments(const QStringList& arguments) {
+    Arguments parsed;
+    for (const QString& argument : arguments) {
+        if (argument == QStringLiteral("--help") || argument == QStringLiteral("-h")) {
+            parsed.action = Arguments::Action::Help;
+        } else if (argument == QStringLiteral("--rez")) {
+            parsed.sectionMode = true;
+        } else {
+            // The first unknown argument decides, even after --help: a typo is never ignored.
+            return {Arguments::Action::Refuse, false,
+                    QStringLiteral("plandor: neznámy argument „%1“. Pomoc: plandor --help")
+                        .arg(argument)};
+        }
+    }
+    return parsed;
+}
+
+QString UsageText() {
+    return QStringLiteral("Použitie: plandor [--rez] [--help]\n"
+                          "Rez kocky rovinou cez tri body.\n"
+                          "  --rez   ukáže v okne obrys rezu, jeho tvar a obsah a dovolí\n"
+                          "          uložiť obrázok (SVG, PDF, PNG, TikZ)\n"
+                          "  --help  vypíše túto pomoc\n");
+}
+
+} // namespace plandor

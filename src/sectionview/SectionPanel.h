@@ -1,0 +1,47 @@
+#pragma once
+
+#include "sectionview/SectionSummary.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+class QPushButton;
+
+namespace plandor {
+
+class TForm1;
+
+// The section mode of the main window: a panel in the free part of the right-hand column
+// naming the exact section of the fields' plane, its outline over the 3D view, and a button
+// that saves the worksheet figure. It follows every change of a point or of the cube's size.
+class SectionPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit SectionPanel(TForm1& form);
+
+    // The save dialog; returns the chosen path, or an empty one when the user cancels.
+    // Tests put their own path here instead of a modal dialog.
+    std::function<QString(QWidget* parent)> AskSavePath;
+
+    QLabel* ShapeLabel() const { return shape_; }
+    QLabel* VerticesLabel() const { return vertices_; }
+    QLabel* AreaLabel() const { return area_; }
+    QPushButton* SaveButton() const { return save_; }
+
+    // What the fields say now.
+    SectionInput Input() const;
+
+private:
+    void Update();
+    void Save();
+
+    TForm1& form_;
+    QLabel* shape_ = nullptr;
+    QLabel* vertices_ = nullptr;
+    QLabel* area_ = nullptr;
+    QPushButton* save_ = nullptr;
+};
+
+} // namespace plandor

@@ -1,0 +1,100 @@
+#include "sectionview/SectionSummary.h"
+
+#include "section/Cube.h"
+#include "support/SectionCases.h"
+
+#include <gtest/gtest.h>
+
+namespace plandor {
+namespace {
+
+using section::IntegerPoint;
+
+class SummarizeTest : public testing::TestWithParam<SectionCase> {};
+
+TEST_P(SummarizeTest, NamesShapeVerticesAndArea) {
+    const SectionCase& c = GetParam();
+    const SectionSummary summary = Summarize(section::ComputeSection(c.points, c.cubeSize));
+    EXPECT_EQ(summary.shape.toStdString(), c.shape);
+    EXPECT_EQ(summary.vertices.toStdString(), c.vertices);
+    EXPECT_EQ(summary.area.toStdString(), c.area);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SummarizeTest, testing::ValuesIn(kSectionCases), CaseName());
+
+TEST(SectionOverlayTest, OutlinesHexagonAndNamesCorners) {
+    const auto section = section::ComputeSection({{{2, -2, 0}, {0, 2, -2}, {-2, 0, 2}}}, 4);
+    const Overlay overlay = SectionOverlay(section, 4);
+    ASSERT_EQ(overlay.outline.size(), 6U);
+    EXPECT_EQ(overlay.dots.size(), 6U);
+    // Every vertex of this hexagon is the midpoint of an edge: two coordinates ±2, one 0.
+    for (const Vec3f& p : overlay.outline) {
+        int zeros = 0;
+        for (int c = 0; c < 3; ++c) {
+            zeros += p[c] == 0.0F;
+            EXPECT_TRUE(p[c] == 0.0F || p[c] == 2.0F || p[c] == -2.0F);
+        }
+        EXPECT_EQ(zeros, 1);
+    }
+    ASSERT_EQ(overlay.labels.size(), 8U);
+    QString names;
+    for (const OverlayLabel& label : overlay.labels)
+        names += label.text;
+    EXPECT_EQ(names, QStringLiteral("ABCDEFGH"));
+    // Named outside the cube: beside its corner, away from the centre.
+    for (int i = 0; i < 8; ++i) {
+        const section::Point corner = section::CubeVertex(i, 4);
+        const Vec3f anchor = overlay.labels[static_cast<size_t>(i)].anchor;
+        EXPECT_EQ(anchor[0], corner.x.get_d());
+        EXPECT_EQ(anchor[1], corner.y.get_d());
+        EXPECT_EQ(anchor[2], corner.z.get_d());
+        EXPECT_EQ(overlay.labels[static_cast<size_t>(i)].awayFrom, (Vec3f{0, 0, 0}));
+    }
+}
+
+TEST(SectionOverlayTest, DegenerateSectionsDrawNothing) {
+    for (const std::array<IntegerPoint, 3>& points :
+         {std::array<IntegerPoint, 3>{{{10, 10, 10}, {11, 10, 10}, {10, 11, 10}}},
+          std::array<IntegerPoint, 3>{{{0, 0, 0}, {1, 1, 1}, {2, 2, 2}}},
+          std::array<IntegerPoint, 3>{{{2, 2, 2}, {6, 0, 0}, {0, 6, 0}}}})
+        EXPECT_TRUE(SectionOverlay(section::ComputeSection(points, 4), 4).Empty());
+}
+
+struct TargetCase : NamedCase {
+    const char* chosen;
+    const char* path;
+    figure::FigureFormat format;
+    const char* error; // UTF-8
+};
+
+using figure::FigureFormat;
+const TargetCase kTargetCases[] = {
+    {{"Svg"}, "/tmp/rez.svg", "/tmp/rez.svg", FigureFormat::Svg, ""},
+    {{"Pdf"}, "/tmp/rez.pdf", "/tmp/rez.pdf", FigureFormat::Pdf, ""},
+    {{"Png"}, "/tmp/rez.png", "/tmp/rez.png", FigureFormat::Png, ""},
+    {{"Tikz"}, "/tmp/rez.tex", "/tmp/rez.tex", FigureFormat::Tikz, ""},
+    {{"UpperCase"}, "/tmp/REZ.PNG", "/tmp/REZ.PNG", FigureFormat::Png, ""},
+    {{"NoExtension"}, "/tmp/rez", "/tmp/rez.pdf", FigureFormat::Pdf, ""},
+    {{"Unknown"},
+     "/tmp/rez.docx",
+     "",
+     FigureFormat::Pdf,
+     "Obrázok „rez.docx“ nemožno uložiť: prípona .docx nie je známa. Použite .svg, .pdf, .png "
+     "alebo .tex."},
+};
+
+class ChooseFigureTargetTest : public testing::TestWithParam<TargetCase> {};
+
+TEST_P(ChooseFigureTargetTest, TakesFormatFromExtension) {
+    const TargetCase& c = GetParam();
+    const FigureTarget target = ChooseFigureTarget(QString::fromUtf8(c.chosen));
+    EXPECT_EQ(target.path.toStdString(), c.path);
+    EXPECT_EQ(target.format, c.format);
+    EXPECT_EQ(target.error.toStdString(), c.error);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ChooseFigureTargetTest, testing::ValuesIn(kTargetCases),
+                         CaseName());
+
+} // namespace
+} // namespace plandor

@@ -1,0 +1,150 @@
+#include "sectionview/SectionPanel.h"
+
+#include "feedback/ErrorBox.h"
+#include "support/SectionCases.h"
+#include "support/ShownForm.h"
+#include "support/ViewPixels.h"
+#include "ui/TSpinEdit.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace plandor {
+namespace {
+
+const QColor kInk(20, 20, 31);
+
+// Types the points and the cube's size into a window's fields.
+void Enter(TForm1& form, const std::array<section::IntegerPoint, 3>& points,
+           std::int32_t cubeSize) {
+    for (size_t i = 0; i < 3; ++i) {
+        form.Fields()[i * 3]->SetValue(points[i].x);
+        form.Fields()[i * 3 + 1]->SetValue(points[i].y);
+        form.Fields()[i * 3 + 2]->SetValue(points[i].z);
+    }
+    form.SpinEdit11->SetValue(cubeSize);
+}
+
+// The window as `plandor --rez` shows it, its frames kept.
+struct SectionModeTest : ShownFormTest {
+    SectionPanel& panel = *new SectionPanel(form);
+
+    void SetUp() override {
+        view.KeepLastFrame(true);
+        ShownFormTest::SetUp();
+    }
+
+    QImage FrameOf(const SectionCase& c) {
+        Enter(form, c.points, c.cubeSize);
+        WaitForNextFrame(view);
+        return view.LastFrame();
+    }
+};
+
+struct SectionModeCaseTest : SectionModeTest, testing::WithParamInterface<SectionCase> {};
+
+TEST_P(SectionModeCaseTest, PanelSaysWhatTheSectionIs) {
+    const SectionCase& c = GetParam();
+    Enter(form, c.points, c.cubeSize);
+    const std::array<std::pair<QLabel*, const char*>, 3> lines{{{panel.ShapeLabel(), c.shape},
+                                                                {panel.VerticesLabel(), c.vertices},
+                                                                {panel.AreaLabel(), c.area}}};
+    for (const auto& [label, text] : lines) {
+        EXPECT_EQ(label->text().toStdString(), text);
+        EXPECT_EQ(label->accessibleName().toStdString(), text);
+        EXPECT_EQ(label->isVisible(), *text != '\0');
+    }
+}
+
+TEST_P(SectionModeCaseTest, OutlineIsDarkAtEveryVertexAndAlongTheSides) {
+    const SectionCase& c = GetParam();
+    const QImage frame = FrameOf(c);
+    const Overlay marks = SectionOverlay(section::ComputeSection(c.points, c.cubeSize), c.cubeSize);
+    ASSERT_EQ(!marks.outline.empty(), c.outlined);
+    const size_t n = marks.outline.size();
+    for (size_t i = 0; i < n; ++i) {
+        const Vec3f from = marks.outline[i];
+        const Vec3f to = marks.outline[(i + 1) % n];
+        const Vec3f middle{(from[0] + to[0]) / 2, (from[1] + to[1]) / 2, (from[2] + to[2]) / 2};
+        for (const Vec3f& p : {from, middle}) {
+            SCOPED_TRACE(testing::Message() << "side " << i);
+            ExpectColour(frame.pixelColor(ToViewPixel(*form.GLCamera1, frame.size(), p)), kInk, 40);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SectionModeCaseTest, testing::ValuesIn(kSectionCases), CaseName());
+
+// Where there is no polygon the frame is the plain window's, pixel for pixel.
+TEST_F(SectionModeTest, NoOutlineLeavesThePlainFrame) {
+    const SectionCase& none = kSectionCases[3];
+    ASSERT_FALSE(none.outlined);
+    FrameOf(kSectionCases[0]); // an outline drawn first must leave no trace
+    const QImage withPanel = FrameOf(none);
+    QImage plainFrame;
+    {
+        TForm1 plain;
+        TestsPointerOnly plainPointer;
+        plain.GLSceneViewer1->installEventFilter(&plainPointer);
+        plain.GLSceneViewer1->KeepLastFrame(true);
+        ShowAndActivate(plain);
+        Enter(plain, none.points, none.cubeSize);
+        WaitForNextFrame(*plain.GLSceneViewer1);
+        plainFrame = plain.GLSceneViewer1->LastFrame();
+    }
+    Form1 = &form;
+    EXPECT_TRUE(withPanel == plainFrame);
+}
+
+TEST_F(SectionModeTest, SavesEveryFormatAsAReadableFile) {
+    Enter(form, kSectionCases[0].points, kSectionCases[0].cubeSize);
+    const QTemporaryDir folder;
+    QStringList errors;
+    const ScopedErrorPresenter presenter([&](const QString& message) { errors << message; });
+    for (const char* name : {"rez.svg", "rez.pdf", "rez.png", "rez.tex"}) {
+        const QString path = folder.filePath(QString::fromLatin1(name));
+        panel.AskSavePath = [&](QWidget*) { return path; };
+        panel.SaveButton()->click();
+        EXPECT_GT(QFileInfo(path).size(), 0) << name;
+    }
+    EXPECT_EQ(errors, QStringList());
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 4);
+}
+
+TEST_F(SectionModeTest, UnwritableTargetShowsOneMessageAndWritesNothing) {
+    const QTemporaryDir folder;
+    const QString blocker = folder.filePath(QStringLiteral("subor"));
+    QFile file(blocker);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QString path = blocker + QStringLiteral("/rez.pdf");
+    QStringList errors;
+    const ScopedErrorPresenter presenter([&](const QString& message) { errors << message; });
+    panel.AskSavePath = [&](QWidget*) { return path; };
+    panel.SaveButton()->click();
+    EXPECT_EQ(errors, QStringList{QStringLiteral("Súbor „%1“ sa nepodarilo zapísať.").arg(path)});
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("subor")});
+}
+
+TEST_F(SectionModeTest, CancelledDialogWritesNothing) {
+    QStringList errors;
+    const ScopedErrorPresenter presenter([&](const QString& message) { errors << message; });
+    int asked = 0;
+    panel.AskSavePath = [&](QWidget*) {
+        ++asked;
+        return QString();
+    };
+    panel.SaveButton()->click();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(errors, QStringList());
+}
+
+} // namespace
+} // namespace plandor
