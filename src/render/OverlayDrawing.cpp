@@ -31,11 +31,12 @@ public:
         glGetIntegerv(GL_VIEWPORT, viewport_.data());
     }
 
-    QPointF operator()(const Vec3f& p) const {
-        GLdouble x = 0, y = 0, z = 0;
-        gluProject(p[0], p[1], p[2], modelview_.data(), projection_.data(), viewport_.data(), &x,
-                   &y, &z);
-        return {x, y};
+    // x and y in pixels, z the depth from 0 (near) to 1 (far).
+    std::array<GLdouble, 3> operator()(const Vec3f& p) const {
+        std::array<GLdouble, 3> window{};
+        gluProject(p[0], p[1], p[2], modelview_.data(), projection_.data(), viewport_.data(),
+                   &window[0], &window[1], &window[2]);
+        return window;
     }
 
 private:
@@ -109,9 +110,15 @@ void OverlayDrawing::Draw() const {
     for (size_t i = 0; i < labelImages_.size(); ++i) {
         const OverlayLabel& label = overlay_.labels[i];
         const QImage& image = labelImages_[i];
-        const QPointF away = project(label.anchor) - project(label.awayFrom);
+        const auto anchor = project(label.anchor);
+        const auto from = project(label.awayFrom);
+        const QPointF away(anchor[0] - from[0], anchor[1] - from[1]);
         const qreal length = std::hypot(away.x(), away.y());
-        const QPointF direction = length > 0 ? away / length : QPointF(0, 1);
+        // Seen straight along the line between them (a cube along its diagonal), the nearer
+        // label goes up and the farther one down, so the two do not cover each other.
+        const QPointF direction = length >= 1           ? away / length
+                                  : anchor[2] < from[2] ? QPointF(0, 1)
+                                                        : QPointF(0, -1);
         // The text's centre goes far enough along the direction that its box clears the anchor.
         const qreal reach = std::abs(direction.x()) * image.width() / 2 +
                             std::abs(direction.y()) * image.height() / 2 +
