@@ -74,7 +74,10 @@ TEST_P(SectionModeCaseTest, OutlineIsDarkAtEveryVertexAndAlongTheSides) {
         const Vec3f middle{(from[0] + to[0]) / 2, (from[1] + to[1]) / 2, (from[2] + to[2]) / 2};
         for (const Vec3f& p : {from, middle}) {
             SCOPED_TRACE(testing::Message() << "side " << i);
-            ExpectColour(frame.pixelColor(ToViewPixel(*form.GLCamera1, frame.size(), p)), kInk, 40);
+            // The projection is sized in logical pixels; the frame has the screen's.
+            const QPoint at =
+                ToViewPixel(*form.GLCamera1, view.size(), p) * view.devicePixelRatio();
+            ExpectColour(frame.pixelColor(at), kInk, 40);
         }
     }
 }
