@@ -5,6 +5,7 @@
 #include "app/FloatingPoint.h"
 #include "app/PlandorApplication.h"
 #include "render/GLSceneViewer.h"
+#include "sectionview/SectionPanel.h"
 #include "ui/TForm1.h"
 #include "ui/TSpinEdit.h"
 
@@ -15,7 +16,9 @@
 #include <GL/gl.h>
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <chrono>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -81,6 +84,32 @@ void Frame(benchmark::State& state, TForm1* form, Setting setting) {
     state.counters["ratio_to_floor"] = Seconds(scene) / Seconds(floor);
 }
 
+// The regular hexagon in the cube of edge 4, at the designed view size.
+void ShowHexagon(TForm1& form) {
+    SetScene(form, {"StartUp", QSize(985, 713)});
+    const std::array<std::int32_t, 9> values{2, -2, 0, 0, 2, -2, -2, 0, 2};
+    for (size_t i = 0; i < values.size(); ++i)
+        form.Fields()[i]->SetValue(values[i]);
+}
+
+// The same scene in the plain window and with the section shown (plandor --rez), frame by
+// frame in turn.
+void SectionModeFrame(benchmark::State& state, TForm1* plain, TForm1* withSection) {
+    ShowHexagon(*plain);
+    ShowHexagon(*withSection);
+    Clock::duration plainTime{}, sectionTime{};
+    for (auto _ : state) {
+        plainTime += SceneFrame(*plain->GLSceneViewer1);
+        const Clock::duration frame = SceneFrame(*withSection->GLSceneViewer1);
+        sectionTime += frame;
+        state.SetIterationTime(Seconds(frame));
+    }
+    const auto frames = static_cast<double>(state.iterations());
+    state.counters["plain_ms"] = Seconds(plainTime) / frames * 1e3;
+    state.counters["rez_ms"] = Seconds(sectionTime) / frames * 1e3;
+    state.counters["ratio_rez_to_plain"] = Seconds(sectionTime) / Seconds(plainTime);
+}
+
 } // namespace
 } // namespace plandor
 
@@ -105,6 +134,18 @@ int main(int argc, char** argv) {
                 ->UseManualTime()
                 ->Unit(benchmark::kMillisecond);
         }
+    plandor::TForm1 withSection;
+    new plandor::SectionPanel(withSection);
+    withSection.show();
+    if (!QTest::qWaitFor([&] {
+            return withSection.GLSceneViewer1->FrameCount() > 0 &&
+                   withSection.GLSceneViewer1->Context();
+        }))
+        return 1;
+    benchmark::RegisterBenchmark("HexagonSectionModeFrame/985x713", plandor::SectionModeFrame,
+                                 &form, &withSection)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
