@@ -1,7 +1,8 @@
 // Frame time in the real 3D view, of the start-up scene and of a scene whose plane patch cuts
 // the cube, at the designed view size, half of it and twice it; each as a ratio to a floor
 // frame that only clears and swaps the same surface. The two alternate in every iteration,
-// so that the load of a shared machine weighs on both alike.
+// so that the load of a shared machine weighs on both alike. The section mode (plandor --rez)
+// is timed the same way against the plain window showing the same scene.
 #include "app/FloatingPoint.h"
 #include "app/PlandorApplication.h"
 #include "render/GLSceneViewer.h"
@@ -68,20 +69,30 @@ void SetScene(TForm1& form, const Setting& setting) {
     QTest::qWait(100);
 }
 
-void Frame(benchmark::State& state, TForm1* form, Setting setting) {
-    SetScene(*form, setting);
-    TGLSceneViewer* view = form->GLSceneViewer1;
-    Clock::duration floor{}, scene{};
+// Times `measured` against `baseline`, the two in turn in every iteration, and reports both
+// per frame and their ratio, under the names given.
+template <class Baseline, class Measured>
+void Alternate(benchmark::State& state, Baseline baseline, Measured measured,
+               const std::array<const char*, 3>& names) {
+    Clock::duration base{}, total{};
     for (auto _ : state) {
-        floor += ClearFrame(*view);
-        const Clock::duration frame = SceneFrame(*view);
-        scene += frame;
+        base += baseline();
+        const Clock::duration frame = measured();
+        total += frame;
         state.SetIterationTime(Seconds(frame));
     }
     const auto frames = static_cast<double>(state.iterations());
-    state.counters["floor_ms"] = Seconds(floor) / frames * 1e3;
-    state.counters["scene_ms"] = Seconds(scene) / frames * 1e3;
-    state.counters["ratio_to_floor"] = Seconds(scene) / Seconds(floor);
+    state.counters[names[0]] = Seconds(base) / frames * 1e3;
+    state.counters[names[1]] = Seconds(total) / frames * 1e3;
+    state.counters[names[2]] = Seconds(total) / Seconds(base);
+}
+
+void Frame(benchmark::State& state, TForm1* form, Setting setting) {
+    SetScene(*form, setting);
+    TGLSceneViewer* view = form->GLSceneViewer1;
+    Alternate(
+        state, [&] { return ClearFrame(*view); }, [&] { return SceneFrame(*view); },
+        {"floor_ms", "scene_ms", "ratio_to_floor"});
 }
 
 // The regular hexagon in the cube of edge 4, at the designed view size.
@@ -97,17 +108,10 @@ void ShowHexagon(TForm1& form) {
 void SectionModeFrame(benchmark::State& state, TForm1* plain, TForm1* withSection) {
     ShowHexagon(*plain);
     ShowHexagon(*withSection);
-    Clock::duration plainTime{}, sectionTime{};
-    for (auto _ : state) {
-        plainTime += SceneFrame(*plain->GLSceneViewer1);
-        const Clock::duration frame = SceneFrame(*withSection->GLSceneViewer1);
-        sectionTime += frame;
-        state.SetIterationTime(Seconds(frame));
-    }
-    const auto frames = static_cast<double>(state.iterations());
-    state.counters["plain_ms"] = Seconds(plainTime) / frames * 1e3;
-    state.counters["rez_ms"] = Seconds(sectionTime) / frames * 1e3;
-    state.counters["ratio_rez_to_plain"] = Seconds(sectionTime) / Seconds(plainTime);
+    Alternate(
+        state, [&] { return SceneFrame(*plain->GLSceneViewer1); },
+        [&] { return SceneFrame(*withSection->GLSceneViewer1); },
+        {"plain_ms", "rez_ms", "ratio_rez_to_plain"});
 }
 
 } // namespace
