@@ -4,7 +4,8 @@
 
 namespace plandor {
 
-// What the command line asks for, once Qt has taken its own options (-platform, -display, ...).
+// What the command line asks for. It is read before the toolkit starts, so that --help and a
+// wrong argument are answered without a display; the toolkit's own options are passed over.
 struct Arguments {
     enum class Action { Run, Help, Refuse };
     Action action = Action::Run;

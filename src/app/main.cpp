@@ -12,18 +12,11 @@
 #include <memory>
 
 int main(int argc, char** argv) {
-    plandor::MaskFloatingPointExceptions();
-    // xcb holds each repaint request back by 5 ms unless told otherwise.
-    if (!qEnvironmentVariableIsSet("QT_QPA_UPDATE_IDLE_TIME"))
-        qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
-    if (!plandor::XDisplayOpens(argc, argv))
-        return 1;
-    plandor::PlandorApplication app(argc, argv);
-    // Qt has taken its own options (-platform, -display, ...) out of argv; the rest are ours.
-    QStringList rest;
+    // Read before the toolkit starts, so that --help and a wrong argument need no display.
+    QStringList commandLine;
     for (int i = 1; i < argc; ++i)
-        rest << QString::fromLocal8Bit(argv[i]);
-    const plandor::Arguments arguments = plandor::ParseArguments(rest);
+        commandLine << QString::fromLocal8Bit(argv[i]);
+    const plandor::Arguments arguments = plandor::ParseArguments(commandLine);
     switch (arguments.action) {
     case plandor::Arguments::Action::Help:
         std::fputs(plandor::UsageText().toLocal8Bit().constData(), stdout);
@@ -34,6 +27,13 @@ int main(int argc, char** argv) {
     case plandor::Arguments::Action::Run:
         break;
     }
+    plandor::MaskFloatingPointExceptions();
+    // xcb holds each repaint request back by 5 ms unless told otherwise.
+    if (!qEnvironmentVariableIsSet("QT_QPA_UPDATE_IDLE_TIME"))
+        qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
+    if (!plandor::XDisplayOpens(argc, argv))
+        return 1;
+    plandor::PlandorApplication app(argc, argv);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/plandor.png")));
 
     std::unique_ptr<plandor::TForm1> form;

@@ -42,6 +42,22 @@ const ArgumentsCase kArgumentsCases[] = {
      false,
      "plandor: neznámy argument „-rez“. Pomoc: plandor --help"},
     {{"Empty"}, {""}, Action::Refuse, false, "plandor: neznámy argument „“. Pomoc: plandor --help"},
+    // The toolkit's own options, with their values, are passed over.
+    {{"ToolkitOptionWithValue"}, {"-platform", "offscreen", "--rez"}, Action::Run, true, ""},
+    {{"ToolkitOptionTwoDashesInline"}, {"--style=fusion", "--help"}, Action::Help, false, ""},
+    {{"ToolkitFlags"}, {"-reverse", "--sync", "--rez"}, Action::Run, true, ""},
+    {{"ToolkitValueLooksLikeOurs"}, {"-qwindowtitle", "--help"}, Action::Run, false, ""},
+    {{"ToolkitOptionWithoutItsValue"}, {"-display"}, Action::Run, false, ""},
+    {{"ToolkitFlagWithValue"},
+     {"-reverse=1"},
+     Action::Refuse,
+     false,
+     "plandor: neznámy argument „-reverse=1“. Pomoc: plandor --help"},
+    {{"LoneDash"},
+     {"-"},
+     Action::Refuse,
+     false,
+     "plandor: neznámy argument „-“. Pomoc: plandor --help"},
 };
 
 class ParseArgumentsTest : public testing::TestWithParam<ArgumentsCase> {};
@@ -61,11 +77,17 @@ struct Outcome {
     QString out, err;
 };
 
-// The program itself, on Qt's offscreen platform so no window could show even if one opened.
-Outcome RunProgram(const QStringList& arguments) {
+// The program itself, on Qt's offscreen platform so no window could show even if one opened;
+// `withoutDisplay` leaves it no platform at all: no DISPLAY and none named.
+Outcome RunProgram(const QStringList& arguments, bool withoutDisplay = false) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (withoutDisplay) {
+        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            environment.remove(QString::fromLatin1(name));
+    } else {
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    }
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(PLANDOR_PROGRAM), arguments);
     EXPECT_TRUE(process.waitForFinished(60'000));
@@ -84,12 +106,23 @@ TEST(ProgramArgumentsTest, UnknownArgumentIsRefusedWithExitCode2) {
     const Outcome run = RunProgram({QStringLiteral("--nonsense")});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.out, QString());
-    // Qt may have noted something about the environment before; the refusal is the last line.
-    EXPECT_EQ(run.err.trimmed().split(u'\n').last().toStdString(),
-              "plandor: neznámy argument „--nonsense“. Pomoc: plandor --help");
+    EXPECT_EQ(run.err.toStdString(),
+              "plandor: neznámy argument „--nonsense“. Pomoc: plandor --help\n");
 }
 
-// Qt takes its own options before the program reads the rest.
+// The arguments are answered before the toolkit looks for a display.
+TEST(ProgramArgumentsTest, HelpAndRefusalNeedNoDisplay) {
+    const Outcome help = RunProgram({QStringLiteral("--help")}, true);
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_EQ(help.out, UsageText());
+    EXPECT_EQ(help.err, QString());
+
+    const Outcome refused = RunProgram({QStringLiteral("--nonsense")}, true);
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_EQ(refused.err.toStdString(),
+              "plandor: neznámy argument „--nonsense“. Pomoc: plandor --help\n");
+}
+
 TEST(ProgramArgumentsTest, QtOptionsPassThrough) {
     const Outcome run = RunProgram(
         {QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--help")});
