@@ -12,6 +12,7 @@
 
 #include <QOpenGLContext>
 #include <QPalette>
+#include <QScreen>
 #include <QTest>
 
 #include <GL/gl.h>
@@ -108,6 +109,17 @@ void ShowHexagon(TForm1& form) {
 void SectionModeFrame(benchmark::State& state, TForm1* plain, TForm1* withSection) {
     ShowHexagon(*plain);
     ShowHexagon(*withSection);
+    // Side by side and wholly on the screen: a window covered by the other would be shown
+    // with fewer pixels, and its frames would seem cheaper.
+    plain->move(0, 0);
+    withSection->move(plain->frameGeometry().right() + 1, 0);
+    const QRect screen = plain->screen()->geometry();
+    if (!QTest::qWaitFor([&] {
+            return screen.contains(plain->frameGeometry()) &&
+                   screen.contains(withSection->frameGeometry());
+        }))
+        qFatal("the two windows do not fit side by side on the screen");
+    QTest::qWait(100);
     Alternate(
         state, [&] { return SceneFrame(*plain->GLSceneViewer1); },
         [&] { return SceneFrame(*withSection->GLSceneViewer1); },
