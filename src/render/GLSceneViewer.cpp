@@ -2,6 +2,7 @@
 
 #include "feedback/ErrorBox.h"
 #include "render/GLErrors.h"
+#include "render/GLTexture.h"
 #include "render/SceneRenderer.h"
 #include "render/SurfaceFormat.h"
 #include "scene/GLCamera.h"
@@ -215,7 +216,9 @@ void TGLSceneViewer::DrawFrame(QSize pixels) {
         // A move to a screen of another density renders the labels again, to stay sharp.
         if (overlay_.DevicePixelRatio() != devicePixelRatio())
             overlay_ = OverlayDrawing(overlay_.Marks(), devicePixelRatio());
-        overlay_.Draw();
+        if (!overlayTexture_)
+            overlayTexture_ = std::make_unique<GLTexture>();
+        overlay_.Draw(*overlayTexture_);
     }
     if (keepLastFrame_)
         lastFrame_ = ReadBackBuffer(pixels);
@@ -284,6 +287,7 @@ void TGLSceneViewer::CreateContext() {
         [this, context] {
             const bool current = context->makeCurrent(this);
             renderer_.reset();
+            overlayTexture_.reset();
             if (current)
                 context->doneCurrent();
         },

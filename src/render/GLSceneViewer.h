@@ -14,6 +14,7 @@ class QOpenGLContext;
 
 namespace plandor {
 
+class GLTexture;
 class SceneRenderer;
 class TGLCamera;
 
@@ -88,6 +89,7 @@ private:
     bool keepLastFrame_ = false;
     QImage lastFrame_;
     OverlayDrawing overlay_;
+    std::unique_ptr<GLTexture> overlayTexture_; // the overlay's labels, made with the context
 };
 
 } // namespace plandor

@@ -1,5 +1,7 @@
 #include "render/OverlayDrawing.h"
 
+#include "render/GLTexture.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
@@ -7,9 +9,10 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
-
 #include <utility>
 
 namespace plandor {
@@ -39,6 +42,8 @@ public:
         return window;
     }
 
+    const std::array<GLint, 4>& Viewport() const { return viewport_; }
+
 private:
     std::array<GLdouble, 16> modelview_{}, projection_{};
     std::array<GLint, 4> viewport_{};
@@ -60,8 +65,11 @@ QImage RenderLabel(const QString& text, qreal devicePixelRatio) {
         painter.setPen(QColor::fromRgbF(kInk[0], kInk[1], kInk[2]));
         painter.drawText(QRect(QPoint(0, 0), logical), Qt::AlignCenter, text);
     }
-    // OpenGL takes rows from the bottom up.
-    return image.mirrored(false, true);
+    return image;
+}
+
+int PowerOfTwo(int n) {
+    return static_cast<int>(std::bit_ceil(static_cast<unsigned>(std::max(n, 1))));
 }
 
 void Vertices(const std::vector<Vec3f>& points) {
@@ -71,14 +79,57 @@ void Vertices(const std::vector<Vec3f>& points) {
 
 } // namespace
 
-OverlayDrawing::OverlayDrawing(Overlay overlay, qreal devicePixelRatio)
-    : overlay_(std::move(overlay)), devicePixelRatio_(devicePixelRatio) {
-    labelImages_.reserve(overlay_.labels.size());
-    for (const OverlayLabel& label : overlay_.labels)
-        labelImages_.push_back(RenderLabel(label.text, devicePixelRatio_));
+QPoint LabelCorner(const QPointF& anchor, double anchorDepth, const QPointF& awayFrom,
+                   double awayDepth, QSize box, double gap) {
+    const QPointF away = anchor - awayFrom;
+    const qreal length = std::hypot(away.x(), away.y());
+    // Seen straight along the line between them (a cube along its diagonal), the nearer
+    // label goes up and the farther one down, so the two do not cover each other.
+    const QPointF direction = length >= 1               ? away / length
+                              : anchorDepth < awayDepth ? QPointF(0, 1)
+                                                        : QPointF(0, -1);
+    // The box's centre goes far enough along the direction that the box clears the anchor.
+    const qreal reach = std::abs(direction.x()) * box.width() / 2 +
+                        std::abs(direction.y()) * box.height() / 2 + gap;
+    const QPointF corner = anchor + direction * reach - QPointF(box.width(), box.height()) / 2;
+    // Whole pixels, so that each texel of the text lands on one pixel.
+    return {static_cast<int>(std::lround(corner.x())), static_cast<int>(std::lround(corner.y()))};
 }
 
-void OverlayDrawing::Draw() const {
+OverlayDrawing::OverlayDrawing(Overlay overlay, qreal devicePixelRatio)
+    : overlay_(std::move(overlay)), devicePixelRatio_(devicePixelRatio) {
+    if (overlay_.labels.empty())
+        return;
+    // The labels one above the other in one sheet, the first at the top.
+    std::vector<QImage> images;
+    QSize used;
+    for (const OverlayLabel& label : overlay_.labels) {
+        images.push_back(RenderLabel(label.text, devicePixelRatio_));
+        used = QSize(std::max(used.width(), images.back().width()),
+                     used.height() + images.back().height());
+    }
+    QImage sheet(PowerOfTwo(used.width()), PowerOfTwo(used.height()),
+                 QImage::Format_RGBA8888_Premultiplied);
+    sheet.fill(Qt::transparent);
+    {
+        QPainter painter(&sheet);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        int top = 0;
+        for (const QImage& image : images) {
+            // Drawn pixel for pixel, whatever the image's own density.
+            QImage pixels = image;
+            pixels.setDevicePixelRatio(1);
+            painter.drawImage(QPoint(0, top), pixels);
+            // OpenGL counts rows from the bottom.
+            labelBoxes_.emplace_back(0, sheet.height() - top - image.height(), image.width(),
+                                     image.height());
+            top += image.height();
+        }
+    }
+    labelSheet_ = sheet.mirrored(false, true);
+}
+
+void OverlayDrawing::Draw(GLTexture& labels) const {
     if (overlay_.Empty())
         return;
     glPushAttrib(GL_ALL_ATTRIB_BITS);
@@ -101,38 +152,67 @@ void OverlayDrawing::Draw() const {
     Vertices(overlay_.dots);
     glEnd();
 
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    glPixelZoom(1, 1);
-    const WindowProjection project;
-    for (size_t i = 0; i < labelImages_.size(); ++i) {
-        const OverlayLabel& label = overlay_.labels[i];
-        const QImage& image = labelImages_[i];
-        const auto anchor = project(label.anchor);
-        const auto from = project(label.awayFrom);
-        const QPointF away(anchor[0] - from[0], anchor[1] - from[1]);
-        const qreal length = std::hypot(away.x(), away.y());
-        // Seen straight along the line between them (a cube along its diagonal), the nearer
-        // label goes up and the farther one down, so the two do not cover each other.
-        const QPointF direction = length >= 1           ? away / length
-                                  : anchor[2] < from[2] ? QPointF(0, 1)
-                                                        : QPointF(0, -1);
-        // The text's centre goes far enough along the direction that its box clears the anchor.
-        const qreal reach = std::abs(direction.x()) * image.width() / 2 +
-                            std::abs(direction.y()) * image.height() / 2 +
-                            kLabelGap * devicePixelRatio_;
-        const QPointF move = direction * reach - QPointF(image.width(), image.height()) / 2;
-        glRasterPos3f(label.anchor[0], label.anchor[1], label.anchor[2]);
-        // A move of a valid raster position keeps it valid even where the text's corner falls
-        // outside the view.
-        glBitmap(0, 0, 0, 0, static_cast<GLfloat>(move.x()), static_cast<GLfloat>(move.y()),
-                 nullptr);
-        glDrawPixels(image.width(), image.height(), GL_RGBA, GL_UNSIGNED_BYTE, image.constBits());
-    }
+    if (!labelBoxes_.empty())
+        DrawLabels(labels);
     glPopClientAttrib();
     glPopAttrib();
+}
+
+void OverlayDrawing::DrawLabels(GLTexture& labels) const {
+    const WindowProjection project;
+    std::vector<QPoint> corners;
+    for (size_t i = 0; i < labelBoxes_.size(); ++i) {
+        const OverlayLabel& label = overlay_.labels[i];
+        const auto anchor = project(label.anchor);
+        const auto from = project(label.awayFrom);
+        corners.push_back(LabelCorner({anchor[0], anchor[1]}, anchor[2], {from[0], from[1]},
+                                      from[2], labelBoxes_[i].size(),
+                                      kLabelGap * devicePixelRatio_));
+    }
+    // Window pixels from here on, y up.
+    const std::array<GLint, 4> viewport = project.Viewport();
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glOrtho(0, viewport[2], 0, viewport[3], -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+
+    glEnable(GL_TEXTURE_2D);
+    labels.Bind(labelSheet_);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    const auto sheetWidth = static_cast<GLfloat>(labelSheet_.width());
+    const auto sheetHeight = static_cast<GLfloat>(labelSheet_.height());
+    glBegin(GL_QUADS);
+    for (size_t i = 0; i < labelBoxes_.size(); ++i) {
+        const QRect& box = labelBoxes_[i];
+        const QPoint& at = corners[i];
+        const GLfloat s0 = static_cast<GLfloat>(box.left()) / sheetWidth;
+        const GLfloat s1 = static_cast<GLfloat>(box.left() + box.width()) / sheetWidth;
+        const GLfloat t0 = static_cast<GLfloat>(box.top()) / sheetHeight;
+        const GLfloat t1 = static_cast<GLfloat>(box.top() + box.height()) / sheetHeight;
+        const auto x0 = static_cast<GLfloat>(at.x());
+        const auto x1 = static_cast<GLfloat>(at.x() + box.width());
+        const auto y0 = static_cast<GLfloat>(at.y());
+        const auto y1 = static_cast<GLfloat>(at.y() + box.height());
+        glTexCoord2f(s0, t0);
+        glVertex2f(x0, y0);
+        glTexCoord2f(s1, t0);
+        glVertex2f(x1, y0);
+        glTexCoord2f(s1, t1);
+        glVertex2f(x1, y1);
+        glTexCoord2f(s0, t1);
+        glVertex2f(x0, y1);
+    }
+    glEnd();
+
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPopMatrix();
 }
 
 } // namespace plandor

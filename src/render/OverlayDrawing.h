@@ -3,12 +3,23 @@
 #include "render/Overlay.h"
 
 #include <QImage>
+#include <QPoint>
+#include <QRect>
 
 #include <vector>
 
 namespace plandor {
 
-// An overlay ready to draw: its labels' texts rendered once at one device pixel ratio.
+class GLTexture;
+
+// Where a label's box goes, as its lower left pixel in window pixels (y up): beside `anchor`,
+// on the side away from `awayFrom`, clear of the anchor by `gap`. Both points are in window
+// pixels with their depth (0 near, 1 far) as z.
+QPoint LabelCorner(const QPointF& anchor, double anchorDepth, const QPointF& awayFrom,
+                   double awayDepth, QSize box, double gap);
+
+// An overlay ready to draw: its labels' texts rendered once at one device pixel ratio, all in
+// one image that becomes one texture.
 class OverlayDrawing {
 public:
     OverlayDrawing() = default;
@@ -16,15 +27,21 @@ public:
 
     qreal DevicePixelRatio() const { return devicePixelRatio_; }
     const Overlay& Marks() const { return overlay_; }
+    // The box label i is drawn in, in the screen's pixels.
+    QSize LabelSize(size_t i) const { return labelBoxes_.at(i).size(); }
 
-    // Draws over the frame with the scene's projection and modelview still set; every OpenGL
-    // setting it touches is put back, so the next frame starts as it would without it.
-    void Draw() const;
+    // Draws over the frame with the scene's projection and modelview still set, the labels from
+    // `labels` (uploaded when it holds another drawing's); every OpenGL setting it touches is
+    // put back, so the next frame starts as it would without it.
+    void Draw(GLTexture& labels) const;
 
 private:
+    void DrawLabels(GLTexture& labels) const;
+
     Overlay overlay_;
     qreal devicePixelRatio_ = 1;
-    std::vector<QImage> labelImages_; // premultiplied RGBA, bottom row first
+    QImage labelSheet_;             // premultiplied RGBA, bottom row first, sides powers of 2
+    std::vector<QRect> labelBoxes_; // each label's place in labelSheet_, in the sheet's rows
 };
 
 } // namespace plandor

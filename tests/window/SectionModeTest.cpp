@@ -1,6 +1,7 @@
 #include "sectionview/SectionPanel.h"
 
 #include "feedback/ErrorBox.h"
+#include "render/OverlayDrawing.h"
 #include "support/SectionCases.h"
 #include "support/ShownForm.h"
 #include "support/ViewPixels.h"
@@ -45,7 +46,38 @@ struct SectionModeTest : ShownFormTest {
         WaitForNextFrame(view);
         return view.LastFrame();
     }
+
+    // The same scene's frame in a plain window, beside this one.
+    QImage PlainFrameOf(const SectionCase& c) {
+        QImage frame;
+        {
+            TForm1 plain;
+            TestsPointerOnly plainPointer;
+            plain.GLSceneViewer1->installEventFilter(&plainPointer);
+            plain.GLSceneViewer1->KeepLastFrame(true);
+            ShowAndActivate(plain);
+            Enter(plain, c.points, c.cubeSize);
+            WaitForNextFrame(*plain.GLSceneViewer1);
+            frame = plain.GLSceneViewer1->LastFrame();
+        }
+        Form1 = &form;
+        return frame;
+    }
 };
+
+bool IsInk(QColor colour) {
+    return std::abs(colour.red() - kInk.red()) <= 40 &&
+           std::abs(colour.green() - kInk.green()) <= 40 &&
+           std::abs(colour.blue() - kInk.blue()) <= 40;
+}
+
+int InkPixels(const QImage& frame, const QRect& box) {
+    int count = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            count += frame.rect().contains(x, y) && IsInk(frame.pixelColor(x, y));
+    return count;
+}
 
 struct SectionModeCaseTest : SectionModeTest, testing::WithParamInterface<SectionCase> {};
 
@@ -90,19 +122,42 @@ TEST_F(SectionModeTest, NoOutlineLeavesThePlainFrame) {
     ASSERT_FALSE(none.outlined);
     FrameOf(kSectionCases[0]); // an outline drawn first must leave no trace
     const QImage withPanel = FrameOf(none);
-    QImage plainFrame;
-    {
-        TForm1 plain;
-        TestsPointerOnly plainPointer;
-        plain.GLSceneViewer1->installEventFilter(&plainPointer);
-        plain.GLSceneViewer1->KeepLastFrame(true);
-        ShowAndActivate(plain);
-        Enter(plain, none.points, none.cubeSize);
-        WaitForNextFrame(*plain.GLSceneViewer1);
-        plainFrame = plain.GLSceneViewer1->LastFrame();
+    EXPECT_TRUE(withPanel == PlainFrameOf(none));
+}
+
+// Each corner's name is written beside it: the box it belongs in holds the ink of a letter that
+// the plain window's frame has not.
+TEST_F(SectionModeTest, EveryCornerIsNamedBesideIt) {
+    const SectionCase& hexagon = kSectionCases[0];
+    const QImage frame = FrameOf(hexagon);
+    const QImage plain = PlainFrameOf(hexagon);
+    const qreal ratio = view.devicePixelRatio();
+    const OverlayDrawing drawing(
+        SectionOverlay(section::ComputeSection(hexagon.points, hexagon.cubeSize), hexagon.cubeSize),
+        ratio);
+    const std::vector<OverlayLabel>& labels = drawing.Marks().labels;
+    ASSERT_EQ(labels.size(), 8U);
+    // Window pixels with y up, as the labels are placed.
+    const auto windowPixel = [&](const Vec3f& p) {
+        const QPointF at = QPointF(ToViewPixel(*form.GLCamera1, view.size(), p)) * ratio;
+        return QPointF(at.x(), frame.height() - at.y());
+    };
+    // Only the order counts: the distance in front of the camera.
+    const auto depth = [&](const Vec3f& p) {
+        return -form.GLCamera1->ViewMatrix().TransformPoint(p).z;
+    };
+    for (size_t i = 0; i < labels.size(); ++i) {
+        SCOPED_TRACE(labels[i].text.toStdString());
+        const QSize size = drawing.LabelSize(i);
+        const QPoint corner = LabelCorner(windowPixel(labels[i].anchor), depth(labels[i].anchor),
+                                          windowPixel(labels[i].awayFrom),
+                                          depth(labels[i].awayFrom), size, 6 * ratio);
+        // In the frame's rows, from the top, one pixel of slack for the projection's rounding.
+        const QRect box =
+            QRect(QPoint(corner.x(), frame.height() - corner.y() - size.height()), size)
+                .adjusted(-1, -1, 1, 1);
+        EXPECT_GE(InkPixels(frame, box) - InkPixels(plain, box), 10 * ratio * ratio);
     }
-    Form1 = &form;
-    EXPECT_TRUE(withPanel == plainFrame);
 }
 
 TEST_F(SectionModeTest, SavesEveryFormatAsAReadableFile) {

@@ -1,0 +1,45 @@
+#include "render/OverlayDrawing.h"
+
+#include "support/NamedCase.h"
+#include "support/RectPrinter.h"
+
+#include <gtest/gtest.h>
+
+namespace plandor {
+namespace {
+
+// A 20×10 box placed with a gap of 6; window pixels, y up.
+struct LabelCornerCase : NamedCase {
+    QPointF anchor;
+    double anchorDepth;
+    QPointF awayFrom;
+    double awayDepth;
+    QPoint corner;
+};
+
+const LabelCornerCase kLabelCornerCases[] = {
+    // Straight out: the box's near side lies 6 pixels from the anchor.
+    {{"AwayToTheRight"}, {100, 100}, 0.5, {50, 100}, 0.5, {106, 95}},
+    {{"AwayToTheLeft"}, {100, 100}, 0.5, {150, 100}, 0.5, {74, 95}},
+    {{"AwayUp"}, {100, 100}, 0.5, {100, 40}, 0.5, {90, 106}},
+    // Along (0.6, 0.8): the centre goes 0.6·10 + 0.8·5 + 6 = 16 out, then to whole pixels.
+    {{"Diagonal"}, {100, 100}, 0.5, {97, 96}, 0.5, {100, 108}},
+    // Less than a pixel apart on the screen: the nearer point's label above, the farther's below.
+    {{"CoincidentNearer"}, {100, 100}, 0.2, {100.5, 100}, 0.5, {90, 106}},
+    {{"CoincidentFarther"}, {100, 100}, 0.7, {100.5, 100}, 0.5, {90, 84}},
+};
+
+class LabelCornerTest : public testing::TestWithParam<LabelCornerCase> {};
+
+TEST_P(LabelCornerTest, PutsTheBoxBesideTheAnchorAwayFromTheOtherPoint) {
+    const LabelCornerCase& c = GetParam();
+    const QSize box(20, 10);
+    const QPoint corner = LabelCorner(c.anchor, c.anchorDepth, c.awayFrom, c.awayDepth, box, 6);
+    EXPECT_EQ(corner, c.corner);
+    EXPECT_FALSE(QRectF(corner, box).contains(c.anchor));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LabelCornerTest, testing::ValuesIn(kLabelCornerCases), CaseName());
+
+} // namespace
+} // namespace plandor
