@@ -200,7 +200,7 @@ void TGLSceneViewer::Paint() {
 }
 
 void TGLSceneViewer::SetOverlay(Overlay overlay) {
-    overlay_ = OverlayDrawing(std::move(overlay), devicePixelRatio());
+    overlay_.Set(std::move(overlay), devicePixelRatio());
     requestUpdate();
 }
 
@@ -215,7 +215,7 @@ void TGLSceneViewer::DrawFrame(QSize pixels) {
     if (!overlay_.Marks().Empty()) {
         // A move to a screen of another density renders the labels again, to stay sharp.
         if (overlay_.DevicePixelRatio() != devicePixelRatio())
-            overlay_ = OverlayDrawing(overlay_.Marks(), devicePixelRatio());
+            overlay_.Set(Overlay(overlay_.Marks()), devicePixelRatio());
         if (!overlayTexture_)
             overlayTexture_ = std::make_unique<GLTexture>();
         overlay_.Draw(*overlayTexture_);

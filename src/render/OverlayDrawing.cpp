@@ -96,8 +96,23 @@ QPoint LabelCorner(const QPointF& anchor, double anchorDepth, const QPointF& awa
     return {static_cast<int>(std::lround(corner.x())), static_cast<int>(std::lround(corner.y()))};
 }
 
-OverlayDrawing::OverlayDrawing(Overlay overlay, qreal devicePixelRatio)
-    : overlay_(std::move(overlay)), devicePixelRatio_(devicePixelRatio) {
+OverlayDrawing::OverlayDrawing(Overlay overlay, qreal devicePixelRatio) {
+    Set(std::move(overlay), devicePixelRatio);
+}
+
+void OverlayDrawing::Set(Overlay overlay, qreal devicePixelRatio) {
+    const auto text = [](const OverlayLabel& label) { return label.text; };
+    const bool sameLabels = devicePixelRatio == devicePixelRatio_ &&
+                            std::ranges::equal(overlay.labels, overlay_.labels, {}, text, text);
+    overlay_ = std::move(overlay);
+    devicePixelRatio_ = devicePixelRatio;
+    if (!sameLabels)
+        RenderLabels();
+}
+
+void OverlayDrawing::RenderLabels() {
+    labelBoxes_.clear();
+    labelSheet_ = QImage();
     if (overlay_.labels.empty())
         return;
     // The labels one above the other in one sheet, the first at the top.

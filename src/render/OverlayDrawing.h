@@ -25,6 +25,10 @@ public:
     OverlayDrawing() = default;
     OverlayDrawing(Overlay overlay, qreal devicePixelRatio);
 
+    // The marks drawn from now on. The labels are rendered again only when their texts or the
+    // density change: a new section moves the corners' names, it does not rename them.
+    void Set(Overlay overlay, qreal devicePixelRatio);
+
     qreal DevicePixelRatio() const { return devicePixelRatio_; }
     const Overlay& Marks() const { return overlay_; }
     // The box label i is drawn in, in the screen's pixels.
@@ -36,6 +40,7 @@ public:
     void Draw(GLTexture& labels) const;
 
 private:
+    void RenderLabels();
     void DrawLabels(GLTexture& labels) const;
 
     Overlay overlay_;

@@ -41,5 +41,30 @@ TEST_P(LabelCornerTest, PutsTheBoxBesideTheAnchorAwayFromTheOtherPoint) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, LabelCornerTest, testing::ValuesIn(kLabelCornerCases), CaseName());
 
+Overlay Named(std::initializer_list<const char*> names) {
+    Overlay overlay;
+    for (const char* name : names)
+        overlay.labels.push_back({{0, 0, 0}, {1, 1, 1}, QString::fromLatin1(name)});
+    return overlay;
+}
+
+// A label's box follows its text and the density, however the drawing came to them.
+TEST(OverlayDrawingTest, LabelBoxesFollowTheTextsAndTheDensity) {
+    OverlayDrawing drawing(Named({"A", "B"}), 1);
+    const QSize one = drawing.LabelSize(0);
+    EXPECT_FALSE(one.isEmpty());
+
+    drawing.Set(Named({"AAAA", "B"}), 1);
+    EXPECT_GT(drawing.LabelSize(0).width(), one.width());
+    EXPECT_EQ(drawing.LabelSize(0).height(), one.height());
+
+    drawing.Set(Named({"A", "B"}), 2);
+    EXPECT_EQ(drawing.LabelSize(0), one * 2);
+
+    drawing.Set(Named({"A", "B"}), 1);
+    EXPECT_EQ(drawing.LabelSize(0), one);
+    EXPECT_EQ(drawing.LabelSize(1), OverlayDrawing(Named({"B"}), 1).LabelSize(0));
+}
+
 } // namespace
 } // namespace plandor
