@@ -27,11 +27,11 @@ def now_ns():
 class Run:
     """One started program with the probe preloaded."""
 
-    def __init__(self, program, probe):
+    def __init__(self, program, probe, arguments=()):
         self.log = tempfile.NamedTemporaryFile(prefix="probe-", delete=False).name
         env = dict(os.environ, LD_PRELOAD=probe, PLANDOR_PROBE_LOG=self.log)
         self.started = now_ns()
-        self.process = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL,
+        self.process = subprocess.Popen([program, *arguments], env=env, stdout=subprocess.DEVNULL,
                                         stderr=subprocess.DEVNULL)
 
     def events(self, kind, after=0):
@@ -82,8 +82,8 @@ class Run:
         os.unlink(self.log)
 
 
-def start(program, probe):
-    run = Run(program, probe)
+def start(program, probe, arguments=()):
+    run = Run(program, probe, arguments)
     first = run.wait_for("swap", 0) - run.started
     run.settle()
     return run, first / 1e6
@@ -136,6 +136,33 @@ def paste(program, probe, display, size):
             offer.wait()
 
 
+# The regular hexagon in the cube of edge 4: X, Y and Z, three fields each.
+HEXAGON = (2, -2, 0, 0, 2, -2, -2, 0, 2)
+
+
+def section_latency(program, probe, display, repeats, rounds=3):
+    """Typed digit to its frame with the hexagon shown, in the plain window and with --rez
+    (outline and panel following each change); the two are started in turn, `rounds` times,
+    and the medians of all their samples are returned."""
+    samples = {(): [], ("--rez",): []}
+    for _ in range(rounds):
+        for arguments, taken in samples.items():
+            run, _ = start(program, probe, arguments)
+            try:
+                for number, value in enumerate(HEXAGON, 1):
+                    display.click(*field_point(number))
+                    display.key("ctrl+a")
+                    display.type(str(value))
+                display.click(*field_point(1))
+                display.key("End")
+                # "2" and "21": the plane, and so the section, changes with every key.
+                taken.append(latency_ms(run, lambda i: display.key("1" if i % 2 == 0 else "BackSpace"),
+                                        repeats))
+            finally:
+                run.stop()
+    return statistics.median(samples[()]), statistics.median(samples[("--rez",)])
+
+
 def report(name, value, floor, unit, target=None):
     ratio = value / floor if floor else float("inf")
     goal = f"  (target <= {target} x)" if target else ""
@@ -166,6 +193,11 @@ def main():
     answered, peak = paste(args.program, args.probe, display, 10 * 1024 * 1024)
     print(f"{'10 MiB paste: Ctrl+V to the next frame':<44} {answered:10.2f} ms")
     report("10 MiB paste: peak memory (RSS)", peak, statistics.median(rss), "MiB")
+
+    plain, rez = section_latency(args.program, args.probe, display, 21)
+    print(f"{'hexagon: typed digit to its frame, plain':<44} {plain:10.2f} ms")
+    print(f"{'hexagon: typed digit to its frame, --rez':<44} {rez:10.2f} ms"
+          f"   difference {rez - plain:+.2f} ms (target: within one frame)")
 
     run, _ = start(args.program, args.probe)
     floor_startup_cpu = statistics.median(floor_cpu)
