@@ -3,6 +3,7 @@
 // frame that only clears and swaps the same surface. The two alternate in every iteration,
 // so that the load of a shared machine weighs on both alike. The section mode (plandor --rez)
 // is timed the same way against the plain window showing the same scene.
+#include "Alternate.h"
 #include "app/FloatingPoint.h"
 #include "app/PlandorApplication.h"
 #include "render/GLSceneViewer.h"
@@ -19,19 +20,12 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <chrono>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace plandor {
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double Seconds(Clock::duration d) {
-    return std::chrono::duration<double>(d).count();
-}
 
 // One whole frame of the scene, drawn synchronously as a paint would draw it.
 Clock::duration SceneFrame(TGLSceneViewer& view) {
@@ -70,30 +64,12 @@ void SetScene(TForm1& form, const Setting& setting) {
     QTest::qWait(100);
 }
 
-// Times `measured` against `baseline`, the two in turn in every iteration, and reports both
-// per frame and their ratio, under the names given.
-template <class Baseline, class Measured>
-void Alternate(benchmark::State& state, Baseline baseline, Measured measured,
-               const std::array<const char*, 3>& names) {
-    Clock::duration base{}, total{};
-    for (auto _ : state) {
-        base += baseline();
-        const Clock::duration frame = measured();
-        total += frame;
-        state.SetIterationTime(Seconds(frame));
-    }
-    const auto frames = static_cast<double>(state.iterations());
-    state.counters[names[0]] = Seconds(base) / frames * 1e3;
-    state.counters[names[1]] = Seconds(total) / frames * 1e3;
-    state.counters[names[2]] = Seconds(total) / Seconds(base);
-}
-
 void Frame(benchmark::State& state, TForm1* form, Setting setting) {
     SetScene(*form, setting);
     TGLSceneViewer* view = form->GLSceneViewer1;
     Alternate(
         state, [&] { return ClearFrame(*view); }, [&] { return SceneFrame(*view); },
-        {"floor_ms", "scene_ms", "ratio_to_floor"});
+        {"floor_ms", "scene_ms", "ratio_to_floor"}, 1e3);
 }
 
 // The regular hexagon in the cube of edge 4, at the designed view size.
@@ -123,7 +99,7 @@ void SectionModeFrame(benchmark::State& state, TForm1* plain, TForm1* withSectio
     Alternate(
         state, [&] { return SceneFrame(*plain->GLSceneViewer1); },
         [&] { return SceneFrame(*withSection->GLSceneViewer1); },
-        {"plain_ms", "rez_ms", "ratio_rez_to_plain"});
+        {"plain_ms", "rez_ms", "ratio_rez_to_plain"}, 1e3);
 }
 
 } // namespace

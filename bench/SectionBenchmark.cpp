@@ -9,22 +9,16 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <chrono>
 #include <string>
 #include <vector>
 
+#include "Alternate.h"
 #include "section/Section.h"
 
 extern char** environ;
 
 namespace plandor::section {
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double Seconds(Clock::duration d) {
-    return std::chrono::duration<double>(d).count();
-}
 
 const std::array<IntegerPoint, 3> hexagon{{{2, -2, 0}, {0, 2, -2}, {-2, 0, 2}}};
 // A trapezoid with vertices of 30-digit fractions in a cube of edge 2^31 - 1.
@@ -37,29 +31,11 @@ Clock::duration Timed(const std::array<IntegerPoint, 3>& points, std::int32_t cu
     return Clock::now() - start;
 }
 
-// Alternates the floor and the measured thing; the measured one is the benchmark's time, both
-// are reported per iteration in `unit` (1e6 for microseconds) with their ratio.
-template <typename Floor, typename Measured>
-void Alternate(benchmark::State& state, Floor floor, Measured measured,
-               const std::string& floorName, const std::string& measuredName, double unit) {
-    Clock::duration floorTotal{}, measuredTotal{};
-    for (auto _ : state) {
-        floorTotal += floor();
-        const Clock::duration one = measured();
-        measuredTotal += one;
-        state.SetIterationTime(Seconds(one));
-    }
-    const auto n = static_cast<double>(state.iterations());
-    state.counters[floorName] = Seconds(floorTotal) / n * unit;
-    state.counters[measuredName] = Seconds(measuredTotal) / n * unit;
-    state.counters["ratio"] = Seconds(measuredTotal) / Seconds(floorTotal);
-}
-
 // Coordinates near ±2^31 against small ones: the cost of the numbers' size.
 void BM_ComputeSection(benchmark::State& state) {
     Alternate(
         state, [] { return Timed(hexagon, 4); }, [] { return Timed(extreme, INT32_MAX); },
-        "small_us", "extreme_us", 1e6);
+        {"small_us", "extreme_us", "ratio"}, 1e6);
 }
 
 // Runs a program with its output thrown away and waits for it.
@@ -87,7 +63,7 @@ void BM_RezProcess(benchmark::State& state) {
         [] {
             return TimedProcess({PLANDOR_REZ, "2", "-2", "0", "0", "2", "-2", "-2", "0", "2"});
         },
-        "floor_ms", "rez_ms", 1e3);
+        {"floor_ms", "rez_ms", "ratio"}, 1e3);
 }
 
 BENCHMARK(BM_ComputeSection)->UseManualTime()->Unit(benchmark::kMicrosecond);
