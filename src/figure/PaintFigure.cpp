@@ -134,7 +134,8 @@ void PaintFigure(QPainter& painter, const Figure& figure, const QRectF& areaMm,
 }
 
 void PaintWorksheet(QPainter& painter, const section::Section& section,
-                    const FigureRequest& request, double devicePerMm) {
+                    const section::Figure& figure, const FigureRequest& request,
+                    double devicePerMm) {
     constexpr double kPageWidthMm = 210, kPageHeightMm = 297, kMarginMm = 20;
     constexpr double kLargestFigureMm = 120, kSmallestFigureMm = 50, kBelowFigureMm = 4;
     struct Paragraph {
@@ -181,8 +182,6 @@ void PaintWorksheet(QPainter& painter, const section::Section& section,
 
     for (const Paragraph& paragraph : task)
         top += lay(paragraph, true);
-    const section::Figure figure =
-        section::BuildFigure(section, request.points, request.cubeSize, request.solution);
     PaintFigure(painter, figure, QRectF((kPageWidthMm - figureMm) / 2, top, figureMm, figureMm),
                 devicePerMm);
     top += figureMm + kBelowFigureMm;

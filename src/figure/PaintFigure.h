@@ -13,8 +13,10 @@ namespace plandor::figure {
 void PaintFigure(QPainter& painter, const section::Figure& figure, const QRectF& areaMm,
                  double devicePerMm);
 
-// An A4 worksheet: the task, the points, the figure and, when asked for, the solution.
+// An A4 worksheet: the task, the points, `figure` (the section's, built for `request`) and,
+// when asked for, the solution.
 void PaintWorksheet(QPainter& painter, const section::Section& section,
-                    const FigureRequest& request, double devicePerMm);
+                    const section::Figure& figure, const FigureRequest& request,
+                    double devicePerMm);
 
 } // namespace plandor::figure

@@ -47,7 +47,8 @@ bool PaintSvg(const section::Figure& figure, QSaveFile& file) {
     return painter.end();
 }
 
-bool PaintPdf(const section::Section& section, const FigureRequest& request, QSaveFile& file) {
+bool PaintPdf(const section::Section& section, const section::Figure& figure,
+              const FigureRequest& request, QSaveFile& file) {
     QPdfWriter writer(&file);
     writer.setTitle(QStringLiteral("Rez kocky"));
     writer.setResolution(kPdfDpi);
@@ -56,7 +57,7 @@ bool PaintPdf(const section::Section& section, const FigureRequest& request, QSa
     QPainter painter;
     if (!painter.begin(&writer))
         return false;
-    PaintWorksheet(painter, section, request, kPdfDpi / kMmPerInch);
+    PaintWorksheet(painter, section, figure, request, kPdfDpi / kMmPerInch);
     return painter.end();
 }
 
@@ -116,7 +117,7 @@ std::string WriteFigure(const section::Section& section, const FigureRequest& re
             written = PaintSvg(figure, file);
             break;
         case FigureFormat::Pdf:
-            written = PaintPdf(section, request, file);
+            written = PaintPdf(section, figure, request, file);
             break;
         case FigureFormat::Png:
             written = PaintPng(figure, request.dpi, file);
