@@ -59,28 +59,24 @@ std::optional<std::int32_t> ReadInteger(std::string_view text, std::string& erro
 struct Option {
     std::string_view name;
     enum class Takes { Nothing, Number, FileName } takes;
+    std::optional<FigureKind> figure = std::nullopt; // the file's format, for a figure's option
 };
 
 constexpr std::array<Option, 8> options{{
     {"--cube", Option::Takes::Number},
     {"--json", Option::Takes::Nothing},
-    {"--svg", Option::Takes::FileName},
-    {"--pdf", Option::Takes::FileName},
-    {"--png", Option::Takes::FileName},
-    {"--tikz", Option::Takes::FileName},
+    {"--svg", Option::Takes::FileName, FigureKind::Svg},
+    {"--pdf", Option::Takes::FileName, FigureKind::Pdf},
+    {"--png", Option::Takes::FileName, FigureKind::Png},
+    {"--tikz", Option::Takes::FileName, FigureKind::Tikz},
     {"--dpi", Option::Takes::Number},
     {"--solution", Option::Takes::Nothing},
 }};
 
 std::optional<FigureKind> FigureOf(std::string_view name) {
-    if (name == "--svg")
-        return FigureKind::Svg;
-    if (name == "--pdf")
-        return FigureKind::Pdf;
-    if (name == "--png")
-        return FigureKind::Png;
-    if (name == "--tikz")
-        return FigureKind::Tikz;
+    for (const Option& option : options)
+        if (option.name == name)
+            return option.figure;
     return std::nullopt;
 }
 

@@ -6,11 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "figure/WriteFigure.h"
 #include "section/Section.h"
 
 namespace plandor::rez {
 
-enum class FigureKind { Svg, Pdf, Png, Tikz };
+using FigureKind = figure::FigureFormat;
 
 struct FigureFile {
     FigureKind kind;

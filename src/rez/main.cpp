@@ -17,22 +17,6 @@ constexpr int notWritten = 1;
 constexpr int badArguments = 2;
 constexpr int noPlane = 3;
 
-plandor::figure::FigureFormat FormatOf(plandor::rez::FigureKind kind) {
-    using plandor::figure::FigureFormat;
-    using plandor::rez::FigureKind;
-    switch (kind) {
-    case FigureKind::Svg:
-        return FigureFormat::Svg;
-    case FigureKind::Pdf:
-        return FigureFormat::Pdf;
-    case FigureKind::Png:
-        return FigureFormat::Png;
-    case FigureKind::Tikz:
-        break;
-    }
-    return FigureFormat::Tikz;
-}
-
 // Writes every figure asked for, reporting each that fails; Qt starts only here, so the text
 // answer alone stays quick.
 bool WriteFigures(const plandor::rez::Arguments& arguments,
@@ -43,8 +27,7 @@ bool WriteFigures(const plandor::rez::Arguments& arguments,
                                         arguments.dpi};
     bool written = true;
     for (const rez::FigureFile& file : arguments.figures) {
-        const std::string error =
-            figure::WriteFigure(section, request, FormatOf(file.kind), file.path);
+        const std::string error = figure::WriteFigure(section, request, file.kind, file.path);
         if (!error.empty()) {
             std::cerr << "plandor-rez: " << error << "\n";
             written = false;
