@@ -46,7 +46,7 @@ std::vector<std::string> SolutionLines(const section::Section& section,
         lines.push_back(names[i] + Coordinates(vertex.position) + " – " +
                         section::PlaceText(names[i], vertex.place));
     }
-    if (section.kind == section::SectionKind::Face || section.kind == section::SectionKind::Polygon)
+    if (section::HasArea(section))
         lines.push_back("Obsah rezu: S = " +
                         section::FormatRadical(section::SquareRootOf(section.squaredArea)) + " ≈ " +
                         section::ApproximateSumOfRoots({section.squaredArea}, 4, ',') + ".");

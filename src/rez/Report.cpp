@@ -33,10 +33,6 @@ std::string ExactPerimeter(const Section& section) {
     return section::FormatRadicalSum(sides);
 }
 
-bool HasArea(const Section& section) {
-    return section.kind == SectionKind::Face || section.kind == SectionKind::Polygon;
-}
-
 std::string SlovakPoint(const std::string& label, const section::Point& p) {
     return label + "[" + FormatRational(p.x) + "; " + FormatRational(p.y) + "; " +
            FormatRational(p.z) + "]";

@@ -225,7 +225,7 @@ Figure BuildFigure(const Section& section, const std::array<IntegerPoint, 3>& po
         corners.reserve(vertices.size());
         for (const SectionVertex& vertex : vertices)
             corners.push_back(Project(vertex.position));
-        if (section.kind == SectionKind::Face || section.kind == SectionKind::Polygon)
+        if (HasArea(section))
             figure.fills.push_back(corners);
         // A segment has one side; a polygon closes on itself.
         const std::size_t sides = vertices.size() == 2  ? 1

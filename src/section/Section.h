@@ -38,6 +38,11 @@ struct Section {
     Rational squaredArea;
 };
 
+// A face or a polygon: the sections with sides, an area and a shape name.
+inline bool HasArea(const Section& section) {
+    return section.kind == SectionKind::Face || section.kind == SectionKind::Polygon;
+}
+
 // The section of the cube of edge |cubeSize| centred on the origin by the plane through the
 // three points, computed exactly.
 // At cube size 0 the cube is a single point; a plane through it gives a Point section whose

@@ -11,12 +11,6 @@ namespace plandor {
 
 namespace {
 
-using section::SectionKind;
-
-bool IsPolygon(const section::Section& section) {
-    return section.kind == SectionKind::Polygon || section.kind == SectionKind::Face;
-}
-
 Vec3f ToWorld(const section::Point& p) {
     return {static_cast<float>(p.x.get_d()), static_cast<float>(p.y.get_d()),
             static_cast<float>(p.z.get_d())};
@@ -25,7 +19,7 @@ Vec3f ToWorld(const section::Point& p) {
 } // namespace
 
 SectionSummary Summarize(const section::Section& section) {
-    if (!IsPolygon(section))
+    if (!section::HasArea(section))
         return {QString::fromStdString(section.message), {}, {}};
     const section::Radical area = section::SquareRootOf(section.squaredArea);
     QString areaText = QStringLiteral("Obsah: ") + QString::fromStdString(FormatRadical(area));
@@ -40,7 +34,7 @@ SectionSummary Summarize(const section::Section& section) {
 
 Overlay SectionOverlay(const section::Section& section, std::int32_t cubeSize) {
     Overlay overlay;
-    if (!IsPolygon(section))
+    if (!section::HasArea(section))
         return overlay;
     for (const section::SectionVertex& vertex : section.vertices)
         overlay.outline.push_back(ToWorld(vertex.position));
