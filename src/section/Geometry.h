@@ -14,9 +14,6 @@ inline Point operator-(const Point& a, const Point& b) {
 inline Point operator*(const Rational& t, const Point& a) {
     return {t * a.x, t * a.y, t * a.z};
 }
-inline bool operator==(const Point& a, const Point& b) {
-    return a.x == b.x && a.y == b.y && a.z == b.z;
-}
 inline Point Cross(const Point& a, const Point& b) {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
