@@ -1,5 +1,6 @@
 #include "figure/SolutionText.h"
 
+#include "section/Cube.h"
 #include "section/Figure.h"
 
 namespace plandor::figure {
@@ -28,7 +29,7 @@ std::vector<std::string> TaskLines(const FigureRequest& request) {
         points += std::string(i > 0 ? ",   " : "") + static_cast<char>('X' + i) +
                   Coordinates({p.x, p.y, p.z});
     }
-    const section::Rational edge(abs(mpz_class(request.cubeSize)));
+    const section::Rational edge(section::EdgeLength(request.cubeSize));
     return {"Zostrojte rez kocky ABCDEFGH rovinou XYZ.",
             "Kocka ABCDEFGH má hranu dĺžky " + Number(edge) +
                 " a stred v začiatku sústavy súradníc: A" +

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "rez/Json.h"
+#include "section/Cube.h"
 
 namespace plandor::rez {
 
@@ -38,11 +39,6 @@ std::string SlovakPoint(const std::string& label, const section::Point& p) {
            FormatRational(p.z) + "]";
 }
 
-// The edge of the cube is |cubeSize|, taken in GMP since the size may be -2^31.
-std::string EdgeLength(std::int32_t cubeSize) {
-    return mpz_class(abs(mpz_class(cubeSize))).get_str();
-}
-
 } // namespace
 
 std::string TextReport(const Arguments& arguments, const Section& section) {
@@ -50,10 +46,10 @@ std::string TextReport(const Arguments& arguments, const Section& section) {
     const auto integer = [](const section::IntegerPoint& q) {
         return section::Point{q.x, q.y, q.z};
     };
-    std::string text = "Kocka ABCDEFGH s hranou " + EdgeLength(arguments.cubeSize) +
-                       ", rovina XYZ: " + SlovakPoint("X", integer(p[0])) + ", " +
-                       SlovakPoint("Y", integer(p[1])) + ", " + SlovakPoint("Z", integer(p[2])) +
-                       ".\n";
+    std::string text =
+        "Kocka ABCDEFGH s hranou " + section::EdgeLength(arguments.cubeSize).get_str() +
+        ", rovina XYZ: " + SlovakPoint("X", integer(p[0])) + ", " +
+        SlovakPoint("Y", integer(p[1])) + ", " + SlovakPoint("Z", integer(p[2])) + ".\n";
     text += section.message + "\n";
     if (section.kind == SectionKind::Face)
         text += "Tvar: " + section.shape + "\n";

@@ -2,10 +2,18 @@
 
 namespace plandor::section {
 
-Point CubeVertex(int index, std::int32_t cubeSize) {
-    // |cubeSize| taken in GMP: the size may be -2^31.
-    Rational h(abs(mpz_class(cubeSize)), mpz_class(2));
+mpz_class EdgeLength(std::int32_t cubeSize) {
+    return abs(mpz_class(cubeSize));
+}
+
+Rational HalfEdge(std::int32_t cubeSize) {
+    Rational h(EdgeLength(cubeSize), mpz_class(2));
     h.canonicalize();
+    return h;
+}
+
+Point CubeVertex(int index, std::int32_t cubeSize) {
+    const Rational h = HalfEdge(cubeSize);
     const bool right = index % 4 == 1 || index % 4 == 2; // B, C, F, G
     const bool back = index % 4 >= 2;                    // C, D, G, H
     const bool top = index >= 4;

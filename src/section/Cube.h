@@ -24,6 +24,9 @@ struct IntegerPoint {
 // B = (h, -h, h), C = (h, -h, -h), D = (-h, -h, -h), and E, F, G, H lie above A, B, C, D at
 // y = h. So ABCD is the bottom face and ABFE the front face.
 Point CubeVertex(int index, std::int32_t cubeSize);
+// The edge |cubeSize| and h, taken in GMP: the size may be -2^31.
+mpz_class EdgeLength(std::int32_t cubeSize);
+Rational HalfEdge(std::int32_t cubeSize);
 char VertexName(int index); // 'A'..'H'
 
 // An edge joins two vertex indices, the alphabetically first one first.

@@ -219,8 +219,7 @@ Figure BuildFigure(const Section& section, const std::array<IntegerPoint, 3>& po
 
     const std::vector<SectionVertex>& vertices = section.vertices;
     if (solution) {
-        Rational h(abs(mpz_class(cubeSize)), mpz_class(2));
-        h.canonicalize();
+        const Rational h = HalfEdge(cubeSize);
         std::vector<FigurePoint> corners;
         corners.reserve(vertices.size());
         for (const SectionVertex& vertex : vertices)

@@ -139,7 +139,7 @@ Section ComputeSection(const std::array<IntegerPoint, 3>& points, std::int32_t c
         return NoPlane(normal, "Body X, Y, Z ležia na jednej priamke – rovina nie je určená.");
 
     // Twice the plane's value n·V - n·P1 at each vertex V, whole numbers since 2V is.
-    const mpz_class edge = abs(mpz_class(cubeSize));
+    const mpz_class edge = EdgeLength(cubeSize);
     const mpz_class offset = 2 * IntegerDot(normal, p1);
     std::array<mpz_class, 8> value;
     bool below = false, above = false;
