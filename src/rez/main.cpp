@@ -1,7 +1,9 @@
 // plandor-rez: the exact section of the cube by the plane through three points, for a terminal
 // or a program, and worksheet figures of it.
+#include <algorithm>
 #include <exception>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,12 +19,16 @@ constexpr int notWritten = 1;
 constexpr int badArguments = 2;
 constexpr int noPlane = 3;
 
-// Writes every figure asked for, reporting each that fails; Qt starts only here, so the text
-// answer alone stays quick.
+// Writes every figure asked for, reporting each that fails. Qt starts only here, once for all
+// the painted figures, so the text answer and TikZ alone stay quick.
 bool WriteFigures(const plandor::rez::Arguments& arguments,
                   const plandor::section::Section& section) {
     using namespace plandor;
-    const figure::FigureApplication application;
+    std::optional<figure::FigureApplication> application;
+    if (std::ranges::any_of(arguments.figures, [](const rez::FigureFile& file) {
+            return file.kind != figure::FigureFormat::Tikz;
+        }))
+        application.emplace();
     const figure::FigureRequest request{arguments.points, arguments.cubeSize, arguments.solution,
                                         arguments.dpi};
     bool written = true;
