@@ -27,7 +27,7 @@ const std::array<IntegerPoint, 3> extreme{
 
 Clock::duration Timed(const std::array<IntegerPoint, 3>& points, std::int32_t cubeSize) {
     const auto start = Clock::now();
-    benchmark::DoNotOptimize(ComputeSection(points, cubeSize));
+    benchmark::DoNotOptimize(ComputeSection({points, cubeSize}));
     return Clock::now() - start;
 }
 

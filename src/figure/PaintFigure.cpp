@@ -1,7 +1,7 @@
 #include "figure/PaintFigure.h"
 
-#include "figure/FigureStyle.h"
-#include "figure/SolutionText.h"
+#include "figuremodel/FigureStyle.h"
+#include "figuremodel/SolutionText.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -13,14 +13,6 @@
 namespace plandor::figure {
 
 namespace {
-
-using section::Figure;
-using section::FigureLabel;
-using section::FigurePoint;
-using section::FigureSegment;
-using section::LineRole;
-using section::LineStyle;
-using section::MarkRole;
 
 // Everything is drawn in tenths of a millimetre: fine enough for whole-number font sizes.
 constexpr double kUnitsPerMm = 10;
@@ -120,7 +112,7 @@ void PaintFigure(QPainter& painter, const Figure& figure, const QRectF& areaMm,
     }
 
     painter.setPen(Qt::NoPen);
-    for (const section::FigureMark& mark : figure.marks) {
+    for (const FigureMark& mark : figure.marks) {
         const bool point = mark.role == MarkRole::DefiningPoint;
         const double radius = (point ? kPointRadiusMm : kVertexRadiusMm) * kUnitsPerMm;
         painter.setBrush(point ? QColor(Qt::black) : Colour(kSectionColour));
@@ -133,9 +125,8 @@ void PaintFigure(QPainter& painter, const Figure& figure, const QRectF& areaMm,
         PaintLabel(painter, at(label.anchor), label);
 }
 
-void PaintWorksheet(QPainter& painter, const section::Section& section,
-                    const section::Figure& figure, const FigureRequest& request,
-                    double devicePerMm) {
+void PaintWorksheet(QPainter& painter, const answer::Answer& answer, const Figure& figure,
+                    const FigureRequest& request, double devicePerMm) {
     constexpr double kPageWidthMm = 210, kPageHeightMm = 297, kMarginMm = 20;
     constexpr double kLargestFigureMm = 120, kSmallestFigureMm = 50, kBelowFigureMm = 4;
     struct Paragraph {
@@ -144,12 +135,12 @@ void PaintWorksheet(QPainter& painter, const section::Section& section,
         bool bold;
     };
     std::vector<Paragraph> task{{"Rez kocky", 6, true}};
-    for (std::string& line : TaskLines(request))
+    for (std::string& line : TaskLines(answer.problem))
         task.push_back({std::move(line), 4, false});
     std::vector<Paragraph> solution;
     if (request.solution) {
         solution.push_back({"Riešenie", 5, true});
-        for (std::string& line : SolutionLines(section, request.points))
+        for (std::string& line : SolutionLines(answer))
             solution.push_back({std::move(line), 4, false});
     }
 

@@ -1,9 +1,10 @@
 #include "figure/WriteFigure.h"
 
-#include "figure/FigureStyle.h"
+#include "figure/FigureApplication.h"
 #include "figure/PaintFigure.h"
-#include "figure/Tikz.h"
-#include "section/Figure.h"
+#include "figuremodel/Figure.h"
+#include "figuremodel/FigureStyle.h"
+#include "figuremodel/Tikz.h"
 
 #include <QImage>
 #include <QPageSize>
@@ -24,15 +25,11 @@ constexpr int kSvgDpi = 254;
 // Fine enough for print; the PDF's lines and text are vectors anyway.
 constexpr int kPdfDpi = 1200;
 
-char kProgramName[] = "plandor";
-char kPlatformOption[] = "-platform";
-char kOffscreen[] = "offscreen";
-
 int PixelsFor(double mm, int dpi) {
     return static_cast<int>(std::lround(mm / kMmPerInch * dpi));
 }
 
-bool PaintSvg(const section::Figure& figure, QSaveFile& file) {
+bool PaintSvg(const Figure& figure, QSaveFile& file) {
     const int size = PixelsFor(kFigureSizeMm, kSvgDpi);
     QSvgGenerator generator;
     generator.setOutputDevice(&file);
@@ -47,8 +44,8 @@ bool PaintSvg(const section::Figure& figure, QSaveFile& file) {
     return painter.end();
 }
 
-bool PaintPdf(const section::Section& section, const section::Figure& figure,
-              const FigureRequest& request, QSaveFile& file) {
+bool PaintPdf(const answer::Answer& answer, const Figure& figure, const FigureRequest& request,
+              QSaveFile& file) {
     QPdfWriter writer(&file);
     writer.setTitle(QStringLiteral("Rez kocky"));
     writer.setResolution(kPdfDpi);
@@ -57,11 +54,11 @@ bool PaintPdf(const section::Section& section, const section::Figure& figure,
     QPainter painter;
     if (!painter.begin(&writer))
         return false;
-    PaintWorksheet(painter, section, figure, request, kPdfDpi / kMmPerInch);
+    PaintWorksheet(painter, answer, figure, request, kPdfDpi / kMmPerInch);
     return painter.end();
 }
 
-bool PaintPng(const section::Figure& figure, int dpi, QSaveFile& file) {
+bool PaintPng(const Figure& figure, int dpi, QSaveFile& file) {
     const int size = PixelsFor(kFigureSizeMm, dpi);
     QImage image(size, size, QImage::Format_RGB32);
     const int dotsPerMetre = static_cast<int>(std::lround(dpi / kMmPerInch * 1000));
@@ -75,7 +72,7 @@ bool PaintPng(const section::Figure& figure, int dpi, QSaveFile& file) {
     return image.save(&file, "PNG");
 }
 
-bool WriteTikz(const section::Figure& figure, QSaveFile& file) {
+bool WriteTikz(const Figure& figure, QSaveFile& file) {
     const std::string tex = TikzPicture(figure);
     return file.write(tex.data(), static_cast<qint64>(tex.size())) ==
            static_cast<qint64>(tex.size());
@@ -83,30 +80,17 @@ bool WriteTikz(const section::Figure& figure, QSaveFile& file) {
 
 } // namespace
 
-FigureApplication::FigureApplication() {
-    if (QCoreApplication::instance() != nullptr)
-        return;
-    argv_[argc_++] = kProgramName;
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
-        argv_[argc_++] = kPlatformOption;
-        argv_[argc_++] = kOffscreen;
+std::optional<std::string> WriteFigure(const answer::Answer& answer, const FigureRequest& request,
+                                       FigureFormat format, const std::string& path) {
+    if (format == FigureFormat::Png) {
+        if (auto error = DpiError(request.dpi))
+            return error;
     }
-    application_ = std::make_unique<QGuiApplication>(argc_, argv_.data());
-}
-
-FigureApplication::~FigureApplication() = default;
-
-std::string WriteFigure(const section::Section& section, const FigureRequest& request,
-                        FigureFormat format, const std::string& path) {
-    if (format == FigureFormat::Png && (request.dpi < kMinDpi || request.dpi > kMaxDpi))
-        return "Rozlíšenie obrázka musí byť od " + std::to_string(kMinDpi) + " do " +
-               std::to_string(kMaxDpi) + " dpi.";
     // Only the painted formats need Qt's fonts.
     std::optional<FigureApplication> application;
     if (format != FigureFormat::Tikz)
         application.emplace();
-    const section::Figure figure =
-        section::BuildFigure(section, request.points, request.cubeSize, request.solution);
+    const Figure figure = BuildFigure(answer, request.solution);
     // QSaveFile writes beside the target and renames only on commit; a failure anywhere
     // before that removes the temporary file and leaves the target as it was.
     QSaveFile file(QString::fromStdString(path));
@@ -117,7 +101,7 @@ std::string WriteFigure(const section::Section& section, const FigureRequest& re
             written = PaintSvg(figure, file);
             break;
         case FigureFormat::Pdf:
-            written = PaintPdf(section, figure, request, file);
+            written = PaintPdf(answer, figure, request, file);
             break;
         case FigureFormat::Png:
             written = PaintPng(figure, request.dpi, file);
@@ -129,7 +113,7 @@ std::string WriteFigure(const section::Section& section, const FigureRequest& re
     }
     if (!written || !file.commit())
         return "Súbor „" + path + "“ sa nepodarilo zapísať.";
-    return {};
+    return std::nullopt;
 }
 
 } // namespace plandor::figure

@@ -1,18 +1,15 @@
 #include "rez/Arguments.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <string_view>
 
-#include "figure/WriteFigure.h"
 #include "input/IntegerText.h"
 
 namespace plandor::rez {
 
 namespace {
-
-// The resolutions a PNG may be asked for are the figure's.
-constexpr int minDpi = figure::kMinDpi;
-constexpr int maxDpi = figure::kMaxDpi;
 
 std::string Quoted(std::string_view text) {
     return "„" + std::string(text) + "“";
@@ -56,61 +53,50 @@ std::optional<std::int32_t> ReadInteger(std::string_view text, std::string& erro
     return std::nullopt;
 }
 
+using figure::FigureFormat;
+
+// A value as an option takes it: its text and, for a number, the number.
+struct Value {
+    const std::string& text;
+    std::int32_t number;
+};
+
+// Every option, defined here once: its name, what it takes as the usage shows it, what it
+// says there, and what it sets; a number's range is checked by `check`.
 struct Option {
     std::string_view name;
     enum class Takes { Nothing, Number, FileName } takes;
-    std::optional<FigureKind> figure = std::nullopt; // the file's format, for a figure's option
+    std::string_view placeholder;
+    std::string_view help;
+    void (*set)(RezArguments&, const Value&);
+    std::optional<std::string> (*check)(std::int32_t) = nullptr;
 };
 
+using Takes = Option::Takes;
+
+template <FigureFormat format> void AddFigure(RezArguments& a, const Value& v) {
+    a.figures.push_back({format, v.text});
+}
+
 constexpr std::array<Option, 8> options{{
-    {"--cube", Option::Takes::Number},
-    {"--json", Option::Takes::Nothing},
-    {"--svg", Option::Takes::FileName, FigureKind::Svg},
-    {"--pdf", Option::Takes::FileName, FigureKind::Pdf},
-    {"--png", Option::Takes::FileName, FigureKind::Png},
-    {"--tikz", Option::Takes::FileName, FigureKind::Tikz},
-    {"--dpi", Option::Takes::Number},
-    {"--solution", Option::Takes::Nothing},
+    {"--cube", Takes::Number, "S", "hrana kocky (predvolene 4)",
+     [](RezArguments& a, const Value& v) { a.problem.cubeSize = v.number; }},
+    {"--json", Takes::Nothing, "", "odpoveď pre programy v JSON",
+     [](RezArguments& a, const Value&) { a.json = true; }},
+    {"--svg", Takes::FileName, "SÚBOR", "obrázok SVG", AddFigure<FigureFormat::Svg>},
+    {"--pdf", Takes::FileName, "SÚBOR", "pracovný list A4 v PDF", AddFigure<FigureFormat::Pdf>},
+    {"--png", Takes::FileName, "SÚBOR", "obrázok PNG", AddFigure<FigureFormat::Png>},
+    {"--tikz", Takes::FileName, "SÚBOR", "obrázok TikZ pre LaTeX", AddFigure<FigureFormat::Tikz>},
+    {"--dpi", Takes::Number, "N", "rozlíšenie obrázka PNG (predvolene 300)",
+     [](RezArguments& a, const Value& v) { a.figure.dpi = v.number; }, figure::DpiError},
+    {"--solution", Takes::Nothing, "", "obrázky a list aj s riešením",
+     [](RezArguments& a, const Value&) { a.figure.solution = true; }},
 }};
 
-std::optional<FigureKind> FigureOf(std::string_view name) {
-    for (const Option& option : options)
-        if (option.name == name)
-            return option.figure;
-    return std::nullopt;
-}
-
-// Applies one option with its value; returns an error sentence or an empty string.
-std::string Apply(std::string_view name, const std::string& value, ParsedArguments& parsed) {
-    Arguments& a = parsed.arguments;
-    if (const auto kind = FigureOf(name)) {
-        a.figures.push_back({*kind, value});
-        return {};
-    }
-    if (name == "--json")
-        a.json = true;
-    else if (name == "--solution")
-        a.solution = true;
-    else {
-        std::string error;
-        const auto number = ReadInteger(value, error);
-        if (!number)
-            return error;
-        if (name == "--cube")
-            a.cubeSize = *number;
-        else if (*number < minDpi || *number > maxDpi)
-            return "Rozlíšenie " + Quoted(value) + " musí byť celé číslo od " +
-                   std::to_string(minDpi) + " do " + std::to_string(maxDpi) + ".";
-        else
-            a.dpi = *number;
-    }
-    return {};
-}
-
 // Checks that fit together only once everything has been read.
-std::string CheckTogether(const ParsedArguments& parsed, const std::vector<std::string>& given,
-                          std::size_t coordinates) {
-    const Arguments& a = parsed.arguments;
+std::optional<std::string> CheckTogether(const RezArguments& a,
+                                         const std::vector<std::string>& given,
+                                         std::size_t coordinates) {
     if (coordinates != 9)
         return "Treba zadať 9 súradníc (X1 Y1 Z1 X2 Y2 Z2 X3 Y3 Z3), zadaných je " +
                std::to_string(coordinates) + ".";
@@ -119,12 +105,12 @@ std::string CheckTogether(const ParsedArguments& parsed, const std::vector<std::
                            [&](const std::string& g) { return g == name; });
     };
     const bool png = std::any_of(a.figures.begin(), a.figures.end(),
-                                 [](const FigureFile& f) { return f.kind == FigureKind::Png; });
+                                 [](const FigureFile& f) { return f.format == FigureFormat::Png; });
     if (has("--dpi") && !png)
         return "Voľba --dpi platí iba spolu s --png.";
-    if (a.solution && a.figures.empty())
+    if (a.figure.solution && a.figures.empty())
         return "Voľba --solution platí iba spolu s obrázkom (--svg, --pdf, --png alebo --tikz).";
-    return {};
+    return std::nullopt;
 }
 
 } // namespace
@@ -141,14 +127,22 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments) {
             return parsed;
         }
     }
+    RezArguments& a = parsed.arguments;
     std::vector<std::string> given; // option names seen, so none is given twice
     std::size_t coordinates = 0;
-    for (std::size_t i = 0; i < arguments.size() && parsed.error.empty(); ++i) {
+    const auto fail = [&parsed](std::string error) {
+        parsed.error = std::move(error);
+        return parsed;
+    };
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         if (!argument.starts_with("--")) {
-            const auto number = ReadInteger(argument, parsed.error);
-            if (number && coordinates < 9) {
-                section::IntegerPoint& p = parsed.arguments.points[coordinates / 3];
+            std::string error;
+            const auto number = ReadInteger(argument, error);
+            if (!number)
+                return fail(error);
+            if (coordinates < 9) {
+                section::IntegerPoint& p = a.problem.points[coordinates / 3];
                 std::int32_t* const coordinate[] = {&p.x, &p.y, &p.z};
                 *coordinate[coordinates % 3] = *number;
             }
@@ -159,44 +153,63 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments) {
         const std::string name = argument.substr(0, equals);
         const auto option = std::find_if(options.begin(), options.end(),
                                          [&](const Option& o) { return o.name == name; });
-        if (option == options.end()) {
-            parsed.error = "Neznáma voľba " + Quoted(name) + ".";
-            break;
-        }
-        if (std::find(given.begin(), given.end(), name) != given.end()) {
-            parsed.error = "Voľba " + Quoted(name) + " je zadaná dvakrát.";
-            break;
-        }
+        if (option == options.end())
+            return fail("Neznáma voľba " + Quoted(name) + ".");
+        if (std::find(given.begin(), given.end(), name) != given.end())
+            return fail("Voľba " + Quoted(name) + " je zadaná dvakrát.");
         given.push_back(name);
         std::string value;
-        if (option->takes == Option::Takes::Nothing) {
+        if (option->takes == Takes::Nothing) {
             if (equals != std::string::npos)
-                parsed.error = "Voľba " + Quoted(name) + " nemá hodnotu.";
+                return fail("Voľba " + Quoted(name) + " nemá hodnotu.");
         } else {
             if (equals != std::string::npos)
                 value = argument.substr(equals + 1);
             else if (i + 1 < arguments.size() && !arguments[i + 1].starts_with("--"))
                 value = arguments[++i];
             if (value.empty())
-                parsed.error =
-                    "Za voľbou " + Quoted(name) + " chýba " +
-                    (option->takes == Option::Takes::Number ? "číslo." : "názov súboru.");
+                return fail("Za voľbou " + Quoted(name) + " chýba " +
+                            (option->takes == Takes::Number ? "číslo." : "názov súboru."));
         }
-        if (parsed.error.empty())
-            parsed.error = Apply(name, value, parsed);
+        std::int32_t number = 0;
+        if (option->takes == Takes::Number) {
+            std::string error;
+            const auto read = ReadInteger(value, error);
+            if (!read)
+                return fail(error);
+            number = *read;
+            if (option->check != nullptr) {
+                if (auto problem = option->check(number))
+                    return fail(*problem);
+            }
+        }
+        option->set(a, {value, number});
     }
-    if (parsed.error.empty())
-        parsed.error = CheckTogether(parsed, given, coordinates);
+    if (auto error = CheckTogether(a, given, coordinates))
+        return fail(*error);
     return parsed;
 }
 
 const std::string& Usage() {
-    static const std::string usage =
-        "Použitie: plandor-rez X1 Y1 Z1 X2 Y2 Z2 X3 Y3 Z3 [--cube S] [--json]\n"
-        "                      [--svg SÚBOR] [--pdf SÚBOR] [--png SÚBOR [--dpi N]]\n"
-        "                      [--tikz SÚBOR] [--solution]\n"
-        "Vypočíta rez kocky s hranou S (predvolene 4, stred v začiatku sústavy) rovinou\n"
-        "cez body X, Y, Z. Čísla sa zapisujú ako v okne programu Plandor (aj $FF, 0x1F).\n";
+    static const std::string usage = [] {
+        std::string text = "Použitie: plandor-rez X1 Y1 Z1 X2 Y2 Z2 X3 Y3 Z3 [VOĽBY]\n"
+                           "Vypočíta rez kocky s hranou S (predvolene 4, stred v začiatku "
+                           "sústavy) rovinou\n"
+                           "cez body X, Y, Z. Čísla sa zapisujú ako v okne programu Plandor "
+                           "(aj $FF, 0x1F).\n"
+                           "Voľby:\n";
+        for (const Option& option : options) {
+            std::string words = "  " + std::string(option.name);
+            if (!option.placeholder.empty())
+                words += " " + std::string(option.placeholder);
+            // Columns by characters, not bytes: the placeholders have letters outside ASCII.
+            const auto width = static_cast<std::size_t>(std::count_if(
+                words.begin(), words.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+            text += words + std::string(width < 18 ? 18 - width : 1, ' ') +
+                    std::string(option.help) + "\n";
+        }
+        return text;
+    }();
     return usage;
 }
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "answer/Format.h"
 #include "rez/Json.h"
 #include "section/Cube.h"
 
@@ -10,69 +11,44 @@ namespace plandor::rez {
 
 namespace {
 
-using section::FormatRadical;
-using section::FormatRational;
+using answer::Answer;
+using answer::Measure;
+using answer::Minus;
+using answer::NamedSide;
+using answer::NamedVertex;
 using section::Rational;
-using section::Section;
 using section::SectionKind;
-using section::SectionVertex;
 
-constexpr int approximatePlaces = 4;
-
-std::string Approximate(const Rational& square, char separator) {
-    return section::ApproximateSumOfRoots({square}, approximatePlaces, separator);
-}
-
-std::string ExactRoot(const Rational& square) {
-    return FormatRadical(section::SquareRootOf(square));
-}
-
-std::string ExactPerimeter(const Section& section) {
-    std::vector<section::Radical> sides;
-    for (const Rational& side : section.squaredSides)
-        sides.push_back(section::SquareRootOf(side));
-    return section::FormatRadicalSum(sides);
-}
-
-std::string SlovakPoint(const std::string& label, const section::Point& p) {
-    return label + "[" + FormatRational(p.x) + "; " + FormatRational(p.y) + "; " +
-           FormatRational(p.z) + "]";
+// A terminal's answer is pasted into shells and programs: hyphen-minus.
+std::string Named(const std::string& name, const section::Point& p) {
+    return name + answer::FormatPoint(p, Minus::Ascii);
 }
 
 } // namespace
 
-std::string TextReport(const Arguments& arguments, const Section& section) {
-    const auto& p = arguments.points;
-    const auto integer = [](const section::IntegerPoint& q) {
-        return section::Point{q.x, q.y, q.z};
-    };
-    std::string text =
-        "Kocka ABCDEFGH s hranou " + section::EdgeLength(arguments.cubeSize).get_str() +
-        ", rovina XYZ: " + SlovakPoint("X", integer(p[0])) + ", " +
-        SlovakPoint("Y", integer(p[1])) + ", " + SlovakPoint("Z", integer(p[2])) + ".\n";
-    text += section.message + "\n";
-    if (section.kind == SectionKind::Face)
-        text += "Tvar: " + section.shape + "\n";
-    const std::vector<std::string> labels = section::SectionVertexNames(section, arguments.points);
-    if (!section.vertices.empty())
+std::string TextReport(const Answer& answer) {
+    const section::Problem& problem = answer.problem;
+    std::string text = "Kocka ABCDEFGH s hranou " +
+                       section::EdgeLength(problem.cubeSize).get_str() + ", rovina " +
+                       problem.names[0] + problem.names[1] + problem.names[2] + ": ";
+    for (std::size_t i = 0; i < problem.points.size(); ++i)
+        text += (i > 0 ? ", " : "") + Named(problem.names[i], section::ToPoint(problem.points[i]));
+    text += ".\n" + answer.message + "\n";
+    if (answer.area && answer.area->face)
+        text += "Tvar: " + answer.area->shape + "\n";
+    if (!answer.vertices.empty())
         text += "Vrcholy:\n";
-    for (std::size_t i = 0; i < section.vertices.size(); ++i) {
-        const SectionVertex& v = section.vertices[i];
-        text += "  " + SlovakPoint(labels[i], v.position) + " – " +
-                section::PlaceText(labels[i], v.place) + "\n";
+    for (const NamedVertex& v : answer.vertices)
+        text += "  " + Named(v.name, v.position) + " – " + answer::PlaceText(v) + "\n";
+    if (!answer.sides.empty())
+        text += answer.sides.size() == 1 ? "Dĺžka:\n" : "Strany:\n";
+    for (const NamedSide& side : answer.sides) {
+        text += "  |" + side.from + side.to + "| = " + answer::MeasureText(side.length) + " – " +
+                answer::SidePlaceText(side) + "\n";
     }
-    if (!section.squaredSides.empty())
-        text += section.squaredSides.size() == 1 ? "Dĺžka:\n" : "Strany:\n";
-    for (std::size_t i = 0; i < section.squaredSides.size(); ++i) {
-        const Rational& side = section.squaredSides[i];
-        text += "  |" + labels[i] + labels[(i + 1) % labels.size()] + "| = " + ExactRoot(side) +
-                " ≈ " + Approximate(side, ',') + "\n";
-    }
-    if (HasArea(section)) {
-        text += "Obsah: S = " + ExactRoot(section.squaredArea) + " ≈ " +
-                Approximate(section.squaredArea, ',') + "\n";
-        text += "Obvod: o = " + ExactPerimeter(section) + " ≈ " +
-                section::ApproximateSumOfRoots(section.squaredSides, approximatePlaces, ',') + "\n";
+    if (answer.area) {
+        text += "Obsah: S = " + answer::MeasureText(answer.area->area) + "\n";
+        text += "Obvod: o = " + answer::MeasureText(answer.area->perimeter) + "\n";
     }
     return text;
 }
@@ -101,41 +77,44 @@ template <typename Item, typename Write>
 std::string JsonArray(const std::vector<Item>& items, Write write) {
     std::string text = "[";
     for (std::size_t i = 0; i < items.size(); ++i)
-        text += (i == 0 ? "" : ", ") + write(items[i], i);
+        text += (i == 0 ? "" : ", ") + write(items[i]);
     return text + "]";
 }
 
+// Exact numbers for programs: a hyphen-minus and a fraction's slash.
 std::string JsonRational(const Rational& q) {
-    return JsonString(FormatRational(q));
+    return JsonString(answer::FormatNumber(q, Minus::Ascii));
+}
+
+std::string JsonMeasure(const Measure& measure, const Rational* squared) {
+    std::string json = "{\"exact\": " + JsonString(measure.exact);
+    if (squared != nullptr)
+        json += ", \"squared\": " + JsonRational(*squared);
+    return json + ", \"approx\": " + measure.approx + "}";
 }
 
 } // namespace
 
-std::string JsonReport(const Arguments& arguments, const Section& section) {
-    const std::vector<section::IntegerPoint> points(arguments.points.begin(),
-                                                    arguments.points.end());
-    std::string json = "{\"points\": " + JsonArray(points, [](const auto& q, std::size_t) {
-                           std::string point = "[";
-                           point.append(std::to_string(q.x)).append(", ");
-                           point.append(std::to_string(q.y)).append(", ");
-                           point.append(std::to_string(q.z)).append("]");
-                           return point;
+std::string JsonReport(const Answer& answer) {
+    const section::Problem& problem = answer.problem;
+    const std::vector<section::IntegerPoint> points(problem.points.begin(), problem.points.end());
+    std::string json = "{\"points\": " + JsonArray(points, [](const section::IntegerPoint& q) {
+                           return "[" + std::to_string(q.x) + ", " + std::to_string(q.y) + ", " +
+                                  std::to_string(q.z) + "]";
                        });
-    json += ", \"cube\": " + std::to_string(arguments.cubeSize);
-    json += ", \"section\": {\"kind\": " + JsonString(KindKey(section.kind));
-    json += ", \"message\": " + JsonString(section.message);
-    if (HasArea(section))
-        json += ", \"shape\": " + JsonString(section.shape);
-    if (section.kind == SectionKind::Face)
-        json += ", \"face\": " + JsonString(section.face);
-    const std::vector<Rational> normal(section.normal.begin(), section.normal.end());
-    json += ", \"normal\": " +
-            JsonArray(normal, [](const Rational& q, std::size_t) { return JsonRational(q); });
-    const std::vector<std::string> labels = section::SectionVertexNames(section, arguments.points);
-    if (!section.vertices.empty()) {
-        json += ", \"vertices\": " +
-                JsonArray(section.vertices, [&](const SectionVertex& v, std::size_t i) {
-                    std::string vertex = "{\"label\": " + JsonString(labels[i]) +
+    json += ", \"cube\": " + std::to_string(problem.cubeSize);
+    json += ", \"section\": {\"kind\": " + JsonString(KindKey(answer.kind));
+    json += ", \"message\": " + JsonString(answer.message);
+    if (answer.area) {
+        json += ", \"shape\": " + JsonString(answer.area->shape);
+        if (answer.area->face)
+            json += ", \"face\": " + JsonString(*answer.area->face);
+    }
+    const std::vector<Rational> normal(answer.normal.begin(), answer.normal.end());
+    json += ", \"normal\": " + JsonArray(normal, JsonRational);
+    if (!answer.vertices.empty()) {
+        json += ", \"vertices\": " + JsonArray(answer.vertices, [](const NamedVertex& v) {
+                    std::string vertex = "{\"label\": " + JsonString(v.name) +
                                          ", \"x\": " + JsonRational(v.position.x) +
                                          ", \"y\": " + JsonRational(v.position.y) +
                                          ", \"z\": " + JsonRational(v.position.z) +
@@ -146,24 +125,20 @@ std::string JsonReport(const Arguments& arguments, const Section& section) {
                     return vertex + "}";
                 });
     }
-    const auto measure = [](const Rational& square) {
-        return "\"exact\": " + JsonString(ExactRoot(square)) +
-               ", \"squared\": " + JsonRational(square) +
-               ", \"approx\": " + Approximate(square, '.');
-    };
-    if (!section.squaredSides.empty()) {
-        json += ", \"sides\": " +
-                JsonArray(section.squaredSides, [&](const Rational& side, std::size_t i) {
-                    return "{\"from\": " + JsonString(labels[i]) +
-                           ", \"to\": " + JsonString(labels[(i + 1) % labels.size()]) + ", " +
-                           measure(side) + "}";
+    if (!answer.sides.empty()) {
+        json += ", \"sides\": " + JsonArray(answer.sides, [](const NamedSide& side) {
+                    std::string text = "{\"from\": " + JsonString(side.from) +
+                                       ", \"to\": " + JsonString(side.to) +
+                                       ", \"face\": " + JsonString(side.face);
+                    if (!side.edge.empty())
+                        text += ", \"edge\": " + JsonString(side.edge);
+                    return text + ", \"length\": " + JsonMeasure(side.length, &side.squaredLength) +
+                           "}";
                 });
     }
-    if (HasArea(section)) {
-        json += ", \"area\": {" + measure(section.squaredArea) + "}";
-        json += ", \"perimeter\": {\"exact\": " + JsonString(ExactPerimeter(section)) +
-                ", \"approx\": " +
-                section::ApproximateSumOfRoots(section.squaredSides, approximatePlaces, '.') + "}";
+    if (answer.area) {
+        json += ", \"area\": " + JsonMeasure(answer.area->area, &answer.area->squaredArea);
+        json += ", \"perimeter\": " + JsonMeasure(answer.area->perimeter, nullptr);
     }
     return json + "}}\n";
 }

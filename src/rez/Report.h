@@ -2,17 +2,16 @@
 
 #include <string>
 
-#include "rez/Arguments.h"
-#include "section/Section.h"
+#include "answer/Answer.h"
 
 namespace plandor::rez {
 
 // The answer for a reader, in Slovak: what the section is, its vertices with where they lie on
-// the cube, its sides, area and perimeter, exact and to 4 decimals (with a decimal comma).
-std::string TextReport(const Arguments& arguments, const section::Section& section);
+// the cube, its sides with where they lie, area and perimeter, exact and approximate.
+std::string TextReport(const answer::Answer& answer);
 
 // The same for programs: one JSON object, English keys, exact values as strings of reduced
 // fractions, approximations as JSON numbers.
-std::string JsonReport(const Arguments& arguments, const section::Section& section);
+std::string JsonReport(const answer::Answer& answer);
 
 } // namespace plandor::rez

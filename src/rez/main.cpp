@@ -7,10 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "answer/Answer.h"
+#include "figure/FigureApplication.h"
 #include "figure/WriteFigure.h"
 #include "rez/Arguments.h"
 #include "rez/Report.h"
-#include "section/Section.h"
 
 namespace {
 
@@ -21,21 +22,19 @@ constexpr int noPlane = 3;
 
 // Writes every figure asked for, reporting each that fails. Qt starts only here, once for all
 // the painted figures, so the text answer and TikZ alone stay quick.
-bool WriteFigures(const plandor::rez::Arguments& arguments,
-                  const plandor::section::Section& section) {
+bool WriteFigures(const plandor::rez::RezArguments& arguments,
+                  const plandor::answer::Answer& answer) {
     using namespace plandor;
     std::optional<figure::FigureApplication> application;
     if (std::ranges::any_of(arguments.figures, [](const rez::FigureFile& file) {
-            return file.kind != figure::FigureFormat::Tikz;
+            return file.format != figure::FigureFormat::Tikz;
         }))
         application.emplace();
-    const figure::FigureRequest request{arguments.points, arguments.cubeSize, arguments.solution,
-                                        arguments.dpi};
     bool written = true;
     for (const rez::FigureFile& file : arguments.figures) {
-        const std::string error = figure::WriteFigure(section, request, file.kind, file.path);
-        if (!error.empty()) {
-            std::cerr << "plandor-rez: " << error << "\n";
+        if (const auto error =
+                figure::WriteFigure(answer, arguments.figure, file.format, file.path)) {
+            std::cerr << "plandor-rez: " << *error << "\n";
             written = false;
         }
     }
@@ -53,25 +52,23 @@ int Run(const std::vector<std::string>& given) {
         std::cout << "plandor-rez " PLANDOR_VERSION "\n" << std::flush;
         return std::cout ? computed : notWritten;
     }
-    if (!parsed.error.empty()) {
-        std::cerr << "plandor-rez: " << parsed.error << "\n" << rez::Usage();
+    if (parsed.error) {
+        std::cerr << "plandor-rez: " << *parsed.error << "\n" << rez::Usage();
         return badArguments;
     }
-    const rez::Arguments& arguments = parsed.arguments;
-    const section::Section section = section::ComputeSection(arguments.points, arguments.cubeSize);
-    std::cout << (arguments.json ? rez::JsonReport(arguments, section)
-                                 : rez::TextReport(arguments, section))
-              << std::flush;
+    const rez::RezArguments& arguments = parsed.arguments;
+    const answer::Answer answer = answer::Solve(arguments.problem);
+    std::cout << (arguments.json ? rez::JsonReport(answer) : rez::TextReport(answer)) << std::flush;
     if (!std::cout) {
         std::cerr << "plandor-rez: Výsledok sa nepodarilo zapísať na štandardný výstup.\n";
         return notWritten;
     }
-    if (section.kind == section::SectionKind::NoPlane) {
+    if (answer.kind == section::SectionKind::NoPlane) {
         if (!arguments.figures.empty())
             std::cerr << "plandor-rez: Obrázky sa nevytvorili, lebo rovina nie je určená.\n";
         return noPlane;
     }
-    if (!arguments.figures.empty() && !WriteFigures(arguments, section))
+    if (!arguments.figures.empty() && !WriteFigures(arguments, answer))
         return notWritten;
     return computed;
 }

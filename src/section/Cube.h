@@ -19,6 +19,10 @@ struct IntegerPoint {
     std::int32_t x = 0, y = 0, z = 0;
 };
 
+inline Point ToPoint(const IntegerPoint& p) {
+    return {p.x, p.y, p.z};
+}
+
 // Cube vertices A..H (index 0..7) of the cube of edge |cubeSize| centred on the origin. With
 // h = |cubeSize| / 2, y pointing up and the viewer in front at +z: A = (-h, -h, h),
 // B = (h, -h, h), C = (h, -h, -h), D = (-h, -h, -h), and E, F, G, H lie above A, B, C, D at

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <optional>
+#include <type_traits>
 
 #include "section/Geometry.h"
 #include "section/ShapeName.h"
@@ -29,12 +29,8 @@ mpz_class IntegerDot(const IntegerVector& a, const IntegerVector& b) {
     return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
 }
 
-Section NoPlane(const IntegerVector& normal, std::string message) {
-    Section section;
-    section.kind = SectionKind::NoPlane;
-    section.message = std::move(message);
-    section.normal = {normal[0], normal[1], normal[2]};
-    return section;
+std::string NamesText(const Problem& problem) {
+    return problem.names[0] + ", " + problem.names[1] + ", " + problem.names[2];
 }
 
 SectionVertex AtVertex(int index, std::int32_t cubeSize) {
@@ -93,52 +89,110 @@ void OrderAboutNormal(std::vector<SectionVertex>& vertices, const IntegerVector&
     std::rotate(vertices.begin(), first, vertices.end());
 }
 
-// Side lengths, area and shape of a polygon whose vertices are in order.
-void Measure(Section& section) {
-    const std::size_t n = section.vertices.size();
+// The axis (0, 1, 2 for x, y, z) across a face and the sign of its outward side: every vertex
+// of the face has that coordinate at sign · h.
+struct FacePlane {
+    std::size_t axis;
+    int sign;
+};
+
+FacePlane PlaneOf(const Face& face) {
+    const Point a = CubeVertex(face.vertices[0], 2);
+    const Point c = CubeVertex(face.vertices[2], 2);
+    const std::array<const Rational*, 3> ca{&a.x, &a.y, &a.z}, cc{&c.x, &c.y, &c.z};
+    for (std::size_t axis = 0; axis < 3; ++axis) {
+        if (*ca[axis] == *cc[axis])
+            return {axis, sgn(*ca[axis])};
+    }
+    return {0, 0}; // a face's opposite corners always share one coordinate
+}
+
+bool OnFace(const Point& p, const Face& face, const Rational& h) {
+    const FacePlane plane = PlaneOf(face);
+    const std::array<const Rational*, 3> c{&p.x, &p.y, &p.z};
+    return *c[plane.axis] == plane.sign * h;
+}
+
+// Where the side from p to q lies: the first face holding both ends, and the edge when a
+// second face holds them too.
+SectionSide SideBetween(const Point& p, const Point& q, const Rational& h) {
+    SectionSide side{SquaredLength(q - p), {}, {}};
+    std::vector<const Face*> faces;
+    for (const Face& face : CubeFaces()) {
+        if (OnFace(p, face, h) && OnFace(q, face, h))
+            faces.push_back(&face);
+    }
+    if (!faces.empty())
+        side.face = FaceName(*faces.front());
+    if (faces.size() == 2) {
+        for (const Edge& edge : CubeEdges()) {
+            const auto holds = [&](const Face* face) {
+                return std::ranges::count_if(face->vertices, [&](int v) {
+                           return v == edge.from || v == edge.to;
+                       }) == 2;
+            };
+            if (holds(faces[0]) && holds(faces[1]))
+                side.edge = EdgeName(edge);
+        }
+    }
+    return side;
+}
+
+// Sides, area and shape of a convex polygon whose vertices are in order.
+Polygon Measure(std::vector<SectionVertex> vertices, const Rational& h) {
+    Polygon polygon;
+    const std::size_t n = vertices.size();
     std::vector<Point> corners;
-    for (const SectionVertex& v : section.vertices)
+    for (const SectionVertex& v : vertices)
         corners.push_back(v.position);
     Point twiceArea{0, 0, 0};
     for (std::size_t i = 0; i < n; ++i) {
         const Point& p = corners[i];
         const Point& q = corners[(i + 1) % n];
-        section.squaredSides.push_back(SquaredLength(q - p));
+        polygon.sides.push_back(SideBetween(p, q, h));
         twiceArea = twiceArea + Cross(p, q);
     }
-    section.squaredArea = SquaredLength(twiceArea) / 4;
-    section.shape = ShapeName(corners);
+    polygon.squaredArea = SquaredLength(twiceArea) / 4;
+    polygon.shapeName = ShapeName(corners);
+    polygon.vertices = std::move(vertices);
+    return polygon;
 }
 
-Section Touching(std::vector<SectionVertex> vertices, const IntegerVector& normal) {
-    Section section;
-    section.normal = {normal[0], normal[1], normal[2]};
+void SetTouching(Section& section, std::vector<SectionVertex> vertices) {
     if (vertices.size() == 1) {
-        section.kind = SectionKind::Point;
         section.message = "Rovina má s kockou spoločný iba vrchol " + vertices[0].place.name + ".";
-    } else {
-        section.kind = SectionKind::Segment;
-        const std::string edge = vertices[0].place.name + vertices[1].place.name;
-        section.message = "Rovina má s kockou spoločnú iba hranu " + edge + ".";
-        section.squaredSides = {SquaredLength(vertices[1].position - vertices[0].position)};
+        section.result = TouchPoint{std::move(vertices[0])};
+        return;
     }
-    section.vertices = std::move(vertices);
-    return section;
+    section.message = "Rovina má s kockou spoločnú iba hranu " + vertices[0].place.name +
+                      vertices[1].place.name + ".";
+    SectionSide side =
+        SideBetween(vertices[0].position, vertices[1].position, HalfEdge(section.problem.cubeSize));
+    section.result = TouchEdge{{std::move(vertices[0]), std::move(vertices[1])}, std::move(side)};
 }
 
 } // namespace
 
-Section ComputeSection(const std::array<IntegerPoint, 3>& points, std::int32_t cubeSize) {
-    const IntegerVector p1 = ToVector(points[0]);
-    const IntegerVector p2 = ToVector(points[1]);
-    const IntegerVector p3 = ToVector(points[2]);
+Section ComputeSection(const Problem& problem) {
+    Section section;
+    section.problem = problem;
+    const IntegerVector p1 = ToVector(problem.points[0]);
+    const IntegerVector p2 = ToVector(problem.points[1]);
+    const IntegerVector p3 = ToVector(problem.points[2]);
     const IntegerVector normal = IntegerCross(Difference(p2, p1), Difference(p3, p1));
-    if (p1 == p2 && p2 == p3)
-        return NoPlane(normal, "Body X, Y, Z splývajú – rovina nie je určená.");
-    if (normal == IntegerVector{0, 0, 0})
-        return NoPlane(normal, "Body X, Y, Z ležia na jednej priamke – rovina nie je určená.");
+    section.normal = {normal[0], normal[1], normal[2]};
+    if (p1 == p2 && p2 == p3) {
+        section.message = "Body " + NamesText(problem) + " splývajú – rovina nie je určená.";
+        return section;
+    }
+    if (normal == IntegerVector{0, 0, 0}) {
+        section.message =
+            "Body " + NamesText(problem) + " ležia na jednej priamke – rovina nie je určená.";
+        return section;
+    }
 
     // Twice the plane's value n·V - n·P1 at each vertex V, whole numbers since 2V is.
+    const std::int32_t cubeSize = problem.cubeSize;
     const mpz_class edge = EdgeLength(cubeSize);
     const mpz_class offset = 2 * IntegerDot(normal, p1);
     std::array<mpz_class, 8> value;
@@ -151,18 +205,17 @@ Section ComputeSection(const std::array<IntegerPoint, 3>& points, std::int32_t c
         above = above || sgn(value[i]) > 0;
     }
 
-    Section section;
-    section.normal = {normal[0], normal[1], normal[2]};
+    const auto miss = [&section] {
+        section.message = "Rovina kocku nepretína.";
+        section.result = Miss{};
+        return section;
+    };
     if (cubeSize == 0) {
         // All eight vertices are the one point.
-        if (value[0] != 0) {
-            section.kind = SectionKind::None;
-            section.message = "Rovina kocku nepretína.";
-            return section;
-        }
-        section.kind = SectionKind::Point;
+        if (value[0] != 0)
+            return miss();
         section.message = "Kocka má veľkosť 0, je jediným bodom a rovina ním prechádza.";
-        section.vertices = {{CubeVertex(0, 0), {"ABCDEFGH", 0, 0}}};
+        section.result = TouchPoint{{CubeVertex(0, 0), {"ABCDEFGH", 0, 0}}};
         return section;
     }
 
@@ -171,35 +224,58 @@ Section ComputeSection(const std::array<IntegerPoint, 3>& points, std::int32_t c
         if (value[i] == 0)
             vertices.push_back(AtVertex(i, cubeSize));
     }
-    if (!(below && above)) {
-        // The plane only touches the cube, or misses it.
-        if (vertices.empty()) {
-            section.kind = SectionKind::None;
-            section.message = "Rovina kocku nepretína.";
-            return section;
-        }
-        if (vertices.size() < 4)
-            return Touching(std::move(vertices), normal);
-        const auto face = std::find_if(CubeFaces().begin(), CubeFaces().end(), [&](const Face& f) {
-            return std::all_of(f.vertices.begin(), f.vertices.end(),
-                               [&](int v) { return value[v] == 0; });
-        });
-        section.kind = SectionKind::Face;
-        section.face = FaceName(*face);
-        section.message = "Rezom je stena " + section.face + ".";
-    } else {
+    const Rational h = HalfEdge(cubeSize);
+    if (below && above) {
         for (const Edge& e : CubeEdges()) {
             if (sgn(value[e.from]) * sgn(value[e.to]) < 0)
                 vertices.push_back(OnEdge(e, value[e.from], value[e.to], cubeSize));
         }
-        section.kind = SectionKind::Polygon;
+        OrderAboutNormal(vertices, normal);
+        Polygon polygon = Measure(std::move(vertices), h);
+        section.message = "Rezom je " + polygon.shapeName + ".";
+        section.result = std::move(polygon);
+        return section;
     }
+    // The plane only touches the cube, or misses it.
+    if (vertices.empty())
+        return miss();
+    if (vertices.size() < 4) {
+        SetTouching(section, std::move(vertices));
+        return section;
+    }
+    const auto face = std::find_if(CubeFaces().begin(), CubeFaces().end(), [&](const Face& f) {
+        return std::all_of(f.vertices.begin(), f.vertices.end(),
+                           [&](int v) { return value[v] == 0; });
+    });
     OrderAboutNormal(vertices, normal);
-    section.vertices = std::move(vertices);
-    Measure(section);
-    if (section.kind == SectionKind::Polygon)
-        section.message = "Rezom je " + section.shape + ".";
+    FaceSection whole{FaceName(*face), Measure(std::move(vertices), h)};
+    section.message = "Rezom je stena " + whole.face + ".";
+    section.result = std::move(whole);
     return section;
+}
+
+SectionKind KindOf(const Section& section) {
+    static_assert(
+        std::is_same_v<std::variant_alternative_t<static_cast<std::size_t>(SectionKind::Polygon),
+                                                  decltype(Section::result)>,
+                       Polygon>);
+    return static_cast<SectionKind>(section.result.index());
+}
+
+const Polygon* AreaOf(const Section& section) {
+    if (const auto* face = std::get_if<FaceSection>(&section.result))
+        return &face->polygon;
+    return std::get_if<Polygon>(&section.result);
+}
+
+std::span<const SectionVertex> VerticesOf(const Section& section) {
+    if (const auto* point = std::get_if<TouchPoint>(&section.result))
+        return {&point->vertex, 1};
+    if (const auto* segment = std::get_if<TouchEdge>(&section.result))
+        return segment->ends;
+    if (const Polygon* polygon = AreaOf(section))
+        return polygon->vertices;
+    return {};
 }
 
 namespace {
@@ -208,36 +284,34 @@ bool SamePosition(const Point& position, const IntegerPoint& point) {
     return position.x == point.x && position.y == point.y && position.z == point.z;
 }
 
-// The name a section vertex already has: a cube vertex's or a defining point's.
-std::optional<std::string> ExistingName(const SectionVertex& vertex,
-                                        const std::array<IntegerPoint, 3>& points) {
-    if (vertex.place.name.size() == 1)
-        return vertex.place.name;
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        if (SamePosition(vertex.position, points[i]))
-            return std::string(1, static_cast<char>('X' + i));
-    }
-    return std::nullopt;
-}
-
 } // namespace
 
-std::vector<std::string> SectionVertexNames(const Section& section,
-                                            const std::array<IntegerPoint, 3>& points) {
+std::vector<std::string> SectionVertexNames(const Section& section) {
+    const Problem& problem = section.problem;
+    const auto given = [&](const std::string& name) {
+        return std::ranges::find(problem.names, name) != problem.names.end();
+    };
     std::vector<std::string> names;
     char next = 'K';
-    for (const SectionVertex& vertex : section.vertices) {
-        const std::optional<std::string> existing = ExistingName(vertex, points);
-        names.push_back(existing ? *existing : std::string(1, next++));
+    for (const SectionVertex& vertex : VerticesOf(section)) {
+        // A cube vertex keeps its letter, a given point its name.
+        if (vertex.place.name.size() == 1) {
+            names.push_back(vertex.place.name);
+            continue;
+        }
+        const auto point = std::ranges::find_if(problem.points, [&](const IntegerPoint& p) {
+            return SamePosition(vertex.position, p);
+        });
+        if (point != problem.points.end()) {
+            names.push_back(
+                problem.names[static_cast<std::size_t>(point - problem.points.begin())]);
+            continue;
+        }
+        while (given(std::string(1, next)))
+            ++next;
+        names.emplace_back(1, next++);
     }
     return names;
-}
-
-std::string PlaceText(const std::string& name, const VertexPlace& place) {
-    if (place.toFirst == 0)
-        return place.name.size() == 1 ? "vrchol kocky" : "všetky vrcholy kocky";
-    return "na hrane " + place.name + ", |" + place.name.front() + name + "| : |" + name +
-           place.name.back() + "| = " + place.toFirst.get_str() + " : " + place.toSecond.get_str();
 }
 
 } // namespace plandor::section

@@ -1,14 +1,15 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
+#include <span>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include <gmpxx.h>
 
 #include "section/Cube.h"
-#include "section/Radical.h"
+#include "section/Problem.h"
 
 namespace plandor::section {
 
@@ -26,37 +27,62 @@ struct SectionVertex {
     VertexPlace place;
 };
 
-struct Section {
-    SectionKind kind = SectionKind::NoPlane;
-    std::string message; // one Slovak sentence saying what the section is (every kind)
-    std::string shape;   // Slovak shape name for Face and Polygon ("pravidelný šesťuholník")
-    std::string face;    // "BCGF" when kind == Face
-    // Point: 1, Segment: 2, Face and Polygon: counter-clockwise about the normal.
-    std::vector<SectionVertex> vertices;
-    std::array<Rational, 3> normal;     // (P2 - P1) x (P3 - P1)
-    std::vector<Rational> squaredSides; // side i joins vertex i and i + 1 (mod n)
-    Rational squaredArea;
+// A side of a section with an area, from its vertex i to vertex i + 1 (mod n).
+struct SectionSide {
+    Rational squaredLength;
+    std::string face; // the first face, in the cube's order of faces, that holds the side
+    std::string edge; // the cube's edge the side lies on ("AB"), or empty
 };
 
-// A face or a polygon: the sections with sides, an area and a shape name.
+// What the plane and the cube have in common. Each kind carries only what it has.
+struct NoPlane {}; // the three points coincide or lie on one line
+struct Miss {};
+struct TouchPoint {
+    SectionVertex vertex;
+};
+struct TouchEdge {
+    std::array<SectionVertex, 2> ends;
+    SectionSide side;
+};
+struct Polygon {
+    std::vector<SectionVertex> vertices; // counter-clockwise about the normal
+    std::vector<SectionSide> sides;      // side i joins vertex i and i + 1 (mod n)
+    Rational squaredArea;
+    std::string shapeName; // Slovak: "pravidelný šesťuholník"
+};
+struct FaceSection {
+    std::string face; // "BCGF"
+    Polygon polygon;
+};
+
+struct Section {
+    Problem problem;
+    std::array<Rational, 3> normal; // (P2 - P1) x (P3 - P1)
+    std::string message;            // one Slovak sentence saying what the section is
+    // In the order of SectionKind.
+    std::variant<NoPlane, Miss, TouchPoint, TouchEdge, FaceSection, Polygon> result;
+};
+
+SectionKind KindOf(const Section& section);
+
+// The polygon of a face or a polygon section, the ones with sides, an area and a shape name;
+// nullptr for the others.
+const Polygon* AreaOf(const Section& section);
 inline bool HasArea(const Section& section) {
-    return section.kind == SectionKind::Face || section.kind == SectionKind::Polygon;
+    return AreaOf(section) != nullptr;
 }
 
-// The section of the cube of edge |cubeSize| centred on the origin by the plane through the
-// three points, computed exactly.
-// At cube size 0 the cube is a single point; a plane through it gives a Point section whose
-// place is "ABCDEFGH", since all eight vertices are there.
-Section ComputeSection(const std::array<IntegerPoint, 3>& points, std::int32_t cubeSize);
+// The section's vertices: none, one point, a segment's two ends or a polygon's corners in order.
+std::span<const SectionVertex> VerticesOf(const Section& section);
+
+// The section of the problem's cube by the plane through its three points, computed exactly.
+// At cube size 0 the cube is a single point; a plane through it gives a point whose place is
+// "ABCDEFGH", since all eight vertices are there.
+Section ComputeSection(const Problem& problem);
 
 // The names a textbook gives the section's vertices, in order, in every answer and figure: a
-// cube vertex keeps its letter, a defining point its X, Y or Z, the others are called K, L, M, ...
-// in turn.
-std::vector<std::string> SectionVertexNames(const Section& section,
-                                            const std::array<IntegerPoint, 3>& points);
-
-// Where the vertex called `name` lies, in Slovak as a textbook says it: "vrchol kocky", or
-// "na hrane AE, |AK| : |KE| = 1 : 3".
-std::string PlaceText(const std::string& name, const VertexPlace& place);
+// cube vertex keeps its letter, a given point its name, the others are called K, L, M, ... in
+// turn, passing over the given points' names.
+std::vector<std::string> SectionVertexNames(const Section& section);
 
 } // namespace plandor::section

@@ -1,6 +1,7 @@
 #include "sectionview/SectionPanel.h"
 
 #include "feedback/ErrorBox.h"
+#include "figure/WriteFigure.h"
 #include "render/GLSceneViewer.h"
 #include "ui/FormLayout.h"
 #include "ui/TCreditLink.h"
@@ -17,11 +18,14 @@ namespace plandor {
 
 namespace {
 
-// Between the zoom field and the credit link, as wide as the column.
-constexpr int kPanelTop = 544;
-constexpr int kPanelLeft = 992;
-constexpr int kPanelWidth = 84;
-constexpr int kPanelBottom = 690;
+// Between the zoom field and the credit link, as wide as the column's widest label, the zoom
+// field's.
+constexpr StoredField kZoomField = kFields.back();
+constexpr StoredLabel kZoomLabel = kLabels.back();
+constexpr int kPanelTop = kZoomField.top + kFieldHeight + 10;
+constexpr int kPanelLeft = kZoomLabel.left;
+constexpr int kPanelWidth = kZoomLabel.width;
+constexpr int kPanelBottom = kCreditLabel.top - 6;
 
 QString AskWithDialog(QWidget* parent) {
     return QFileDialog::getSaveFileName(
@@ -65,29 +69,27 @@ SectionPanel::SectionPanel(TForm1& form)
     layout->addWidget(save_);
     layout->addStretch();
     connect(save_, &QPushButton::clicked, this, [this] { RunHandler([this] { Save(); }); });
-    form_.OnSectionInputChange = [this] { Update(); };
+    connect(&form_, &TForm1::SectionInputChanged, this, &SectionPanel::Update);
     Update();
     show();
 }
 
-SectionInput SectionPanel::Input() const {
-    const auto& fields = form_.Fields();
-    SectionInput input;
+section::Problem SectionPanel::Problem() const {
+    section::Problem problem;
+    const auto values = form_.PointValues();
     for (size_t point = 0; point < 3; ++point)
-        input.points[point] = {fields[point * 3]->Value(), fields[point * 3 + 1]->Value(),
-                               fields[point * 3 + 2]->Value()};
-    input.cubeSize = form_.SpinEdit11->Value();
-    return input;
+        problem.points[point] = {values[point][0], values[point][1], values[point][2]};
+    problem.cubeSize = form_.SpinEdit11->Value();
+    return problem;
 }
 
 void SectionPanel::Update() {
-    const SectionInput input = Input();
-    const section::Section section = section::ComputeSection(input.points, input.cubeSize);
-    const SectionSummary summary = Summarize(section);
+    const answer::Answer answer = answer::Solve(Problem());
+    const SectionSummary summary = Summarize(answer);
     SetLine(*shape_, summary.shape);
     SetLine(*vertices_, summary.vertices);
     SetLine(*area_, summary.area);
-    form_.GLSceneViewer1->SetOverlay(SectionOverlay(section, input.cubeSize));
+    form_.GLSceneViewer1->SetOverlay(SectionOverlay(answer));
 }
 
 void SectionPanel::Save() {
@@ -99,16 +101,10 @@ void SectionPanel::Save() {
         ShowErrorBox(target.error);
         return;
     }
-    const SectionInput input = Input();
-    figure::FigureRequest request;
-    request.points = input.points;
-    request.cubeSize = input.cubeSize;
-    request.solution = true;
-    const std::string error =
-        figure::WriteFigure(section::ComputeSection(input.points, input.cubeSize), request,
-                            target.format, target.path.toStdString());
-    if (!error.empty())
-        ShowErrorBox(QString::fromStdString(error));
+    const auto error = figure::WriteFigure(answer::Solve(Problem()), {.solution = true},
+                                           target.format, target.path.toStdString());
+    if (error)
+        ShowErrorBox(QString::fromStdString(*error));
 }
 
 } // namespace plandor

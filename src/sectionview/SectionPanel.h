@@ -30,8 +30,8 @@ public:
     QLabel* AreaLabel() const { return area_; }
     QPushButton* SaveButton() const { return save_; }
 
-    // What the fields say now.
-    SectionInput Input() const;
+    // The problem the fields state now.
+    section::Problem Problem() const;
 
 private:
     void Update();

@@ -1,7 +1,7 @@
 #include "sectionview/SectionSummary.h"
 
+#include "answer/Format.h"
 #include "section/Cube.h"
-#include "section/Radical.h"
 
 #include <QFileInfo>
 
@@ -18,29 +18,24 @@ Vec3f ToWorld(const section::Point& p) {
 
 } // namespace
 
-SectionSummary Summarize(const section::Section& section) {
-    if (!section::HasArea(section))
-        return {QString::fromStdString(section.message), {}, {}};
-    const section::Radical area = section::SquareRootOf(section.squaredArea);
-    QString areaText = QStringLiteral("Obsah: ") + QString::fromStdString(FormatRadical(area));
-    const bool whole = area.b == 1 && area.c == 1;
-    if (!whole)
-        areaText +=
-            QStringLiteral(" ≈ ") +
-            QString::fromStdString(section::ApproximateSumOfRoots({section.squaredArea}, 4, ','));
-    return {QString::fromStdString(section.shape),
-            QStringLiteral("Vrcholy: %1").arg(section.vertices.size()), areaText};
+SectionSummary Summarize(const answer::Answer& answer) {
+    if (!answer.area)
+        return {QString::fromStdString(answer.message), {}, {}};
+    return {QString::fromStdString(answer.area->shape),
+            QStringLiteral("Vrcholy: %1").arg(answer.vertices.size()),
+            QStringLiteral("Obsah: ") +
+                QString::fromStdString(answer::MeasureText(answer.area->area))};
 }
 
-Overlay SectionOverlay(const section::Section& section, std::int32_t cubeSize) {
+Overlay SectionOverlay(const answer::Answer& answer) {
     Overlay overlay;
-    if (!section::HasArea(section))
+    if (!answer.area)
         return overlay;
-    for (const section::SectionVertex& vertex : section.vertices)
+    for (const answer::NamedVertex& vertex : answer.vertices)
         overlay.outline.push_back(ToWorld(vertex.position));
     overlay.dots = overlay.outline;
     for (int i = 0; i < 8; ++i) {
-        overlay.labels.push_back({ToWorld(section::CubeVertex(i, cubeSize)),
+        overlay.labels.push_back({ToWorld(section::CubeVertex(i, answer.problem.cubeSize)),
                                   {0, 0, 0},
                                   QString(QChar::fromLatin1(section::VertexName(i)))});
     }

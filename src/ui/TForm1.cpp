@@ -149,15 +149,36 @@ void TForm1::CreateFields(QWidget* client) {
         QWidget::setTabOrder(fields_[i - 1], fields_[i]);
 }
 
+namespace {
+
+// Field n (1..9) is coordinate (n-1) mod 3 of point (n-1) div 3.
+struct Coordinate {
+    int point, axis;
+};
+
+Coordinate CoordinateOf(int fieldNumber) {
+    return {(fieldNumber - 1) / 3, (fieldNumber - 1) % 3};
+}
+
+} // namespace
+
+std::array<std::array<std::int32_t, 3>, 3> TForm1::PointValues() const {
+    std::array<std::array<std::int32_t, 3>, 3> values{};
+    for (int field = 1; field <= 9; ++field) {
+        const Coordinate at = CoordinateOf(field);
+        values[static_cast<size_t>(at.point)][static_cast<size_t>(at.axis)] =
+            fields_[static_cast<size_t>(field - 1)]->Value();
+    }
+    return values;
+}
+
 void TForm1::PointCoordinateChanged(int fieldNumber) {
-    const int point = (fieldNumber - 1) / 3;
-    const int coord = (fieldNumber - 1) % 3;
+    const Coordinate at = CoordinateOf(fieldNumber);
     const auto value = static_cast<float>(fields_[static_cast<size_t>(fieldNumber - 1)]->Value());
-    GLPolygon1->SetNode(point, coord, value);
-    markers_[static_cast<size_t>(point)]->SetPosition(coord, value);
+    GLPolygon1->SetNode(at.point, at.axis, value);
+    markers_[static_cast<size_t>(at.point)]->SetPosition(at.axis, value);
     SpinEdit10Change(*SpinEdit10);
-    if (OnSectionInputChange)
-        OnSectionInputChange();
+    emit SectionInputChanged();
 }
 
 void TForm1::SpinEdit1Change(TSpinEdit&) {
@@ -203,8 +224,7 @@ void TForm1::SpinEdit11Change(TSpinEdit&) {
     for (TGLCube* cube : {GLCube1, GLCube2})
         for (int c = 0; c < 3; ++c)
             cube->SetScale(c, size);
-    if (OnSectionInputChange)
-        OnSectionInputChange();
+    emit SectionInputChanged();
 }
 
 void TForm1::SpinEdit12Change(TSpinEdit&) {

@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 class QLabel;
@@ -71,9 +70,8 @@ public:
     void FormMouseWheel(int wheelDelta);
     void Label16Click();
 
-    // Runs after a point or the cube's size has changed and the scene follows; nothing is
-    // set unless the window shows the section.
-    std::function<void()> OnSectionInputChange;
+    // The three points' coordinates as the fields hold them, point by point.
+    std::array<std::array<std::int32_t, 3>, 3> PointValues() const;
 
     // The widget that hosts the 3D view inside the window.
     QWidget* ViewerContainer() const { return viewerContainer_; }
@@ -81,11 +79,14 @@ public:
     // The twelve fields in tab order.
     const std::array<TSpinEdit*, 12>& Fields() const { return fields_; }
 
+signals:
+    // A point or the cube's size has changed and the scene follows.
+    void SectionInputChanged();
+
 private:
     void CreateLabels(QWidget* client);
     void CreateFields(QWidget* client);
-    // What the nine point handlers share: field n (1..9) is coordinate (n-1) mod 3 of
-    // point (n-1) div 3.
+    // What the nine point handlers share.
     void PointCoordinateChanged(int fieldNumber);
 
     std::unique_ptr<TGLScene> scene_;

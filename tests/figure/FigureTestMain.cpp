@@ -1,4 +1,4 @@
-#include "figure/WriteFigure.h"
+#include "figure/FigureApplication.h"
 
 #include <gtest/gtest.h>
 

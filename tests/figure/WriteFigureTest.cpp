@@ -24,8 +24,9 @@ protected:
                              int dpi = 300,
                              const std::array<section::IntegerPoint, 3>& points = kHexagon,
                              std::int32_t cubeSize = 4) {
-        const FigureRequest request{points, cubeSize, solution, dpi};
-        return WriteFigure(section::ComputeSection(points, cubeSize), request, format, path);
+        // Empty for a success, to compare with the expected message in one line.
+        return WriteFigure(answer::Solve({points, cubeSize}), {solution, dpi}, format, path)
+            .value_or("");
     }
 
     QStringList Files() const { return QDir(folder_.path()).entryList(QDir::Files); }
@@ -98,10 +99,10 @@ INSTANTIATE_TEST_SUITE_P(Resolutions, PngSize,
                          ::testing::Values(DpiCase{300, 1181}, DpiCase{150, 591}));
 
 TEST_F(WriteFigureTest, RefusesAResolutionOutOfRange) {
-    for (const int dpi : {kMinDpi - 1, kMaxDpi + 1}) {
-        EXPECT_EQ(Write(FigureFormat::Png, PathOf("rez.png"), true, dpi),
-                  "Rozlíšenie obrázka musí byť od 10 do 1200 dpi.");
-    }
+    EXPECT_EQ(Write(FigureFormat::Png, PathOf("rez.png"), true, kMinDpi - 1),
+              "Rozlíšenie 9 dpi je mimo rozsahu od 10 do 1200 dpi.");
+    EXPECT_EQ(Write(FigureFormat::Png, PathOf("rez.png"), true, kMaxDpi + 1),
+              "Rozlíšenie 1201 dpi je mimo rozsahu od 10 do 1200 dpi.");
     EXPECT_TRUE(Files().isEmpty());
 }
 

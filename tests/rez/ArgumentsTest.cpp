@@ -18,8 +18,8 @@ std::vector<std::string> NinePlus(std::vector<std::string> options) {
 TEST(Arguments, NumbersFollowTheWindowsFields) {
     const ParsedArguments parsed = ParseArguments({"-2", "-$10", "x1F", "0x7FFFFFFF", "-2147483648",
                                                    "$FFFFFFFF", " 3", "+4", "0", "--cube", "-$8"});
-    ASSERT_EQ(parsed.error, "");
-    const auto& p = parsed.arguments.points;
+    ASSERT_EQ(parsed.error, std::nullopt);
+    const auto& p = parsed.arguments.problem.points;
     EXPECT_EQ(p[0].x, -2);
     EXPECT_EQ(p[0].y, -16); // a negative number, never an option
     EXPECT_EQ(p[0].z, 31);
@@ -28,33 +28,33 @@ TEST(Arguments, NumbersFollowTheWindowsFields) {
     EXPECT_EQ(p[1].z, -1); // a 32-bit pattern taken as signed
     EXPECT_EQ(p[2].x, 3);
     EXPECT_EQ(p[2].y, 4);
-    EXPECT_EQ(parsed.arguments.cubeSize, -8);
+    EXPECT_EQ(parsed.arguments.problem.cubeSize, -8);
 }
 
 TEST(Arguments, DefaultsAreTheWindowsStart) {
     const ParsedArguments parsed = ParseArguments(Nine());
-    ASSERT_EQ(parsed.error, "");
-    EXPECT_EQ(parsed.arguments.cubeSize, 4);
+    ASSERT_EQ(parsed.error, std::nullopt);
+    EXPECT_EQ(parsed.arguments.problem.cubeSize, 4);
     EXPECT_FALSE(parsed.arguments.json);
     EXPECT_TRUE(parsed.arguments.figures.empty());
-    EXPECT_EQ(parsed.arguments.dpi, 300);
+    EXPECT_EQ(parsed.arguments.figure.dpi, 300);
 }
 
 TEST(Arguments, OptionsTakeTheirValueAfterASpaceOrAnEqualsSign) {
     const ParsedArguments parsed = ParseArguments(
         NinePlus({"--json", "--cube=6", "--png", "a b.png", "--dpi=150", "--svg=-x.svg",
                   "--solution", "--tikz", "c.tex", "--pdf", "d.pdf"}));
-    ASSERT_EQ(parsed.error, "");
-    const Arguments& a = parsed.arguments;
+    ASSERT_EQ(parsed.error, std::nullopt);
+    const RezArguments& a = parsed.arguments;
     EXPECT_TRUE(a.json);
-    EXPECT_TRUE(a.solution);
-    EXPECT_EQ(a.cubeSize, 6);
-    EXPECT_EQ(a.dpi, 150);
+    EXPECT_TRUE(a.figure.solution);
+    EXPECT_EQ(a.problem.cubeSize, 6);
+    EXPECT_EQ(a.figure.dpi, 150);
     ASSERT_EQ(a.figures.size(), 4u);
     EXPECT_EQ(a.figures[0].path, "a b.png");
     EXPECT_EQ(a.figures[1].path, "-x.svg");
-    EXPECT_EQ(a.figures[2].kind, FigureKind::Tikz);
-    EXPECT_EQ(a.figures[3].kind, FigureKind::Pdf);
+    EXPECT_EQ(a.figures[2].format, figure::FigureFormat::Tikz);
+    EXPECT_EQ(a.figures[3].format, figure::FigureFormat::Pdf);
 }
 
 TEST(Arguments, HelpAndVersionWinOverEverythingElse) {
@@ -72,7 +72,7 @@ struct BadCase {
 class BadArguments : public testing::TestWithParam<BadCase> {};
 
 TEST_P(BadArguments, AreRefusedWithASlovakSentence) {
-    EXPECT_EQ(ParseArguments(GetParam().arguments).error, GetParam().error);
+    EXPECT_EQ(ParseArguments(GetParam().arguments).error.value_or(""), GetParam().error);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -99,9 +99,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"FileNameEmpty", NinePlus({"--pdf="}), "Za voľbou „--pdf“ chýba názov súboru."},
         BadCase{"FlagWithValue", NinePlus({"--json=yes"}), "Voľba „--json“ nemá hodnotu."},
         BadCase{"DpiTooSmall", NinePlus({"--png", "a.png", "--dpi", "9"}),
-                "Rozlíšenie „9“ musí byť celé číslo od 10 do 1200."},
+                "Rozlíšenie 9 dpi je mimo rozsahu od 10 do 1200 dpi."},
         BadCase{"DpiTooLarge", NinePlus({"--png", "a.png", "--dpi", "1201"}),
-                "Rozlíšenie „1201“ musí byť celé číslo od 10 do 1200."},
+                "Rozlíšenie 1201 dpi je mimo rozsahu od 10 do 1200 dpi."},
         BadCase{"DpiWithoutPng", NinePlus({"--svg", "a.svg", "--dpi", "300"}),
                 "Voľba --dpi platí iba spolu s --png."},
         BadCase{"SolutionWithoutFigure", NinePlus({"--solution"}),

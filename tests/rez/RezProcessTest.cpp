@@ -82,12 +82,12 @@ TEST(RezProcess, AnswersTheHexagonInSlovak) {
               "  M[-2; 2; 0] – na hrane EH, |EM| : |MH| = 1 : 1\n"
               "  Z[-2; 0; 2] – na hrane AE, |AZ| : |ZE| = 1 : 1\n"
               "Strany:\n"
-              "  |KX| = 2√2 ≈ 2,8284\n"
-              "  |XL| = 2√2 ≈ 2,8284\n"
-              "  |LY| = 2√2 ≈ 2,8284\n"
-              "  |YM| = 2√2 ≈ 2,8284\n"
-              "  |MZ| = 2√2 ≈ 2,8284\n"
-              "  |ZK| = 2√2 ≈ 2,8284\n"
+              "  |KX| = 2√2 ≈ 2,8284 – v stene ABCD\n"
+              "  |XL| = 2√2 ≈ 2,8284 – v stene BCGF\n"
+              "  |LY| = 2√2 ≈ 2,8284 – v stene CDHG\n"
+              "  |YM| = 2√2 ≈ 2,8284 – v stene EFGH\n"
+              "  |MZ| = 2√2 ≈ 2,8284 – v stene ADHE\n"
+              "  |ZK| = 2√2 ≈ 2,8284 – v stene ABFE\n"
               "Obsah: S = 12√3 ≈ 20,7846\n"
               "Obvod: o = 12√2 ≈ 16,9706\n");
 }
@@ -95,7 +95,10 @@ TEST(RezProcess, AnswersTheHexagonInSlovak) {
 TEST(RezProcess, AnswersTheHexagonInJson) {
     const Finished f = RunRez({"--json", "2", "-2", "0", "0", "2", "-2", "-2", "0", "2"});
     EXPECT_EQ(f.exitCode, 0);
-    const std::string side = R"("exact": "2√2", "squared": "8", "approx": 2.8284})";
+    const auto side = [](const char* from, const char* to, const char* face) {
+        return std::string(R"({"from": ")") + from + R"(", "to": ")" + to + R"(", "face": ")" +
+               face + R"(", "length": {"exact": "2√2", "squared": "8", "approx": 2.8284}})";
+    };
     EXPECT_EQ(
         f.out,
         R"({"points": [[2, -2, 0], [0, 2, -2], [-2, 0, 2]], "cube": 4, "section": {"kind": "polygon", )"
@@ -107,10 +110,10 @@ TEST(RezProcess, AnswersTheHexagonInJson) {
         R"({"label": "Y", "x": "0", "y": "2", "z": "-2", "at": "GH", "ratio": ["1", "1"]}, )"
         R"({"label": "M", "x": "-2", "y": "2", "z": "0", "at": "EH", "ratio": ["1", "1"]}, )"
         R"({"label": "Z", "x": "-2", "y": "0", "z": "2", "at": "AE", "ratio": ["1", "1"]}], )"
-        R"("sides": [{"from": "K", "to": "X", )" +
-            side + R"(, {"from": "X", "to": "L", )" + side + R"(, {"from": "L", "to": "Y", )" +
-            side + R"(, {"from": "Y", "to": "M", )" + side + R"(, {"from": "M", "to": "Z", )" +
-            side + R"(, {"from": "Z", "to": "K", )" + side +
+        R"("sides": [)" +
+            side("K", "X", "ABCD") + ", " + side("X", "L", "BCGF") + ", " + side("L", "Y", "CDHG") +
+            ", " + side("Y", "M", "EFGH") + ", " + side("M", "Z", "ADHE") + ", " +
+            side("Z", "K", "ABFE") +
             R"(], "area": {"exact": "12√3", "squared": "432", "approx": 20.7846}, )"
             R"("perimeter": {"exact": "12√2", "approx": 16.9706}}})"
             "\n");

@@ -1,6 +1,6 @@
-#include "figure/SolutionText.h"
+#include "figuremodel/Figure.h"
+#include "figuremodel/SolutionText.h"
 #include "rez/Report.h"
-#include "section/Figure.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -25,28 +25,26 @@ std::vector<std::string> Captured(const std::string& text, const std::regex& pat
 // The regular hexagon: X, Y and Z are three of its vertices, so every answer and the figure
 // call them so, and the other three K, L, M.
 TEST(VertexNames, TextJsonWorksheetAndFigureNameTheHexagonsVerticesAlike) {
-    Arguments arguments;
-    arguments.points = {{{2, -2, 0}, {0, 2, -2}, {-2, 0, 2}}};
-    const section::Section section = section::ComputeSection(arguments.points, 4);
-    ASSERT_EQ(section.vertices.size(), 6U);
+    const answer::Answer answer = answer::Solve({{{{2, -2, 0}, {0, 2, -2}, {-2, 0, 2}}}, 4});
+    ASSERT_EQ(answer.vertices.size(), 6U);
 
     const std::vector<std::string> text =
-        Captured(TextReport(arguments, section), std::regex(R"(\n  ([A-Z])\[)"));
+        Captured(TextReport(answer), std::regex(R"(\n  ([A-Z])\[)"));
     EXPECT_THAT(text, UnorderedElementsAre("X", "Y", "Z", "K", "L", "M"));
     const std::vector<std::string> json =
-        Captured(JsonReport(arguments, section), std::regex(R"re("label": "([A-Z])")re"));
+        Captured(JsonReport(answer), std::regex(R"re("label": "([A-Z])")re"));
     EXPECT_THAT(json, ElementsAreArray(text));
     std::string worksheet;
-    for (const std::string& line : figure::SolutionLines(section, arguments.points))
+    for (const std::string& line : figure::SolutionLines(answer))
         worksheet += line + "\n";
     EXPECT_THAT(Captured(worksheet, std::regex(R"(\n([A-Z])\[)")), ElementsAreArray(text));
 
     // The figure's label at each vertex is the name the text gives it.
-    const section::Figure figure = section::BuildFigure(section, arguments.points, 4, true);
-    for (std::size_t i = 0; i < section.vertices.size(); ++i) {
-        const section::FigurePoint at = section::Project(section.vertices[i].position);
+    const figure::Figure figure = figure::BuildFigure(answer, true);
+    for (std::size_t i = 0; i < answer.vertices.size(); ++i) {
+        const figure::FigurePoint at = figure::Project(answer.vertices[i].position);
         std::vector<std::string> there;
-        for (const section::FigureLabel& label : figure.labels) {
+        for (const figure::FigureLabel& label : figure.labels) {
             if (label.anchor.x == at.x && label.anchor.y == at.y)
                 there.push_back(label.text);
         }
@@ -54,7 +52,7 @@ TEST(VertexNames, TextJsonWorksheetAndFigureNameTheHexagonsVerticesAlike) {
     }
     // X is the defining point (2, -2, 0).
     const auto x = std::ranges::find(text, "X") - text.begin();
-    const section::Point& position = section.vertices[static_cast<std::size_t>(x)].position;
+    const section::Point& position = answer.vertices[static_cast<std::size_t>(x)].position;
     EXPECT_TRUE(position.x == 2 && position.y == -2 && position.z == 0);
 }
 

@@ -12,7 +12,7 @@ constexpr std::int32_t kMax = INT32_MAX;
 
 std::string Places(const Section& section) {
     std::string text;
-    for (const SectionVertex& v : section.vertices) {
+    for (const SectionVertex& v : VerticesOf(section)) {
         text += v.place.name;
         if (v.place.toFirst != 0)
             text += "(" + v.place.toFirst.get_str() + ":" + v.place.toSecond.get_str() + ")";
@@ -24,16 +24,17 @@ std::string Places(const Section& section) {
 // Each turn of the polygon goes counter-clockwise about the normal.
 void ExpectCounterClockwise(const Section& section) {
     const Point normal{section.normal[0], section.normal[1], section.normal[2]};
-    const std::size_t n = section.vertices.size();
+    const auto vertices = VerticesOf(section);
+    const std::size_t n = vertices.size();
     for (std::size_t i = 0; i < n; ++i) {
-        const Point& a = section.vertices[i].position;
-        const Point& b = section.vertices[(i + 1) % n].position;
-        const Point& c = section.vertices[(i + 2) % n].position;
+        const Point& a = vertices[i].position;
+        const Point& b = vertices[(i + 1) % n].position;
+        const Point& c = vertices[(i + 2) % n].position;
         EXPECT_GT(sgn(Dot(Cross(b - a, c - b), normal)), 0) << "turn at vertex " << (i + 1) % n;
     }
 }
 
-struct SectionCase {
+struct ExactCase {
     const char* name;
     std::array<IntegerPoint, 3> points;
     std::int32_t cubeSize;
@@ -44,17 +45,18 @@ struct SectionCase {
     Rational squaredArea;
 };
 
-class Sections : public testing::TestWithParam<SectionCase> {};
+class Sections : public testing::TestWithParam<ExactCase> {};
 
 TEST_P(Sections, ComeOutExactly) {
-    const SectionCase& c = GetParam();
-    const Section section = ComputeSection(c.points, c.cubeSize);
-    EXPECT_EQ(section.kind, c.kind);
+    const ExactCase& c = GetParam();
+    const Section section = ComputeSection({c.points, c.cubeSize});
+    EXPECT_EQ(KindOf(section), c.kind);
     EXPECT_EQ(section.message, c.message);
-    EXPECT_EQ(section.shape, c.shape);
+    const Polygon* polygon = AreaOf(section);
+    EXPECT_EQ(polygon != nullptr ? polygon->shapeName : "", c.shape);
     EXPECT_EQ(Places(section), c.places);
-    EXPECT_EQ(section.squaredArea, c.squaredArea);
-    if (section.vertices.size() >= 3)
+    EXPECT_EQ(polygon != nullptr ? polygon->squaredArea : 0, c.squaredArea);
+    if (polygon != nullptr)
         ExpectCounterClockwise(section);
 }
 
@@ -68,166 +70,191 @@ Rational Power2(unsigned k) {
 INSTANTIATE_TEST_SUITE_P(
     Section, Sections,
     testing::Values(
-        SectionCase{"RegularHexagon",
-                    {{{2, -2, 0}, {0, 2, -2}, {-2, 0, 2}}},
-                    4,
-                    SectionKind::Polygon,
-                    "Rezom je pravidelný šesťuholník.",
-                    "pravidelný šesťuholník",
-                    "AB(1:1) BC(1:1) CG(1:1) GH(1:1) EH(1:1) AE(1:1) ",
-                    432}, // (12√3)²
-        SectionCase{"EquilateralTriangle",
-                    {{{2, 2, 0}, {0, 2, 2}, {2, 0, 2}}},
-                    4,
-                    SectionKind::Polygon,
-                    "Rezom je rovnostranný trojuholník.",
-                    "rovnostranný trojuholník",
-                    "BF(1:1) FG(1:1) EF(1:1) ",
-                    12}, // (2√3)²
-        SectionCase{"MiddleSquare",
-                    {{{0, 0, 0}, {1, 0, 0}, {0, 0, 1}}},
-                    4,
-                    SectionKind::Polygon,
-                    "Rezom je štvorec.",
-                    "štvorec",
-                    "AE(1:1) DH(1:1) CG(1:1) BF(1:1) ",
-                    256},
-        SectionCase{"RatioOneToThree",
-                    {{{0, -1, 0}, {1, -1, 0}, {0, -1, 1}}},
-                    4,
-                    SectionKind::Polygon,
-                    "Rezom je štvorec.",
-                    "štvorec",
-                    "AE(1:3) DH(1:3) CG(1:3) BF(1:3) ",
-                    256},
-        SectionCase{"TwoOppositeEdges",
-                    {{{2, 2, 2}, {-2, -2, 2}, {2, 2, -2}}},
-                    4,
-                    SectionKind::Polygon,
-                    "Rezom je obdĺžnik.",
-                    "obdĺžnik",
-                    "A D G F ",
-                    512}, // (4 · 4√2)²
-        SectionCase{"TopFace",
-                    {{{0, 2, 0}, {1, 2, 0}, {0, 2, 1}}},
-                    4,
-                    SectionKind::Face,
-                    "Rezom je stena EFGH.",
-                    "štvorec",
-                    "E H G F ",
-                    256},
-        SectionCase{"OnlyVertexF",
-                    {{{2, 2, 2}, {4, 2, 0}, {2, 0, 4}}},
-                    4,
-                    SectionKind::Point,
-                    "Rovina má s kockou spoločný iba vrchol F.",
-                    "",
-                    "F ",
-                    0},
-        SectionCase{"OnlyEdgeFG",
-                    {{{2, 2, 0}, {2, 2, 1}, {3, 1, 0}}},
-                    4,
-                    SectionKind::Segment,
-                    "Rovina má s kockou spoločnú iba hranu FG.",
-                    "",
-                    "F G ",
-                    0},
-        SectionCase{"TenAway",
-                    {{{10, 0, 0}, {10, 1, 0}, {10, 0, 1}}},
-                    4,
-                    SectionKind::None,
-                    "Rovina kocku nepretína.",
-                    "",
-                    "",
-                    0},
-        SectionCase{"SamePoint",
-                    {{{1, 2, 3}, {1, 2, 3}, {1, 2, 3}}},
-                    4,
-                    SectionKind::NoPlane,
-                    "Body X, Y, Z splývajú – rovina nie je určená.",
-                    "",
-                    "",
-                    0},
-        SectionCase{"TwoSamePoints",
-                    {{{1, 2, 3}, {1, 2, 3}, {5, 5, 5}}},
-                    4,
-                    SectionKind::NoPlane,
-                    "Body X, Y, Z ležia na jednej priamke – rovina nie je určená.",
-                    "",
-                    "",
-                    0},
-        SectionCase{"OneLine",
-                    {{{kMin, kMin, kMin}, {0, 0, 0}, {kMax, kMax, kMax}}},
-                    4,
-                    SectionKind::NoPlane,
-                    "Body X, Y, Z ležia na jednej priamke – rovina nie je určená.",
-                    "",
-                    "",
-                    0},
-        SectionCase{"PointCubeOnThePlane",
-                    {{{1, 0, 0}, {0, 1, 0}, {-1, -1, 0}}},
-                    0,
-                    SectionKind::Point,
-                    "Kocka má veľkosť 0, je jediným bodom a rovina ním prechádza.",
-                    "",
-                    "ABCDEFGH ",
-                    0},
-        SectionCase{"PointCubeOffThePlane",
-                    {{{1, 0, 1}, {0, 1, 1}, {-1, -1, 1}}},
-                    0,
-                    SectionKind::None,
-                    "Rovina kocku nepretína.",
-                    "",
-                    "",
-                    0},
+        ExactCase{"RegularHexagon",
+                  {{{2, -2, 0}, {0, 2, -2}, {-2, 0, 2}}},
+                  4,
+                  SectionKind::Polygon,
+                  "Rezom je pravidelný šesťuholník.",
+                  "pravidelný šesťuholník",
+                  "AB(1:1) BC(1:1) CG(1:1) GH(1:1) EH(1:1) AE(1:1) ",
+                  432}, // (12√3)²
+        ExactCase{"EquilateralTriangle",
+                  {{{2, 2, 0}, {0, 2, 2}, {2, 0, 2}}},
+                  4,
+                  SectionKind::Polygon,
+                  "Rezom je rovnostranný trojuholník.",
+                  "rovnostranný trojuholník",
+                  "BF(1:1) FG(1:1) EF(1:1) ",
+                  12}, // (2√3)²
+        ExactCase{"MiddleSquare",
+                  {{{0, 0, 0}, {1, 0, 0}, {0, 0, 1}}},
+                  4,
+                  SectionKind::Polygon,
+                  "Rezom je štvorec.",
+                  "štvorec",
+                  "AE(1:1) DH(1:1) CG(1:1) BF(1:1) ",
+                  256},
+        ExactCase{"RatioOneToThree",
+                  {{{0, -1, 0}, {1, -1, 0}, {0, -1, 1}}},
+                  4,
+                  SectionKind::Polygon,
+                  "Rezom je štvorec.",
+                  "štvorec",
+                  "AE(1:3) DH(1:3) CG(1:3) BF(1:3) ",
+                  256},
+        ExactCase{"TwoOppositeEdges",
+                  {{{2, 2, 2}, {-2, -2, 2}, {2, 2, -2}}},
+                  4,
+                  SectionKind::Polygon,
+                  "Rezom je obdĺžnik.",
+                  "obdĺžnik",
+                  "A D G F ",
+                  512}, // (4 · 4√2)²
+        ExactCase{"TopFace",
+                  {{{0, 2, 0}, {1, 2, 0}, {0, 2, 1}}},
+                  4,
+                  SectionKind::Face,
+                  "Rezom je stena EFGH.",
+                  "štvorec",
+                  "E H G F ",
+                  256},
+        ExactCase{"OnlyVertexF",
+                  {{{2, 2, 2}, {4, 2, 0}, {2, 0, 4}}},
+                  4,
+                  SectionKind::Point,
+                  "Rovina má s kockou spoločný iba vrchol F.",
+                  "",
+                  "F ",
+                  0},
+        ExactCase{"OnlyEdgeFG",
+                  {{{2, 2, 0}, {2, 2, 1}, {3, 1, 0}}},
+                  4,
+                  SectionKind::Segment,
+                  "Rovina má s kockou spoločnú iba hranu FG.",
+                  "",
+                  "F G ",
+                  0},
+        ExactCase{"TenAway",
+                  {{{10, 0, 0}, {10, 1, 0}, {10, 0, 1}}},
+                  4,
+                  SectionKind::None,
+                  "Rovina kocku nepretína.",
+                  "",
+                  "",
+                  0},
+        ExactCase{"SamePoint",
+                  {{{1, 2, 3}, {1, 2, 3}, {1, 2, 3}}},
+                  4,
+                  SectionKind::NoPlane,
+                  "Body X, Y, Z splývajú – rovina nie je určená.",
+                  "",
+                  "",
+                  0},
+        ExactCase{"TwoSamePoints",
+                  {{{1, 2, 3}, {1, 2, 3}, {5, 5, 5}}},
+                  4,
+                  SectionKind::NoPlane,
+                  "Body X, Y, Z ležia na jednej priamke – rovina nie je určená.",
+                  "",
+                  "",
+                  0},
+        ExactCase{"OneLine",
+                  {{{kMin, kMin, kMin}, {0, 0, 0}, {kMax, kMax, kMax}}},
+                  4,
+                  SectionKind::NoPlane,
+                  "Body X, Y, Z ležia na jednej priamke – rovina nie je určená.",
+                  "",
+                  "",
+                  0},
+        ExactCase{"PointCubeOnThePlane",
+                  {{{1, 0, 0}, {0, 1, 0}, {-1, -1, 0}}},
+                  0,
+                  SectionKind::Point,
+                  "Kocka má veľkosť 0, je jediným bodom a rovina ním prechádza.",
+                  "",
+                  "ABCDEFGH ",
+                  0},
+        ExactCase{"PointCubeOffThePlane",
+                  {{{1, 0, 1}, {0, 1, 1}, {-1, -1, 1}}},
+                  0,
+                  SectionKind::None,
+                  "Rovina kocku nepretína.",
+                  "",
+                  "",
+                  0},
         // Cube size -2^31: edge 2^31, so the hexagon is 2^29 times the one of size 4.
-        SectionCase{
-            "HexagonOfTheLargestCube",
-            {{{1 << 30, -(1 << 30), 0}, {0, 1 << 30, -(1 << 30)}, {-(1 << 30), 0, 1 << 30}}},
-            kMin,
-            SectionKind::Polygon,
-            "Rezom je pravidelný šesťuholník.",
-            "pravidelný šesťuholník",
-            "AB(1:1) BC(1:1) CG(1:1) GH(1:1) EH(1:1) AE(1:1) ",
-            432 * Power2(116)},
+        ExactCase{"HexagonOfTheLargestCube",
+                  {{{1 << 30, -(1 << 30), 0}, {0, 1 << 30, -(1 << 30)}, {-(1 << 30), 0, 1 << 30}}},
+                  kMin,
+                  SectionKind::Polygon,
+                  "Rezom je pravidelný šesťuholník.",
+                  "pravidelný šesťuholník",
+                  "AB(1:1) BC(1:1) CG(1:1) GH(1:1) EH(1:1) AE(1:1) ",
+                  432 * Power2(116)},
         // The back face z = -2^30 of that cube, from points at the ends of the 32-bit range.
-        SectionCase{
-            "BackFaceFromExtremePoints",
-            {{{kMin, kMin, -(1 << 30)}, {kMax, kMin, -(1 << 30)}, {kMin, kMax, -(1 << 30)}}},
-            kMin,
-            SectionKind::Face,
-            "Rezom je stena CDHG.",
-            "štvorec",
-            "C G H D ",
-            Power2(124)}),
-    [](const testing::TestParamInfo<SectionCase>& info) { return std::string(info.param.name); });
+        ExactCase{"BackFaceFromExtremePoints",
+                  {{{kMin, kMin, -(1 << 30)}, {kMax, kMin, -(1 << 30)}, {kMin, kMax, -(1 << 30)}}},
+                  kMin,
+                  SectionKind::Face,
+                  "Rezom je stena CDHG.",
+                  "štvorec",
+                  "C G H D ",
+                  Power2(124)}),
+    [](const testing::TestParamInfo<ExactCase>& info) { return std::string(info.param.name); });
 
-TEST(Section, SidesAreMeasuredFromVertexToNextVertex) {
-    const Section section = ComputeSection({{{2, 2, 2}, {-2, -2, 2}, {2, 2, -2}}}, 4);
-    EXPECT_EQ(section.squaredSides, (std::vector<Rational>{16, 32, 16, 32})); // 4 × 4√2
-    EXPECT_EQ(section.normal, (std::array<Rational, 3>{16, -16, 0}));
+// Where each side lies: "face/edge" for a side along an edge, "face" inside one.
+std::string SidePlaces(const std::vector<SectionSide>& sides) {
+    std::string text;
+    for (const SectionSide& side : sides)
+        text += side.face + (side.edge.empty() ? "" : "/" + side.edge) + " ";
+    return text;
+}
+
+TEST(Section, SidesAreMeasuredFromVertexToNextVertexAndKnowTheirFace) {
+    const Section rectangle = ComputeSection({{{{2, 2, 2}, {-2, -2, 2}, {2, 2, -2}}}, 4});
+    const Polygon* polygon = AreaOf(rectangle);
+    ASSERT_NE(polygon, nullptr);
+    std::vector<Rational> lengths;
+    for (const SectionSide& side : polygon->sides)
+        lengths.push_back(side.squaredLength);
+    EXPECT_EQ(lengths, (std::vector<Rational>{16, 32, 16, 32})); // 4 × 4√2
+    // A D G F: AD and GF are cube edges, DG and FA face diagonals.
+    EXPECT_EQ(SidePlaces(polygon->sides), "ABCD/AD CDHG EFGH/FG ABFE ");
+    EXPECT_EQ(rectangle.normal, (std::array<Rational, 3>{16, -16, 0}));
+
+    const Section hexagon = ComputeSection({{{{2, -2, 0}, {0, 2, -2}, {-2, 0, 2}}}, 4});
+    EXPECT_EQ(SidePlaces(AreaOf(hexagon)->sides), "ABCD BCGF CDHG EFGH ADHE ABFE ");
+    const Section edge = ComputeSection({{{{2, 2, 0}, {2, 2, 1}, {3, 1, 0}}}, 4});
+    EXPECT_EQ(SidePlaces({std::get<TouchEdge>(edge.result).side}), "EFGH/FG ");
 }
 
 TEST(Section, VerticesOnEdgesAreNamedFromK) {
     // x + y + z = 3 cuts off corner F: three points on its edges, none a cube vertex, and the
     // defining points lie off the cube.
     const std::array<IntegerPoint, 3> offCube{{{3, 1, -1}, {-1, 3, 1}, {1, -1, 3}}};
-    const Section section = ComputeSection(offCube, 4);
-    EXPECT_EQ(SectionVertexNames(section, offCube), (std::vector<std::string>{"K", "L", "M"}));
+    const Section section = ComputeSection({offCube, 4});
+    EXPECT_EQ(SectionVertexNames(section), (std::vector<std::string>{"K", "L", "M"}));
     EXPECT_EQ(Places(section), "BF(1:3) FG(3:1) EF(1:3) ");
-    EXPECT_EQ(section.vertices[0].position.y, -1);
+    EXPECT_EQ(VerticesOf(section)[0].position.y, -1);
+    // The given points' own names are passed over.
+    EXPECT_EQ(SectionVertexNames(ComputeSection({offCube, 4, {"K", "M", "N"}})),
+              (std::vector<std::string>{"L", "O", "P"}));
     const std::array<IntegerPoint, 3> corners{{{2, 2, 2}, {-2, -2, 2}, {2, 2, -2}}};
-    EXPECT_EQ(SectionVertexNames(ComputeSection(corners, 4), corners),
+    EXPECT_EQ(SectionVertexNames(ComputeSection({corners, 4})),
               (std::vector<std::string>{"A", "D", "G", "F"}));
+    // A given point on the section is called by its name.
+    const std::array<IntegerPoint, 3> onEdges{{{2, -2, 0}, {0, 2, -2}, {-2, 0, 2}}};
+    EXPECT_EQ(SectionVertexNames(ComputeSection({onEdges, 4, {"P", "Q", "R"}})),
+              (std::vector<std::string>{"K", "P", "L", "Q", "M", "R"}));
 }
 
 TEST(Section, FractionsAreReduced) {
     // x + y + z = 1 on the cube of edge 3, whose vertices sit at halves.
-    const Section section = ComputeSection({{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}}, 3);
-    ASSERT_EQ(section.kind, SectionKind::Polygon);
-    EXPECT_EQ(section.shape, "šesťuholník");
-    EXPECT_EQ(section.vertices[0].position.x, 1);
-    EXPECT_EQ(section.vertices[0].position.y, Rational(-3, 2));
+    const Section section = ComputeSection({{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}}, 3});
+    ASSERT_EQ(KindOf(section), SectionKind::Polygon);
+    EXPECT_EQ(AreaOf(section)->shapeName, "šesťuholník");
+    EXPECT_EQ(VerticesOf(section)[0].position.x, 1);
+    EXPECT_EQ(VerticesOf(section)[0].position.y, Rational(-3, 2));
     EXPECT_EQ(Places(section), "AB(5:1) BC(1:5) CG(5:1) GH(1:5) EH(1:5) AE(5:1) ");
 }
 
@@ -236,8 +263,8 @@ TEST(Section, TouchingAVertexIsExactWhereDoublesSeeACrossing) {
     // the 32-bit range, leaning so that it only touches the cube at F.
     const std::array<IntegerPoint, 3> points{
         {{kMax, kMin, 189963082}, {kMin, 446333181, kMax}, {1, 1, 1}}};
-    const Section section = ComputeSection(points, 2);
-    EXPECT_EQ(section.kind, SectionKind::Point);
+    const Section section = ComputeSection({points, 2});
+    EXPECT_EQ(KindOf(section), SectionKind::Point);
     EXPECT_EQ(section.message, "Rovina má s kockou spoločný iba vrchol F.");
 
     // The same test in doubles: the normal's components near 2^62 lose their last bits, and F

@@ -1,7 +1,7 @@
 #include "sectionview/SectionSummary.h"
 
 #include "section/Cube.h"
-#include "support/SectionCases.h"
+#include "support/PanelCases.h"
 
 #include <gtest/gtest.h>
 
@@ -10,21 +10,21 @@ namespace {
 
 using section::IntegerPoint;
 
-class SummarizeTest : public testing::TestWithParam<SectionCase> {};
+class SummarizeTest : public testing::TestWithParam<PanelCase> {};
 
 TEST_P(SummarizeTest, NamesShapeVerticesAndArea) {
-    const SectionCase& c = GetParam();
-    const SectionSummary summary = Summarize(section::ComputeSection(c.points, c.cubeSize));
+    const PanelCase& c = GetParam();
+    const SectionSummary summary = Summarize(answer::Solve({c.points, c.cubeSize}));
     EXPECT_EQ(summary.shape.toStdString(), c.shape);
     EXPECT_EQ(summary.vertices.toStdString(), c.vertices);
     EXPECT_EQ(summary.area.toStdString(), c.area);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SummarizeTest, testing::ValuesIn(kSectionCases), CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, SummarizeTest, testing::ValuesIn(kPanelCases), CaseName());
 
 TEST(SectionOverlayTest, OutlinesHexagonAndNamesCorners) {
-    const auto section = section::ComputeSection({{{2, -2, 0}, {0, 2, -2}, {-2, 0, 2}}}, 4);
-    const Overlay overlay = SectionOverlay(section, 4);
+    const Overlay overlay =
+        SectionOverlay(answer::Solve({{{{2, -2, 0}, {0, 2, -2}, {-2, 0, 2}}}, 4}));
     ASSERT_EQ(overlay.outline.size(), 6U);
     EXPECT_EQ(overlay.dots.size(), 6U);
     // Every vertex of this hexagon is the midpoint of an edge: two coordinates ±2, one 0.
@@ -57,7 +57,7 @@ TEST(SectionOverlayTest, DegenerateSectionsDrawNothing) {
          {std::array<IntegerPoint, 3>{{{10, 10, 10}, {11, 10, 10}, {10, 11, 10}}},
           std::array<IntegerPoint, 3>{{{0, 0, 0}, {1, 1, 1}, {2, 2, 2}}},
           std::array<IntegerPoint, 3>{{{2, 2, 2}, {6, 0, 0}, {0, 6, 0}}}})
-        EXPECT_TRUE(SectionOverlay(section::ComputeSection(points, 4), 4).Empty());
+        EXPECT_TRUE(SectionOverlay(answer::Solve({points, 4})).Empty());
 }
 
 struct TargetCase : NamedCase {

@@ -2,7 +2,7 @@
 
 #include "feedback/ErrorBox.h"
 #include "render/OverlayDrawing.h"
-#include "support/SectionCases.h"
+#include "support/PanelCases.h"
 #include "support/ShownForm.h"
 #include "support/ViewPixels.h"
 #include "ui/TSpinEdit.h"
@@ -41,14 +41,14 @@ struct SectionModeTest : ShownFormTest {
         ShownFormTest::SetUp();
     }
 
-    QImage FrameOf(const SectionCase& c) {
+    QImage FrameOf(const PanelCase& c) {
         Enter(form, c.points, c.cubeSize);
         WaitForNextFrame(view);
         return view.LastFrame();
     }
 
     // The same scene's frame in a plain window, beside this one.
-    QImage PlainFrameOf(const SectionCase& c) {
+    QImage PlainFrameOf(const PanelCase& c) {
         QImage frame;
         {
             TForm1 plain;
@@ -79,10 +79,10 @@ int InkPixels(const QImage& frame, const QRect& box) {
     return count;
 }
 
-struct SectionModeCaseTest : SectionModeTest, testing::WithParamInterface<SectionCase> {};
+struct SectionModeCaseTest : SectionModeTest, testing::WithParamInterface<PanelCase> {};
 
 TEST_P(SectionModeCaseTest, PanelSaysWhatTheSectionIs) {
-    const SectionCase& c = GetParam();
+    const PanelCase& c = GetParam();
     Enter(form, c.points, c.cubeSize);
     const std::array<std::pair<QLabel*, const char*>, 3> lines{{{panel.ShapeLabel(), c.shape},
                                                                 {panel.VerticesLabel(), c.vertices},
@@ -95,9 +95,9 @@ TEST_P(SectionModeCaseTest, PanelSaysWhatTheSectionIs) {
 }
 
 TEST_P(SectionModeCaseTest, OutlineIsDarkAtEveryVertexAndAlongTheSides) {
-    const SectionCase& c = GetParam();
+    const PanelCase& c = GetParam();
     const QImage frame = FrameOf(c);
-    const Overlay marks = SectionOverlay(section::ComputeSection(c.points, c.cubeSize), c.cubeSize);
+    const Overlay marks = SectionOverlay(answer::Solve({c.points, c.cubeSize}));
     ASSERT_EQ(!marks.outline.empty(), c.outlined);
     const size_t n = marks.outline.size();
     for (size_t i = 0; i < n; ++i) {
@@ -114,13 +114,13 @@ TEST_P(SectionModeCaseTest, OutlineIsDarkAtEveryVertexAndAlongTheSides) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SectionModeCaseTest, testing::ValuesIn(kSectionCases), CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, SectionModeCaseTest, testing::ValuesIn(kPanelCases), CaseName());
 
 // Where there is no polygon the frame is the plain window's, pixel for pixel.
 TEST_F(SectionModeTest, NoOutlineLeavesThePlainFrame) {
-    const SectionCase& none = kSectionCases[3];
+    const PanelCase& none = kPanelCases[3];
     ASSERT_FALSE(none.outlined);
-    FrameOf(kSectionCases[0]); // an outline drawn first must leave no trace
+    FrameOf(kPanelCases[0]); // an outline drawn first must leave no trace
     const QImage withPanel = FrameOf(none);
     EXPECT_TRUE(withPanel == PlainFrameOf(none));
 }
@@ -128,13 +128,12 @@ TEST_F(SectionModeTest, NoOutlineLeavesThePlainFrame) {
 // Each corner's name is written beside it: the box it belongs in holds the ink of a letter that
 // the plain window's frame has not.
 TEST_F(SectionModeTest, EveryCornerIsNamedBesideIt) {
-    const SectionCase& hexagon = kSectionCases[0];
+    const PanelCase& hexagon = kPanelCases[0];
     const QImage frame = FrameOf(hexagon);
     const QImage plain = PlainFrameOf(hexagon);
     const qreal ratio = view.devicePixelRatio();
-    const OverlayDrawing drawing(
-        SectionOverlay(section::ComputeSection(hexagon.points, hexagon.cubeSize), hexagon.cubeSize),
-        ratio);
+    const OverlayDrawing drawing(SectionOverlay(answer::Solve({hexagon.points, hexagon.cubeSize})),
+                                 ratio);
     const std::vector<OverlayLabel>& labels = drawing.Marks().labels;
     ASSERT_EQ(labels.size(), 8U);
     // Window pixels with y up, as the labels are placed.
@@ -161,7 +160,7 @@ TEST_F(SectionModeTest, EveryCornerIsNamedBesideIt) {
 }
 
 TEST_F(SectionModeTest, SavesEveryFormatAsAReadableFile) {
-    Enter(form, kSectionCases[0].points, kSectionCases[0].cubeSize);
+    Enter(form, kPanelCases[0].points, kPanelCases[0].cubeSize);
     const QTemporaryDir folder;
     QStringList errors;
     const ScopedErrorPresenter presenter([&](const QString& message) { errors << message; });

@@ -1,10 +1,10 @@
-#include "figure/FigureStyle.h"
+#include "figuremodel/FigureStyle.h"
 
 #include <algorithm>
 
 namespace plandor::figure {
 
-FigureFrame::FigureFrame(const section::FigureBounds& bounds, double widthMm, double heightMm) {
+FigureFrame::FigureFrame(const FigureBounds& bounds, double widthMm, double heightMm) {
     const double width = bounds.right - bounds.left;
     const double height = bounds.top - bounds.bottom;
     const double roomX = std::max(widthMm - 2 * kFigureMarginMm, 0.0);
@@ -17,7 +17,7 @@ FigureFrame::FigureFrame(const section::FigureBounds& bounds, double widthMm, do
                heightMm / 2 - scale_ * (bounds.bottom + bounds.top) / 2};
 }
 
-section::FigurePoint FigureFrame::Place(const section::FigurePoint& point) const {
+FigurePoint FigureFrame::Place(const FigurePoint& point) const {
     return {offset_.x + scale_ * point.x, offset_.y + scale_ * point.y};
 }
 

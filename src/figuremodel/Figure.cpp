@@ -1,10 +1,18 @@
-#include "section/Figure.h"
+#include "figuremodel/Figure.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-namespace plandor::section {
+namespace plandor::figure {
+
+using section::CubeEdges;
+using section::CubeFaces;
+using section::CubeVertex;
+using section::Edge;
+using section::EdgeName;
+using section::Face;
+using section::Point;
 
 namespace {
 
@@ -39,15 +47,6 @@ bool FacesViewer(const Normal& n) {
     if (slant <= 0 && depth <= 0)
         return false;
     return slant > 0 ? slant * slant > 8 * depth * depth : 8 * depth * depth > slant * slant;
-}
-
-bool HasVertex(const Face& face, int vertex) {
-    return std::ranges::find(face.vertices, vertex) != face.vertices.end();
-}
-
-// A point lies on a face when its coordinate along the face's normal is h = |s| / 2.
-bool OnFace(const Point& point, const Normal& n, const Rational& h) {
-    return n[0] * point.x + n[1] * point.y + n[2] * point.z == h;
 }
 
 FigurePoint Difference(const FigurePoint& a, const FigurePoint& b) {
@@ -169,31 +168,6 @@ FigureBounds BoundsOf(const Figure& figure) {
     return bounds;
 }
 
-// Where a section side lies: the cube edge holding both its ends, else the face; a visible face
-// is preferred, since a side on an edge between a visible and a hidden face is seen.
-FigureSegment SectionSide(const Point& from, const Point& to, const Rational& h) {
-    FigureSegment side{Project(from), Project(to), LineRole::SectionSide, LineStyle::Hidden, {}};
-    std::vector<const Face*> faces;
-    for (const Face& face : CubeFaces()) {
-        const Normal n = FaceNormal(face);
-        if (!OnFace(from, n, h) || !OnFace(to, n, h))
-            continue;
-        faces.push_back(&face);
-        if (FacesViewer(n))
-            side.style = LineStyle::Visible;
-        if (side.place.empty() || FacesViewer(n))
-            side.place = FaceName(face);
-    }
-    if (faces.size() == 2) {
-        for (const Edge& edge : CubeEdges()) {
-            if (HasVertex(*faces[0], edge.from) && HasVertex(*faces[0], edge.to) &&
-                HasVertex(*faces[1], edge.from) && HasVertex(*faces[1], edge.to))
-                side.place = EdgeName(edge);
-        }
-    }
-    return side;
-}
-
 } // namespace
 
 FigurePoint Project(const Point& point) {
@@ -201,43 +175,52 @@ FigurePoint Project(const Point& point) {
     return {point.x.get_d() + depth * kDepthShift, point.y.get_d() + depth * kDepthShift};
 }
 
-Figure BuildFigure(const Section& section, const std::array<IntegerPoint, 3>& points,
-                   std::int32_t cubeSize, bool solution) {
+namespace {
+
+// Whether the cube's edge, or the face, called `name` is seen: an edge is hidden when both
+// faces meeting at it turn away from the viewer.
+bool Seen(const std::string& name) {
+    return std::ranges::any_of(CubeFaces(), [&](const Face& face) {
+        const std::string faceName = section::FaceName(face);
+        const bool holds = std::ranges::all_of(
+            name, [&](char c) { return faceName.find(c) != std::string::npos; });
+        return holds && FacesViewer(FaceNormal(face));
+    });
+}
+
+} // namespace
+
+Figure BuildFigure(const answer::Answer& answer, bool solution) {
+    const section::Problem& problem = answer.problem;
     Figure figure;
-    // An edge is hidden when both faces meeting at it turn away from the viewer.
     for (const Edge& edge : CubeEdges()) {
-        bool seen = false;
-        for (const Face& face : CubeFaces()) {
-            if (HasVertex(face, edge.from) && HasVertex(face, edge.to) &&
-                FacesViewer(FaceNormal(face)))
-                seen = true;
-        }
-        figure.segments.push_back({Project(CubeVertex(edge.from, cubeSize)),
-                                   Project(CubeVertex(edge.to, cubeSize)), LineRole::CubeEdge,
-                                   seen ? LineStyle::Visible : LineStyle::Hidden, EdgeName(edge)});
+        figure.segments.push_back({Project(CubeVertex(edge.from, problem.cubeSize)),
+                                   Project(CubeVertex(edge.to, problem.cubeSize)),
+                                   LineRole::CubeEdge,
+                                   Seen(EdgeName(edge)) ? LineStyle::Visible : LineStyle::Hidden});
     }
 
-    const std::vector<SectionVertex>& vertices = section.vertices;
+    const std::vector<answer::NamedVertex>& vertices = answer.vertices;
     if (solution) {
-        const Rational h = HalfEdge(cubeSize);
         std::vector<FigurePoint> corners;
         corners.reserve(vertices.size());
-        for (const SectionVertex& vertex : vertices)
+        for (const answer::NamedVertex& vertex : vertices)
             corners.push_back(Project(vertex.position));
-        if (HasArea(section))
+        if (answer.area)
             figure.fills.push_back(corners);
-        // A segment has one side; a polygon closes on itself.
-        const std::size_t sides = vertices.size() == 2  ? 1
-                                  : vertices.size() > 2 ? vertices.size()
-                                                        : 0;
-        for (std::size_t i = 0; i < sides; ++i)
-            figure.segments.push_back(
-                SectionSide(vertices[i].position, vertices[(i + 1) % vertices.size()].position, h));
+        // A side on an edge is seen with the edge; one inside a face, with the face.
+        for (std::size_t i = 0; i < answer.sides.size(); ++i) {
+            const answer::NamedSide& side = answer.sides[i];
+            const bool seen = Seen(side.edge.empty() ? side.face : side.edge);
+            figure.segments.push_back({corners[i], corners[(i + 1) % corners.size()],
+                                       LineRole::SectionSide,
+                                       seen ? LineStyle::Visible : LineStyle::Hidden});
+        }
         for (const FigurePoint& corner : corners)
             figure.marks.push_back({corner, MarkRole::SectionVertex});
     }
-    for (const IntegerPoint& point : points)
-        figure.marks.push_back({Project({point.x, point.y, point.z}), MarkRole::DefiningPoint});
+    for (const section::IntegerPoint& point : problem.points)
+        figure.marks.push_back({Project(section::ToPoint(point)), MarkRole::DefiningPoint});
     figure.bounds = BoundsOf(figure);
 
     const double extent = std::max(
@@ -249,20 +232,19 @@ Figure BuildFigure(const Section& section, const std::array<IntegerPoint, 3>& po
         figure.labels.push_back({text, anchor, LabelDirection(anchor, figure, closeness)});
     };
     for (int vertex = 0; vertex < 8; ++vertex)
-        label(std::string(1, VertexName(vertex)), CubeVertex(vertex, cubeSize));
-    for (std::size_t i = 0; i < points.size(); ++i)
-        label(std::string(1, static_cast<char>('X' + i)), {points[i].x, points[i].y, points[i].z});
+        label(std::string(1, section::VertexName(vertex)), CubeVertex(vertex, problem.cubeSize));
+    for (std::size_t i = 0; i < problem.points.size(); ++i)
+        label(problem.names[i], section::ToPoint(problem.points[i]));
     if (solution) {
-        // A vertex that is a cube vertex or a defining point is labelled already.
-        const std::vector<std::string> names = SectionVertexNames(section, points);
-        for (std::size_t i = 0; i < vertices.size(); ++i) {
+        // A vertex that is a cube vertex or a given point is labelled already.
+        for (const answer::NamedVertex& vertex : vertices) {
             const bool labelled = std::ranges::any_of(
-                figure.labels, [&](const FigureLabel& given) { return given.text == names[i]; });
+                figure.labels, [&](const FigureLabel& given) { return given.text == vertex.name; });
             if (!labelled)
-                label(names[i], vertices[i].position);
+                label(vertex.name, vertex.position);
         }
     }
     return figure;
 }
 
-} // namespace plandor::section
+} // namespace plandor::figure

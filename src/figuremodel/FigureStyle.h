@@ -1,6 +1,6 @@
 #pragma once
 
-#include "section/Figure.h"
+#include "figuremodel/Figure.h"
 
 namespace plandor::figure {
 
@@ -28,12 +28,12 @@ inline constexpr double kFillOpacity = 0.35;
 // free for labels. Places figure points in millimetres from the rectangle's bottom left, y up.
 class FigureFrame {
 public:
-    FigureFrame(const section::FigureBounds& bounds, double widthMm, double heightMm);
-    section::FigurePoint Place(const section::FigurePoint& point) const;
+    FigureFrame(const FigureBounds& bounds, double widthMm, double heightMm);
+    FigurePoint Place(const FigurePoint& point) const;
 
 private:
     double scale_ = 1;
-    section::FigurePoint offset_;
+    FigurePoint offset_;
 };
 
 } // namespace plandor::figure

@@ -1,13 +1,11 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
 #include <string>
 #include <vector>
 
-#include "section/Section.h"
+#include "answer/Answer.h"
 
-namespace plandor::section {
+namespace plandor::figure {
 
 // A point of the figure: x to the right, y up, in the cube's units of length.
 struct FigurePoint {
@@ -21,9 +19,6 @@ struct FigureSegment {
     FigurePoint from, to;
     LineRole role = LineRole::CubeEdge;
     LineStyle style = LineStyle::Visible;
-    // A cube edge's name ("AD"); a section side's edge when it lies on one, otherwise the face
-    // it lies on ("BCGF"), a visible one where it could be either.
-    std::string place;
 };
 
 enum class MarkRole { DefiningPoint, SectionVertex };
@@ -57,11 +52,10 @@ struct Figure {
 
 // Free parallel projection as textbooks draw a cube: the front face in true shape, the depth
 // (towards -z) going up and to the right at 45°, shortened to one half.
-FigurePoint Project(const Point& point);
+FigurePoint Project(const section::Point& point);
 
-// The cube, its vertex labels and the defining points X, Y, Z; with `solution` also the section
-// (its fill, sides and vertices, and the names of those that have none yet).
-Figure BuildFigure(const Section& section, const std::array<IntegerPoint, 3>& points,
-                   std::int32_t cubeSize, bool solution);
+// The cube, its vertex labels and the given points; with `solution` also the section (its fill,
+// sides and vertices, and the names of those that have none yet).
+Figure BuildFigure(const answer::Answer& answer, bool solution);
 
-} // namespace plandor::section
+} // namespace plandor::figure

@@ -1,4 +1,4 @@
-#include "figure/SolutionText.h"
+#include "figuremodel/SolutionText.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@ namespace {
 using ::testing::Contains;
 using ::testing::ElementsAre;
 
-const FigureRequest kHexagon{{{{2, -2, 0}, {0, 2, -2}, {-2, 0, 2}}}, 4, true, 300};
+const section::Problem kHexagon{{{{2, -2, 0}, {0, 2, -2}, {-2, 0, 2}}}, 4};
 
 TEST(SolutionText, StatesTheTaskWithTheCubeAndThePoints) {
     EXPECT_THAT(TaskLines(kHexagon),
@@ -20,18 +20,26 @@ TEST(SolutionText, StatesTheTaskWithTheCubeAndThePoints) {
 }
 
 TEST(SolutionText, GivesTheCubeOfAnOddSizeInFractions) {
-    const FigureRequest request{kHexagon.points, -3, false, 300};
-    EXPECT_EQ(TaskLines(request)[1], "Kocka ABCDEFGH má hranu dĺžky 3 a stred v začiatku sústavy "
-                                     "súradníc: A[−3/2; −3/2; 3/2], G[3/2; 3/2; −3/2].");
+    EXPECT_EQ(TaskLines({kHexagon.points, -3})[1],
+              "Kocka ABCDEFGH má hranu dĺžky 3 a stred v začiatku sústavy "
+              "súradníc: A[−3/2; −3/2; 3/2], G[3/2; 3/2; −3/2].");
 }
 
-TEST(SolutionText, ListsTheVerticesWhereTheyLieAndTheArea) {
-    const section::Section section = section::ComputeSection(kHexagon.points, 4);
-    const std::vector<std::string> lines = SolutionLines(section, kHexagon.points);
-    ASSERT_EQ(lines.size(), 1U + 6U + 1U);
-    EXPECT_EQ(lines.front(), section.message);
+TEST(SolutionText, NamesThePointsAsTheTaskDoes) {
+    const section::Problem named{kHexagon.points, 4, {"K", "L", "M"}};
+    EXPECT_EQ(TaskLines(named).front(), "Zostrojte rez kocky ABCDEFGH rovinou KLM.");
+    EXPECT_EQ(TaskLines(named).back(), "K[2; −2; 0],   L[0; 2; −2],   M[−2; 0; 2].");
+}
+
+TEST(SolutionText, ListsTheVerticesAndSidesWhereTheyLieAndTheArea) {
+    const answer::Answer answer = answer::Solve(kHexagon);
+    const std::vector<std::string> lines = SolutionLines(answer);
+    ASSERT_EQ(lines.size(), 1U + 6U + 2U);
+    EXPECT_EQ(lines.front(), "Rezom je pravidelný šesťuholník.");
     EXPECT_THAT(lines, Contains("X[2; −2; 0] – na hrane BC, |BX| : |XC| = 1 : 1"));
     EXPECT_THAT(lines, Contains("Z[−2; 0; 2] – na hrane AE, |AZ| : |ZE| = 1 : 1"));
+    EXPECT_EQ(lines[7], "Strany rezu: KX v stene ABCD, XL v stene BCGF, LY v stene CDHG, YM v "
+                        "stene EFGH, MZ v stene ADHE, ZK v stene ABFE.");
     EXPECT_EQ(lines.back(), "Obsah rezu: S = 12√3 ≈ 20,7846.");
 }
 
@@ -53,8 +61,8 @@ class SolutionPlace : public ::testing::TestWithParam<PlaceCase> {};
 
 TEST_P(SolutionPlace, SaysWhereTheOnlyVertexLies) {
     const PlaceCase& c = GetParam();
-    const section::Section section = section::ComputeSection(c.points, c.cubeSize);
-    EXPECT_THAT(SolutionLines(section, c.points), ElementsAre(section.message, c.vertex));
+    const answer::Answer answer = answer::Solve({c.points, c.cubeSize});
+    EXPECT_THAT(SolutionLines(answer), ElementsAre(answer.message, c.vertex));
 }
 
 INSTANTIATE_TEST_SUITE_P(NamedCases, SolutionPlace, ::testing::ValuesIn(kPlaceCases),

@@ -1,6 +1,6 @@
-#include "figure/Tikz.h"
+#include "figuremodel/Tikz.h"
 
-#include "figure/FigureStyle.h"
+#include "figuremodel/FigureStyle.h"
 
 #include <charconv>
 #include <cmath>
@@ -9,11 +9,6 @@
 namespace plandor::figure {
 
 namespace {
-
-using section::FigurePoint;
-using section::FigureSegment;
-using section::LineRole;
-using section::LineStyle;
 
 // Two decimals of a millimetre, without the locale's decimal comma.
 std::string Number(double value) {
@@ -43,7 +38,7 @@ std::string LineOptions(const FigureSegment& segment) {
 
 } // namespace
 
-std::string TikzPicture(const section::Figure& figure) {
+std::string TikzPicture(const Figure& figure) {
     const FigureFrame frame(figure.bounds, kFigureSizeMm, kFigureSizeMm);
     const auto at = [&](const FigurePoint& point) {
         const FigurePoint placed = frame.Place(point);
@@ -94,14 +89,14 @@ std::string TikzPicture(const section::Figure& figure) {
                        at(segment.to) + ";\n";
         }
     }
-    for (const section::FigureMark& mark : figure.marks) {
-        const bool point = mark.role == section::MarkRole::DefiningPoint;
+    for (const FigureMark& mark : figure.marks) {
+        const bool point = mark.role == MarkRole::DefiningPoint;
         tex += "\\fill[" + std::string(point ? "black" : "sectionside") + "] " + at(mark.at) +
                " circle[radius=" + Millimetres(point ? kPointRadiusMm : kVertexRadiusMm) + "];\n";
     }
     // A node's anchor at an angle is the point of its border that way; the label's text lies
     // the opposite way from it.
-    for (const section::FigureLabel& label : figure.labels) {
+    for (const FigureLabel& label : figure.labels) {
         const double angle =
             std::atan2(label.direction.y, label.direction.x) * 180 / std::numbers::pi + 180;
         tex += "\\node[tag, anchor=" + Number(angle) + "] at " + at(label.anchor) + " {" +

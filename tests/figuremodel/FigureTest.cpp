@@ -1,4 +1,6 @@
-#include "section/Figure.h"
+#include "figuremodel/Figure.h"
+
+#include "section/Cube.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -7,27 +9,40 @@
 #include <numbers>
 #include <set>
 
-namespace plandor::section {
+namespace plandor::figure {
 namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::UnorderedElementsAreArray;
 
+using section::CubeVertex;
+using section::IntegerPoint;
 using Points = std::array<IntegerPoint, 3>;
 using Names = std::set<std::string>;
 
 const Points kHexagon{{{2, -2, 0}, {0, 2, -2}, {-2, 0, 2}}};
 
 Figure FigureOf(const Points& points, bool solution) {
-    return BuildFigure(ComputeSection(points, 4), points, 4, solution);
+    return BuildFigure(answer::Solve({points, 4}), solution);
 }
 
-Names Places(const Figure& figure, LineRole role, LineStyle style) {
+// The cube's edges by name, and the sections's sides by the edge or face holding them, drawn
+// in a role and a style: the figure draws the cube's edges in their order, then the sides.
+Names Places(const Points& points, LineRole role, LineStyle style) {
+    const answer::Answer answer = answer::Solve({points, 4});
+    const Figure figure = BuildFigure(answer, true);
     Names places;
-    for (const FigureSegment& segment : figure.segments) {
-        if (segment.role == role && segment.style == style)
-            places.insert(segment.place);
+    for (std::size_t i = 0; i < figure.segments.size(); ++i) {
+        const FigureSegment& segment = figure.segments[i];
+        if (segment.role != role || segment.style != style)
+            continue;
+        if (i < section::CubeEdges().size()) {
+            places.insert(section::EdgeName(section::CubeEdges()[i]));
+        } else {
+            const answer::NamedSide& side = answer.sides.at(i - section::CubeEdges().size());
+            places.insert(side.edge.empty() ? side.face : side.edge);
+        }
     }
     return places;
 }
@@ -64,15 +79,14 @@ class SectionSides : public ::testing::TestWithParam<SideCase> {};
 
 TEST_P(SectionSides, AreDashedExactlyOnHiddenFaces) {
     const SideCase& c = GetParam();
-    const Figure figure = FigureOf(c.points, true);
-    EXPECT_EQ(Places(figure, LineRole::SectionSide, LineStyle::Hidden), c.dashed);
-    EXPECT_EQ(Places(figure, LineRole::SectionSide, LineStyle::Visible), c.solid);
+    EXPECT_EQ(Places(c.points, LineRole::SectionSide, LineStyle::Hidden), c.dashed);
+    EXPECT_EQ(Places(c.points, LineRole::SectionSide, LineStyle::Visible), c.solid);
 }
 
 TEST_P(SectionSides, LeaveOnlyTheThreeBackEdgesOfTheCubeHidden) {
-    const Figure figure = FigureOf(GetParam().points, true);
-    EXPECT_EQ(Places(figure, LineRole::CubeEdge, LineStyle::Hidden), (Names{"AD", "CD", "DH"}));
-    EXPECT_EQ(Places(figure, LineRole::CubeEdge, LineStyle::Visible).size(), 9U);
+    const Points& points = GetParam().points;
+    EXPECT_EQ(Places(points, LineRole::CubeEdge, LineStyle::Hidden), (Names{"AD", "CD", "DH"}));
+    EXPECT_EQ(Places(points, LineRole::CubeEdge, LineStyle::Visible).size(), 9U);
 }
 
 INSTANTIATE_TEST_SUITE_P(NamedCases, SectionSides, ::testing::ValuesIn(kSideCases),
@@ -102,8 +116,8 @@ TEST(Figure, WithSolutionNamesTheSectionVerticesThatHaveNoName) {
 TEST(Figure, NamesASectionVertexByTheCubeVertexOrDefiningPointItIs) {
     // The plane through E, C and Z, the midpoint of FG, also halves AD.
     const Points points{{{-2, 2, 2}, {2, -2, -2}, {2, 2, 0}}};
-    const Section section = ComputeSection(points, 4);
-    std::vector<std::string> names = SectionVertexNames(section, points);
+    std::vector<std::string> names =
+        section::SectionVertexNames(section::ComputeSection({points, 4}));
     std::ranges::sort(names);
     EXPECT_THAT(names, ElementsAre("C", "E", "K", "Z"));
 }
@@ -141,7 +155,7 @@ TEST_P(SectionSides, PlaceEveryLabelAwayFromTheLinesThroughItsAnchor) {
                 const double line = std::atan2(to.y - from.y, to.x - from.x);
                 const double apart = std::abs(std::remainder(angle - line, 2 * std::numbers::pi));
                 EXPECT_GT(apart, std::numbers::pi / 6)
-                    << label.text << " against " << segment.place;
+                    << label.text << " against a line to " << to.x << ", " << to.y;
             }
         }
         for (const FigureLabel& other : figure.labels) {
@@ -178,4 +192,4 @@ TEST(Figure, PutsTheLabelsOfTheOutlineVerticesOutsideTheCube) {
 }
 
 } // namespace
-} // namespace plandor::section
+} // namespace plandor::figure

@@ -9,14 +9,14 @@
 namespace plandor {
 
 // Named planes through the cube of edge 4 and what the section panel says of each.
-struct SectionCase : NamedCase {
+struct PanelCase : NamedCase {
     std::array<section::IntegerPoint, 3> points;
     std::int32_t cubeSize;
     const char *shape, *vertices, *area; // UTF-8
     bool outlined;                       // a polygon, drawn over the view
 };
 
-inline const SectionCase kSectionCases[] = {
+inline const PanelCase kPanelCases[] = {
     {{"RegularHexagon"},
      {{{2, -2, 0}, {0, 2, -2}, {-2, 0, 2}}},
      4,

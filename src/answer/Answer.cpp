@@ -1,0 +1,78 @@
+#include "answer/Answer.h"
+
+#include <cstddef>
+#include <variant>
+
+#include "section/Radical.h"
+
+namespace plandor::answer {
+
+namespace {
+
+using section::Rational;
+
+// Whether a decimal of q ends within kApproximatePlaces places: its denominator divides 10^places.
+bool ShortDecimal(const Rational& q) {
+    mpz_class power;
+    mpz_ui_pow_ui(power.get_mpz_t(), 10, kApproximatePlaces);
+    return mpz_divisible_p(power.get_mpz_t(), q.get_den_mpz_t()) != 0;
+}
+
+Measure::Precision PrecisionOf(const std::vector<section::Radical>& terms) {
+    Rational sum = 0;
+    for (const section::Radical& term : terms) {
+        if (term.b != 1)
+            return Measure::Precision::Rounded;
+        sum += Rational(term.a, term.c);
+    }
+    sum.canonicalize();
+    if (sum.get_den() == 1)
+        return Measure::Precision::Whole;
+    return ShortDecimal(sum) ? Measure::Precision::ShortDecimal : Measure::Precision::Rounded;
+}
+
+} // namespace
+
+Measure MeasureOfRoots(const std::vector<Rational>& squares) {
+    std::vector<section::Radical> terms;
+    for (const Rational& square : squares)
+        terms.push_back(section::SquareRootOf(square));
+    return {section::FormatRadicalSum(terms),
+            section::ApproximateSumOfRoots(squares, kApproximatePlaces, '.'), PrecisionOf(terms)};
+}
+
+namespace {
+
+NamedSide Named(const section::SectionSide& side, std::string from, std::string to) {
+    return {std::move(from), std::move(to),      side.face,
+            side.edge,       side.squaredLength, MeasureOfRoots({side.squaredLength})};
+}
+
+} // namespace
+
+Answer MakeAnswer(const section::Section& section) {
+    Answer answer{
+        section.problem, section::KindOf(section), section.message, section.normal, {}, {},
+        std::nullopt};
+    const std::vector<std::string> names = section::SectionVertexNames(section);
+    const auto vertices = section::VerticesOf(section);
+    for (std::size_t i = 0; i < vertices.size(); ++i)
+        answer.vertices.push_back({names[i], vertices[i].position, vertices[i].place});
+    if (const auto* segment = std::get_if<section::TouchEdge>(&section.result))
+        answer.sides.push_back(Named(segment->side, names[0], names[1]));
+    if (const section::Polygon* polygon = section::AreaOf(section)) {
+        std::vector<Rational> squares;
+        for (std::size_t i = 0; i < polygon->sides.size(); ++i) {
+            answer.sides.push_back(
+                Named(polygon->sides[i], names[i], names[(i + 1) % names.size()]));
+            squares.push_back(polygon->sides[i].squaredLength);
+        }
+        const auto* face = std::get_if<section::FaceSection>(&section.result);
+        answer.area = AreaAnswer{
+            polygon->shapeName, face != nullptr ? std::optional(face->face) : std::nullopt,
+            polygon->squaredArea, MeasureOfRoots({polygon->squaredArea}), MeasureOfRoots(squares)};
+    }
+    return answer;
+}
+
+} // namespace plandor::answer

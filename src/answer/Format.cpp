@@ -1,0 +1,62 @@
+#include "answer/Format.h"
+
+#include "section/Radical.h"
+
+namespace plandor::answer {
+
+namespace {
+
+// A decimal with a comma, as Slovak writes it, without trailing zeros.
+std::string SlovakDecimal(std::string digits, bool trimZeros) {
+    if (trimZeros && digits.find('.') != std::string::npos) {
+        digits.erase(digits.find_last_not_of('0') + 1);
+        if (digits.back() == '.')
+            digits.pop_back();
+    }
+    for (char& c : digits) {
+        if (c == '.')
+            c = ',';
+    }
+    return digits;
+}
+
+} // namespace
+
+std::string FormatNumber(const section::Rational& value, Minus minus) {
+    const std::string text = section::FormatRational(value);
+    if (minus == Minus::Typeset && text.front() == '-')
+        return "−" + text.substr(1);
+    return text;
+}
+
+std::string FormatPoint(const section::Point& point, Minus minus) {
+    return "[" + FormatNumber(point.x, minus) + "; " + FormatNumber(point.y, minus) + "; " +
+           FormatNumber(point.z, minus) + "]";
+}
+
+std::string MeasureText(const Measure& measure) {
+    switch (measure.precision) {
+    case Measure::Precision::Whole:
+        return measure.exact;
+    case Measure::Precision::ShortDecimal:
+        return measure.exact + " = " + SlovakDecimal(measure.approx, true);
+    case Measure::Precision::Rounded:
+        break;
+    }
+    return measure.exact + " ≈ " + SlovakDecimal(measure.approx, false);
+}
+
+std::string PlaceText(const NamedVertex& vertex) {
+    const section::VertexPlace& place = vertex.place;
+    if (place.toFirst == 0)
+        return place.name.size() == 1 ? "vrchol kocky" : "všetky vrcholy kocky";
+    return "na hrane " + place.name + ", |" + place.name.front() + vertex.name + "| : |" +
+           vertex.name + place.name.back() + "| = " + place.toFirst.get_str() + " : " +
+           place.toSecond.get_str();
+}
+
+std::string SidePlaceText(const NamedSide& side) {
+    return side.edge.empty() ? "v stene " + side.face : "na hrane " + side.edge;
+}
+
+} // namespace plandor::answer
