@@ -66,6 +66,11 @@ plandor_build() {
     cmake --build --preset "$preset" "$@"
 }
 
+# Prints text as an extended regular expression that matches it literally.
+plandor_regex_escape() {
+    printf '%s' "$1" | sed 's/[][\\.*^$?+(){}|]/\\&/g'
+}
+
 # Runs a command on the real display, or on a private Xvfb when there is none.
 plandor_with_display() {
     if [ -n "${DISPLAY:-}" ]; then
