@@ -45,14 +45,37 @@ const ArgumentsCase kArgumentsCases[] = {
     // The toolkit's own options, with their values, are passed over.
     {{"ToolkitOptionWithValue"}, {"-platform", "offscreen", "--rez"}, Action::Run, true, ""},
     {{"ToolkitOptionTwoDashesInline"}, {"--style=fusion", "--help"}, Action::Help, false, ""},
-    {{"ToolkitFlags"}, {"-reverse", "--sync", "--rez"}, Action::Run, true, ""},
+    {{"ToolkitFlags"}, {"-reverse", "--nograb", "--rez"}, Action::Run, true, ""},
     {{"ToolkitValueLooksLikeOurs"}, {"-qwindowtitle", "--help"}, Action::Run, false, ""},
     {{"ToolkitOptionWithoutItsValue"}, {"-display"}, Action::Run, false, ""},
+    {{"ToolkitInlineValueMayHoldEquals"}, {"--qwindowtitle=a=b", "--rez"}, Action::Run, true, ""},
     {{"ToolkitFlagWithValue"},
      {"-reverse=1"},
      Action::Refuse,
      false,
      "plandor: neznámy argument „-reverse=1“. Pomoc: plandor --help"},
+    {{"ToolkitOptionThreeDashes"},
+     {"---platform", "offscreen"},
+     Action::Refuse,
+     false,
+     "plandor: neznámy argument „---platform“. Pomoc: plandor --help"},
+    // What Qt 6.4 no longer documents (-sync, which it no longer reads either) or only reads
+    // undocumented on X11 is refused like any unknown argument.
+    {{"UndocumentedSync"},
+     {"--sync"},
+     Action::Refuse,
+     false,
+     "plandor: neznámy argument „--sync“. Pomoc: plandor --help"},
+    {{"UndocumentedName"},
+     {"-name", "plandor"},
+     Action::Refuse,
+     false,
+     "plandor: neznámy argument „-name“. Pomoc: plandor --help"},
+    {{"UndocumentedTitle"},
+     {"-title=Rez"},
+     Action::Refuse,
+     false,
+     "plandor: neznámy argument „-title=Rez“. Pomoc: plandor --help"},
     {{"LoneDash"},
      {"-"},
      Action::Refuse,
@@ -71,6 +94,53 @@ TEST_P(ParseArgumentsTest, GivesActionModeAndMessage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ParseArgumentsTest, testing::ValuesIn(kArgumentsCases), CaseName());
+
+// The options Qt 6.4 documents for its applications on X11: QGuiApplication's and its two for
+// X11, QApplication's, and the two of Qt's debugging guide. -qmljsdebugger is documented only
+// with "=" and QApplication's -style and -stylesheet both ways; the others with a separate value.
+struct DocumentedOption : NamedCase {
+    bool takesValue;
+};
+
+const DocumentedOption kDocumentedOptions[] = {
+    {{"platform"}, true},      {{"platformpluginpath"}, true},
+    {{"platformtheme"}, true}, {{"plugin"}, true},
+    {{"qmljsdebugger"}, true}, {{"qwindowgeometry"}, true},
+    {{"qwindowicon"}, true},   {{"qwindowtitle"}, true},
+    {{"reverse"}, false},      {{"session"}, true},
+    {{"display"}, true},       {{"geometry"}, true},
+    {{"style"}, true},         {{"stylesheet"}, true},
+    {{"widgetcount"}, false},  {{"nograb"}, false},
+    {{"dograb"}, false},
+};
+
+class DocumentedOptionTest : public testing::TestWithParam<DocumentedOption> {};
+
+// With one dash or two, and a value as the next argument or after "=": the option and its value
+// are passed over, so "--help" as the value asks for no help and the "--rez" after it still
+// counts. A flag given a value is no option of the toolkit's.
+TEST_P(DocumentedOptionTest, IsPassedOverInEverySpelling) {
+    const QString name = QString::fromLatin1(GetParam().name);
+    for (const QString& dashes : {QStringLiteral("-"), QStringLiteral("--")}) {
+        QList<QStringList> spellings;
+        if (GetParam().takesValue)
+            spellings = {{dashes + name, "--help"}, {dashes + name + "=--help"}};
+        else
+            spellings = {{dashes + name}};
+        for (const QStringList& spelling : spellings) {
+            SCOPED_TRACE(spelling.join(u' ').toStdString());
+            const Arguments parsed = ParseArguments(spelling + QStringList{"--rez"});
+            EXPECT_EQ(parsed.action, Action::Run);
+            EXPECT_TRUE(parsed.sectionMode);
+        }
+        if (!GetParam().takesValue) {
+            EXPECT_EQ(ParseArguments({dashes + name + "=1"}).action, Action::Refuse);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Qt64, DocumentedOptionTest, testing::ValuesIn(kDocumentedOptions),
+                         CaseName());
 
 struct Outcome {
     int exitCode;
@@ -102,13 +172,28 @@ TEST(ProgramArgumentsTest, HelpPrintsUsageAndSucceeds) {
     EXPECT_EQ(run.out, UsageText());
 }
 
-TEST(ProgramArgumentsTest, UnknownArgumentIsRefusedWithExitCode2) {
-    const Outcome run = RunProgram({QStringLiteral("--nonsense")});
+struct RefusalCase : NamedCase {
+    QStringList arguments;
+    const char* unknown;
+};
+
+const RefusalCase kRefusalCases[] = {
+    {{"Unknown"}, {"--nonsense"}, "--nonsense"},
+    {{"UnknownAfterToolkitOption"}, {"--platform=offscreen", "--nonsense"}, "--nonsense"},
+    {{"UndocumentedToolkitOption"}, {"-sync"}, "-sync"},
+};
+
+class ProgramRefusalTest : public testing::TestWithParam<RefusalCase> {};
+
+TEST_P(ProgramRefusalTest, UnknownArgumentIsRefusedWithExitCode2) {
+    const Outcome run = RunProgram(GetParam().arguments);
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.out, QString());
-    EXPECT_EQ(run.err.toStdString(),
-              "plandor: neznámy argument „--nonsense“. Pomoc: plandor --help\n");
+    EXPECT_EQ(run.err.toStdString(), std::string("plandor: neznámy argument „") +
+                                         GetParam().unknown + "“. Pomoc: plandor --help\n");
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, ProgramRefusalTest, testing::ValuesIn(kRefusalCases), CaseName());
 
 // The arguments are answered before the toolkit looks for a display.
 TEST(ProgramArgumentsTest, HelpAndRefusalNeedNoDisplay) {
@@ -124,10 +209,14 @@ TEST(ProgramArgumentsTest, HelpAndRefusalNeedNoDisplay) {
 }
 
 TEST(ProgramArgumentsTest, QtOptionsPassThrough) {
-    const Outcome run = RunProgram(
-        {QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--help")});
-    EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.out, UsageText());
+    for (const QStringList& arguments : {QStringList{"-platform", "offscreen", "--help"},
+                                         QStringList{"--platform", "offscreen", "--help"},
+                                         QStringList{"--platform=offscreen", "--help"}}) {
+        SCOPED_TRACE(arguments.join(u' ').toStdString());
+        const Outcome run = RunProgram(arguments);
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.out, UsageText());
+    }
 }
 
 } // namespace
