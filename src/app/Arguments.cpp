@@ -14,11 +14,14 @@ Arguments ParseArguments(const QStringList& arguments) {
             parsed.sectionMode = true;
         } else {
             // The first unknown argument decides, even after --help: a typo is never ignored.
-            return {Arguments::Action::Refuse, false,
+            return {Arguments::Action::Refuse,
+                    false,
                     QStringLiteral("plandor: neznámy argument „%1“. Pomoc: plandor --help")
-                        .arg(argument)};
+                        .arg(argument),
+                    {}};
         }
     }
+    parsed.forToolkit = line.forToolkit;
     return parsed;
 }
 

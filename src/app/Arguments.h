@@ -11,6 +11,7 @@ struct Arguments {
     Action action = Action::Run;
     bool sectionMode = false; // --rez: the section outlined, named and saved from the window
     QString message;          // Refuse: the Slovak sentence for standard error
+    QStringList forToolkit;   // Run: the command line as the toolkit is to get it
 };
 
 // `arguments` without the program's name.

@@ -56,11 +56,15 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
         const std::optional<Match> match = MatchOption(arguments[i]);
         if (!match) {
             line.program << arguments[i];
+            line.forToolkit << arguments[i];
             continue;
         }
         ToolkitOption option{QStringView(match->kind->name).toString(), match->inlineValue};
         if (match->kind->takesValue && !option.value && i + 1 < arguments.size())
             option.value = arguments[++i];
+        line.forToolkit << u'-' + option.name;
+        if (option.value)
+            line.forToolkit << *option.value;
         line.toolkit << option;
     }
     return line;

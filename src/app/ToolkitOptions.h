@@ -19,6 +19,9 @@ struct ToolkitOption {
 struct CommandLine {
     QList<ToolkitOption> toolkit; // the toolkit's options, in order
     QStringList program;          // every other argument, in order
+    // The whole command line as the toolkit is to get it: it reads "-option=value" only for a
+    // few of its options, so each valued option is written as two arguments.
+    QStringList forToolkit;
 };
 
 // `arguments` without the program's name.

@@ -6,10 +6,12 @@
 #include "sectionview/SectionPanel.h"
 #include "ui/TForm1.h"
 
+#include <QByteArrayList>
 #include <QIcon>
 
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 int main(int argc, char** argv) {
     // Read before the toolkit starts, so that --help and a wrong argument need no display.
@@ -33,7 +35,16 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
     if (!plandor::XDisplayOpens(argc, argv))
         return 1;
-    plandor::PlandorApplication app(argc, argv);
+    // The toolkit gets its options in the spelling it reads; the arrays live as long as it does.
+    QByteArrayList toolkitArguments{QByteArray(argc > 0 ? argv[0] : "plandor")};
+    for (const QString& argument : arguments.forToolkit)
+        toolkitArguments << argument.toLocal8Bit();
+    std::vector<char*> toolkitArgv;
+    for (QByteArray& argument : toolkitArguments)
+        toolkitArgv.push_back(argument.data());
+    int toolkitArgc = static_cast<int>(toolkitArgv.size());
+    toolkitArgv.push_back(nullptr);
+    plandor::PlandorApplication app(toolkitArgc, toolkitArgv.data());
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/plandor.png")));
 
     std::unique_ptr<plandor::TForm1> form;

@@ -118,9 +118,13 @@ class DocumentedOptionTest : public testing::TestWithParam<DocumentedOption> {};
 
 // With one dash or two, and a value as the next argument or after "=": the option and its value
 // are passed over, so "--help" as the value asks for no help and the "--rez" after it still
-// counts. A flag given a value is no option of the toolkit's.
+// counts, and the toolkit gets them as "-option value", the spelling it reads for every option.
+// A flag given a value is no option of the toolkit's.
 TEST_P(DocumentedOptionTest, IsPassedOverInEverySpelling) {
     const QString name = QString::fromLatin1(GetParam().name);
+    const QStringList forToolkit = GetParam().takesValue
+                                       ? QStringList{"-" + name, "--help", "--rez"}
+                                       : QStringList{"-" + name, "--rez"};
     for (const QString& dashes : {QStringLiteral("-"), QStringLiteral("--")}) {
         QList<QStringList> spellings;
         if (GetParam().takesValue)
@@ -132,6 +136,8 @@ TEST_P(DocumentedOptionTest, IsPassedOverInEverySpelling) {
             const Arguments parsed = ParseArguments(spelling + QStringList{"--rez"});
             EXPECT_EQ(parsed.action, Action::Run);
             EXPECT_TRUE(parsed.sectionMode);
+            EXPECT_EQ(parsed.forToolkit.join(u'|').toStdString(),
+                      forToolkit.join(u'|').toStdString());
         }
         if (!GetParam().takesValue) {
             EXPECT_EQ(ParseArguments({dashes + name + "=1"}).action, Action::Refuse);
