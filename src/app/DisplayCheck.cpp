@@ -4,7 +4,6 @@
 
 #include <xcb/xcb.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -27,11 +26,9 @@ bool Connects(const std::string& display) {
 
 } // namespace
 
-bool XDisplayOpens(int argc, char** argv) {
-    const PlatformSettings settings{Variable("QT_QPA_PLATFORM"),
-                                    Variable("XDG_SESSION_TYPE"),
-                                    Variable("DISPLAY"),
-                                    {argv + std::min(argc, 1), argv + argc}};
+bool XDisplayOpens(const QStringList& arguments) {
+    const PlatformSettings settings{Variable("QT_QPA_PLATFORM"), Variable("XDG_SESSION_TYPE"),
+                                    Variable("DISPLAY"), arguments};
     const auto display = XDisplayToOpen(settings);
     if (!display || Connects(*display))
         return true;

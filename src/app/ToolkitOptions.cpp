@@ -50,6 +50,15 @@ std::optional<Match> MatchOption(const QString& argument) {
 
 } // namespace
 
+std::optional<QString> CommandLine::toolkitValue(QStringView name) const {
+    std::optional<QString> value;
+    for (const ToolkitOption& option : toolkit) {
+        if (option.name == name && option.value)
+            value = option.value;
+    }
+    return value;
+}
+
 CommandLine ReadCommandLine(const QStringList& arguments) {
     CommandLine line;
     for (qsizetype i = 0; i < arguments.size(); ++i) {

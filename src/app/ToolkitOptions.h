@@ -22,6 +22,9 @@ struct CommandLine {
     // The whole command line as the toolkit is to get it: it reads "-option=value" only for a
     // few of its options, so each valued option is written as two arguments.
     QStringList forToolkit;
+
+    // The value the last option called `name` gives; nullopt when none does.
+    std::optional<QString> toolkitValue(QStringView name) const;
 };
 
 // `arguments` without the program's name.

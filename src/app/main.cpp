@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
     // xcb holds each repaint request back by 5 ms unless told otherwise.
     if (!qEnvironmentVariableIsSet("QT_QPA_UPDATE_IDLE_TIME"))
         qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
-    if (!plandor::XDisplayOpens(argc, argv))
+    if (!plandor::XDisplayOpens(commandLine))
         return 1;
     // The toolkit gets its options in the spelling it reads; the arrays live as long as it does.
     QByteArrayList toolkitArguments{QByteArray(argc > 0 ? argv[0] : "plandor")};

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace plandor {
 namespace {
@@ -18,12 +19,16 @@ struct Ending {
     std::string errors;
 };
 
-// Runs the program with DISPLAY set to display, or unset for nullptr, and the other platform
-// choices of the environment cleared.
-Ending RunProgram(const char* display) {
+// Runs the program with `arguments` and DISPLAY set to display, or unset for nullptr, and the
+// other platform choices of the environment cleared.
+Ending RunProgram(const char* display, const std::vector<const char*>& arguments) {
     std::array<int, 2> pipe_{};
     if (pipe(pipe_.data()) != 0)
         return {false, -1, "no pipe"};
+    std::vector<char*> argv{const_cast<char*>(PLANDOR_PROGRAM)};
+    for (const char* argument : arguments)
+        argv.push_back(const_cast<char*>(argument));
+    argv.push_back(nullptr);
     const pid_t child = fork();
     if (child == 0) {
         for (const char* name :
@@ -34,7 +39,7 @@ Ending RunProgram(const char* display) {
         dup2(pipe_[1], STDERR_FILENO);
         close(pipe_[0]);
         close(pipe_[1]);
-        execl(PLANDOR_PROGRAM, PLANDOR_PROGRAM, static_cast<char*>(nullptr));
+        execv(PLANDOR_PROGRAM, argv.data());
         _exit(127);
     }
     close(pipe_[1]);
@@ -48,20 +53,45 @@ Ending RunProgram(const char* display) {
     return {WIFEXITED(status), WIFEXITED(status) ? WEXITSTATUS(status) : -1, errors};
 }
 
-TEST(NoDisplay, UnsetDisplayEndsWithOneLineAndCodeOne) {
-    const Ending ending = RunProgram(nullptr);
+struct NoDisplayCase {
+    const char* name;
+    const char* display; // DISPLAY, nullptr for unset
+    std::vector<const char*> arguments;
+    const char* errors;
+};
+
+const NoDisplayCase kNoDisplayCases[] = {
+    {"UnsetDisplay",
+     nullptr,
+     {},
+     "plandor: nedá sa otvoriť displej, premenná DISPLAY nie je nastavená.\n"},
+    {"DisplayWithoutServer", ":12345", {}, "plandor: nedá sa otvoriť displej \":12345\".\n"},
+    // The X11 platform, named or not, connects to the display -display names.
+    {"XcbNamed",
+     nullptr,
+     {"--platform=xcb"},
+     "plandor: nedá sa otvoriť displej, premenná DISPLAY nie je nastavená.\n"},
+    {"DisplayArgument",
+     nullptr,
+     {"-display", ":12346"},
+     "plandor: nedá sa otvoriť displej \":12346\".\n"},
+    {"DisplayArgumentOverVariable",
+     ":12345",
+     {"--display=:12347", "--rez"},
+     "plandor: nedá sa otvoriť displej \":12347\".\n"},
+};
+
+class NoDisplay : public testing::TestWithParam<NoDisplayCase> {};
+
+TEST_P(NoDisplay, EndsWithOneLineAndCodeOne) {
+    const Ending ending = RunProgram(GetParam().display, GetParam().arguments);
     EXPECT_TRUE(ending.exited) << "ended by a signal";
     EXPECT_EQ(ending.code, 1);
-    EXPECT_EQ(ending.errors,
-              "plandor: nedá sa otvoriť displej, premenná DISPLAY nie je nastavená.\n");
+    EXPECT_EQ(ending.errors, GetParam().errors);
 }
 
-TEST(NoDisplay, DisplayWithoutServerEndsWithOneLineAndCodeOne) {
-    const Ending ending = RunProgram(":12345");
-    EXPECT_TRUE(ending.exited) << "ended by a signal";
-    EXPECT_EQ(ending.code, 1);
-    EXPECT_EQ(ending.errors, "plandor: nedá sa otvoriť displej \":12345\".\n");
-}
+INSTANTIATE_TEST_SUITE_P(Cases, NoDisplay, testing::ValuesIn(kNoDisplayCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace plandor
