@@ -1,0 +1,434 @@
+// Random planes by the thousand, each section checked against invariants recomputed here from
+// the three points alone, in the way geometry libraries test their intersections.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gmpxx.h>
+
+#include "section/Section.h"
+
+namespace {
+
+using Points = std::array<std::array<std::int32_t, 3>, 3>;
+using Vec = std::array<mpq_class, 3>;
+
+// Where a vertex lies: a corner "B" (ratio 0 : 0), an edge "AE" with |AK| : |KE| in lowest terms,
+// or "ABCDEFGH" on a cube of size 0.
+struct Place {
+    std::string name;
+    mpz_class toFirst, toSecond;
+};
+
+bool operator==(const Place& a, const Place& b) {
+    return a.name == b.name && a.toFirst == b.toFirst && a.toSecond == b.toSecond;
+}
+
+std::string Text(const Place& p) {
+    return p.name + "(" + p.toFirst.get_str() + ":" + p.toSecond.get_str() + ")";
+}
+
+// The section library is reached only through these adapters, so that a change of its interface
+// touches nothing below them.
+using Computed = plandor::section::Section;
+
+Computed Compute(const Points& points, std::int32_t cubeSize) {
+    std::array<plandor::section::IntegerPoint, 3> p;
+    for (std::size_t i = 0; i < 3; ++i)
+        p[i] = {points[i][0], points[i][1], points[i][2]};
+    return plandor::section::ComputeSection(p, cubeSize);
+}
+
+std::string KindOf(const Computed& section) {
+    using plandor::section::SectionKind;
+    switch (section.kind) {
+    case SectionKind::NoPlane:
+        return "no plane";
+    case SectionKind::None:
+        return "none";
+    case SectionKind::Point:
+        return "point";
+    case SectionKind::Segment:
+        return "segment";
+    case SectionKind::Face:
+        return "face";
+    case SectionKind::Polygon:
+        return "polygon";
+    }
+    return "unknown";
+}
+
+std::vector<Vec> Positions(const Computed& section) {
+    std::vector<Vec> positions;
+    for (const auto& v : section.vertices)
+        positions.push_back({v.position.x, v.position.y, v.position.z});
+    return positions;
+}
+
+std::vector<Place> Places(const Computed& section) {
+    std::vector<Place> places;
+    for (const auto& v : section.vertices)
+        places.push_back({v.place.name, v.place.toFirst, v.place.toSecond});
+    return places;
+}
+
+mpq_class SquaredArea(const Computed& section) {
+    return section.squaredArea;
+}
+
+// Our own exact vector arithmetic, so that no check leans on the library's.
+Vec operator-(const Vec& a, const Vec& b) {
+    return {a[0] - b[0], a[1] - b[1], a[2] - b[2]};
+}
+Vec Cross(const Vec& a, const Vec& b) {
+    return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+}
+mpq_class Dot(const Vec& a, const Vec& b) {
+    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+}
+Vec ToVec(const std::array<std::int32_t, 3>& p) {
+    return {p[0], p[1], p[2]};
+}
+
+// Corners A..H as signs of the half edge h: ABCD at the bottom (y = -h) going round from the
+// front left, EFGH above them.
+constexpr std::array<std::array<int, 3>, 8> kCorners{{{-1, -1, 1},
+                                                      {1, -1, 1},
+                                                      {1, -1, -1},
+                                                      {-1, -1, -1},
+                                                      {-1, 1, 1},
+                                                      {1, 1, 1},
+                                                      {1, 1, -1},
+                                                      {-1, 1, -1}}};
+
+Vec Corner(int i, const mpq_class& h) {
+    return {h * kCorners[i][0], h * kCorners[i][1], h * kCorners[i][2]};
+}
+
+int CornerAt(const std::array<int, 3>& signs) {
+    return static_cast<int>(std::find(kCorners.begin(), kCorners.end(), signs) - kCorners.begin());
+}
+
+std::string Letter(int corner) {
+    return std::string(1, static_cast<char>('A' + corner));
+}
+
+// The place of a point on the cube's surface, read from its coordinates; none when it lies
+// neither at a corner on the plane nor inside an edge whose ends the plane separates.
+std::optional<Place> PlaceOf(const Vec& v, const mpq_class& h, const std::array<int, 8>& side) {
+    if (h == 0)
+        return Place{"ABCDEFGH", 0, 0};
+    std::array<int, 3> signs{};
+    int free = -1;
+    for (int k = 0; k < 3; ++k) {
+        signs[k] = v[k] == h ? 1 : v[k] == -h ? -1 : 0;
+        if (signs[k] == 0 && free >= 0)
+            return std::nullopt; // inside a face
+        if (signs[k] == 0)
+            free = k;
+    }
+    if (free < 0) {
+        const int corner = CornerAt(signs);
+        return side[corner] == 0 ? std::optional<Place>{{Letter(corner), 0, 0}} : std::nullopt;
+    }
+    signs[free] = -1;
+    const int a = CornerAt(signs);
+    signs[free] = 1;
+    const int b = CornerAt(signs);
+    const int first = std::min(a, b), second = std::max(a, b);
+    if (side[first] * side[second] >= 0)
+        return std::nullopt;
+    const mpq_class ratio =
+        abs((v[free] - h * kCorners[first][free]) / (h * kCorners[second][free] - v[free]));
+    return Place{Letter(first) + Letter(second), ratio.get_num(), ratio.get_den()};
+}
+
+struct Outcome {
+    std::string kind;
+    std::vector<Vec> vertices; // sorted once checked, to compare orders of the points
+    std::vector<Place> places;
+    mpq_class squaredArea;
+};
+
+// Checks the section of the plane through the points against a classification by the signs of
+// the plane at the corners; says what is wrong, or nothing.
+std::string Check(const Points& points, std::int32_t cubeSize, Outcome& outcome) {
+    const Computed section = Compute(points, cubeSize);
+    const mpq_class h = mpq_class(abs(mpz_class(cubeSize))) / 2;
+    const Vec p1 = ToVec(points[0]);
+    const Vec n = Cross(ToVec(points[1]) - p1, ToVec(points[2]) - p1);
+    std::array<int, 8> side{};
+    int zeros = 0, below = 0, above = 0;
+    for (int i = 0; i < 8; ++i) {
+        side[i] = sgn(Dot(n, Corner(i, h) - p1));
+        zeros += side[i] == 0;
+        below += side[i] < 0;
+        above += side[i] > 0;
+    }
+    int crossings = 0;
+    for (int i = 0; i < 8; ++i) {
+        for (int j = i + 1; j < 8; ++j) {
+            int differ = 0;
+            for (int k = 0; k < 3; ++k)
+                differ += kCorners[i][k] != kCorners[j][k];
+            crossings += differ == 1 && side[i] * side[j] < 0;
+        }
+    }
+    std::string kind = "polygon";
+    std::size_t count = static_cast<std::size_t>(zeros + crossings);
+    if (n == Vec{0, 0, 0}) {
+        kind = "no plane";
+        count = 0;
+    } else if (h == 0) {
+        kind = zeros > 0 ? "point" : "none";
+        count = zeros > 0 ? 1 : 0;
+    } else if (below == 0 || above == 0) {
+        const std::array<const char*, 5> touching{"none", "point", "segment", "?", "face"};
+        kind = zeros <= 4 ? touching[zeros] : "?";
+    }
+
+    outcome = {KindOf(section), Positions(section), Places(section), SquaredArea(section)};
+    const std::vector<Vec>& v = outcome.vertices;
+    const std::vector<Place>& places = outcome.places;
+    const std::size_t size = v.size();
+    const auto at = [](std::size_t i) { return "vertex " + std::to_string(i); };
+    if (outcome.kind != kind)
+        return "kind " + outcome.kind + ", expected " + kind;
+    if (size != count || places.size() != count)
+        return std::to_string(size) + " vertices, " + std::to_string(places.size()) +
+               " places, expected " + std::to_string(count);
+    for (std::size_t i = 0; i < size; ++i) {
+        const auto outside = [&](const mpq_class& c) { return abs(c) > h; };
+        const auto onSide = [&](const mpq_class& c) { return abs(c) == h; };
+        if (Dot(n, v[i] - p1) != 0)
+            return at(i) + " off the plane";
+        if (std::any_of(v[i].begin(), v[i].end(), outside) ||
+            std::none_of(v[i].begin(), v[i].end(), onSide))
+            return at(i) + " off the cube's surface";
+        const std::optional<Place> place = PlaceOf(v[i], h, side);
+        if (!place)
+            return at(i) + " neither a corner on the plane nor inside an edge the plane crosses";
+        if (!(places[i] == *place))
+            return at(i) + " placed " + Text(places[i]) + ", expected " + Text(*place);
+        // The place follows from the position, so this also finds equal positions.
+        for (std::size_t j = 0; j < i; ++j) {
+            if (places[j].name == places[i].name)
+                return "vertices " + std::to_string(j) + " and " + std::to_string(i) + " both at " +
+                       places[i].name;
+        }
+    }
+    // Convex and counter-clockwise about n: every turn is to the left, and so is every
+    // triangle of the fan from vertex 0, which keeps the polygon from winding round twice.
+    // The vertices lie on the plane, so a turn's cross product is a multiple of n.
+    const auto left = [&](const Vec& turn) { return sgn(Dot(turn, n)) > 0; };
+    Vec fan{0, 0, 0};
+    for (std::size_t i = 0; i < size && size >= 3; ++i) {
+        const Vec& a = v[i];
+        const Vec& b = v[(i + 1) % size];
+        if (!left(Cross(b - a, v[(i + 2) % size] - b)))
+            return "no left turn at " + at((i + 1) % size) + " about the normal";
+        if (i == 0 || i + 1 == size)
+            continue;
+        const Vec triangle = Cross(a - v[0], b - v[0]);
+        if (!left(triangle))
+            return "fan triangle 0, " + std::to_string(i) + ", " + std::to_string(i + 1) +
+                   " turns right: the polygon winds round more than once";
+        fan = {fan[0] + triangle[0], fan[1] + triangle[1], fan[2] + triangle[2]};
+    }
+    const mpq_class area = Dot(fan, fan) / 4;
+    if (outcome.squaredArea != area)
+        return "squared area " + outcome.squaredArea.get_str() + ", fan of triangles gives " +
+               area.get_str();
+    std::sort(outcome.vertices.begin(), outcome.vertices.end());
+    return "";
+}
+
+// The same plane from all six orders of its points gives the same section; the normal, and
+// with it the way round, flips with odd orders, which Check already follows.
+std::string CheckAllOrders(const Points& points, std::int32_t cubeSize) {
+    std::array<int, 3> order{0, 1, 2};
+    std::optional<Outcome> first;
+    do {
+        const Points p{points[order[0]], points[order[1]], points[order[2]]};
+        const std::string tag = "order " + std::to_string(order[0] + 1) +
+                                std::to_string(order[1] + 1) + std::to_string(order[2] + 1) + ": ";
+        Outcome outcome;
+        if (const std::string wrong = Check(p, cubeSize, outcome); !wrong.empty()) {
+            std::string got = outcome.kind;
+            for (const Place& place : outcome.places)
+                got += " " + Text(place);
+            return tag + wrong + "\n  got " + got;
+        }
+        if (!first)
+            first = outcome;
+        else if (outcome.kind != first->kind || outcome.vertices != first->vertices ||
+                 outcome.squaredArea != first->squaredArea)
+            return tag + "a different section from order 123";
+    } while (std::next_permutation(order.begin(), order.end()));
+    return "";
+}
+
+using Rng = std::mt19937_64;
+
+// Drawn by hand, not with std::uniform_int_distribution, whose algorithm differs between
+// standard libraries: the same seed gives the same cases everywhere.
+std::int64_t Draw(Rng& rng, std::int64_t lo, std::int64_t hi) {
+    return lo + static_cast<std::int64_t>(rng() % static_cast<std::uint64_t>(hi - lo + 1));
+}
+
+std::int32_t Signed(Rng& rng, std::int64_t size) {
+    return static_cast<std::int32_t>(Draw(rng, 0, 1) == 0 ? size : -size);
+}
+
+std::array<std::int32_t, 3> Within(Rng& rng, std::int64_t lo, std::int64_t hi) {
+    return {static_cast<std::int32_t>(Draw(rng, lo, hi)),
+            static_cast<std::int32_t>(Draw(rng, lo, hi)),
+            static_cast<std::int32_t>(Draw(rng, lo, hi))};
+}
+
+// A point on the surface of the cube of half edge m, often at a corner or on an edge.
+std::array<std::int32_t, 3> OnSurface(Rng& rng, std::int64_t m) {
+    std::array<std::int32_t, 3> p{};
+    for (std::int32_t& c : p) {
+        const std::int64_t pick = Draw(rng, 0, 2);
+        c = static_cast<std::int32_t>(pick == 2 ? Draw(rng, -m, m) : pick == 0 ? -m : m);
+    }
+    p[Draw(rng, 0, 2)] = Signed(rng, m);
+    return p;
+}
+
+// A number near an end of the 32-bit range, near a face of the cube, or anywhere.
+std::int32_t Far(Rng& rng, std::int32_t cubeSize) {
+    switch (Draw(rng, 0, 3)) {
+    case 0:
+        return static_cast<std::int32_t>(INT32_MIN + Draw(rng, 0, 3));
+    case 1:
+        return static_cast<std::int32_t>(INT32_MAX - Draw(rng, 0, 3));
+    case 2:
+        return static_cast<std::int32_t>(Signed(rng, cubeSize / 2) + Draw(rng, -1, 1));
+    default:
+        return static_cast<std::int32_t>(Draw(rng, INT32_MIN, INT32_MAX));
+    }
+}
+
+struct Case {
+    Points points;
+    std::int32_t cubeSize;
+};
+
+struct Family {
+    const char* name;
+    int cases;
+    Case (*generate)(Rng&);
+};
+
+const Family kFamilies[] = {
+    {"SurfacePointsOfSmallCubes", 2000,
+     [](Rng& r) {
+         const std::int64_t m = Draw(r, 1, 3);
+         return Case{{OnSurface(r, m), OnSurface(r, m), OnSurface(r, m)}, Signed(r, 2 * m)};
+     }},
+    // Corners, edge and face centres and the centre, and the same grid a cube further out.
+    {"GridOfCornersAndCentres", 1000,
+     [](Rng& r) {
+         const std::int64_t m = Draw(r, 1, 2);
+         Points p{Within(r, -2, 2), Within(r, -2, 2), Within(r, -2, 2)};
+         for (auto& point : p) {
+             for (std::int32_t& c : point)
+                 c = static_cast<std::int32_t>(c * m);
+         }
+         return Case{p, Signed(r, 2 * m)};
+     }},
+    {"SmallPointsInsideAndOutside", 2000,
+     [](Rng& r) {
+         return Case{{Within(r, -5, 5), Within(r, -5, 5), Within(r, -5, 5)},
+                     static_cast<std::int32_t>(Draw(r, -7, 7))};
+     }},
+    {"ThroughACorner", 1000,
+     [](Rng& r) {
+         const std::int64_t m = Draw(r, 1, 3);
+         const std::array<std::int32_t, 3> corner{Signed(r, m), Signed(r, m), Signed(r, m)};
+         return Case{{corner, Within(r, -3 * m, 3 * m), Within(r, -3 * m, 3 * m)},
+                     Signed(r, 2 * m)};
+     }},
+    // Two points on the line of an edge: the plane touches along it, cuts through it, or
+    // holds a face.
+    {"AlongAnEdge", 1000,
+     [](Rng& r) {
+         const std::int64_t m = Draw(r, 1, 3);
+         const std::array<std::int32_t, 3> corner{Signed(r, m), Signed(r, m), Signed(r, m)};
+         std::array<std::int32_t, 3> other = corner;
+         other[Draw(r, 0, 2)] = static_cast<std::int32_t>(Draw(r, -3 * m, 3 * m));
+         return Case{{corner, other, Within(r, -3 * m, 3 * m)}, Signed(r, 2 * m)};
+     }},
+    // In a face's plane, or parallel to it just inside or outside.
+    {"ParallelToAFace", 1000,
+     [](Rng& r) {
+         const std::int64_t m = Draw(r, 1, 3);
+         const std::int64_t axis = Draw(r, 0, 2);
+         const auto level = static_cast<std::int32_t>(Draw(r, -m - 1, m + 1));
+         Points p{Within(r, -3 * m, 3 * m), Within(r, -3 * m, 3 * m), Within(r, -3 * m, 3 * m)};
+         for (auto& point : p)
+             point[axis] = level;
+         return Case{p, Signed(r, 2 * m)};
+     }},
+    {"CubeOfSizeZero", 500,
+     [](Rng& r) {
+         return Case{{Within(r, -2, 2), Within(r, -2, 2), Within(r, -2, 2)}, 0};
+     }},
+    {"NearTheEndsOf32Bits", 1500,
+     [](Rng& r) {
+         const std::int32_t size = Far(r, 0);
+         Points p{};
+         for (auto& point : p) {
+             for (std::int32_t& c : point)
+                 c = Far(r, size);
+         }
+         return Case{p, size};
+     }},
+    {"SurfacePointsOfHugeCubes", 1000,
+     [](Rng& r) {
+         const std::int64_t m = Draw(r, (1 << 30) - 2, 1 << 30);
+         const std::int32_t size = m == 1 << 30 ? INT32_MIN : Signed(r, 2 * m);
+         return Case{{OnSurface(r, m), OnSurface(r, m), OnSurface(r, m)}, size};
+     }},
+};
+
+constexpr std::uint64_t kSeed = 20261216;
+
+void PrintTo(const Family& family, std::ostream* out) {
+    *out << family.name;
+}
+
+class SectionSweep : public testing::TestWithParam<Family> {};
+
+TEST_P(SectionSweep, KeepsEveryInvariant) {
+    const Family& family = GetParam();
+    Rng rng(kSeed);
+    for (int i = 0; i < family.cases; ++i) {
+        const Case c = family.generate(rng);
+        const std::string wrong = CheckAllOrders(c.points, c.cubeSize);
+        if (!wrong.empty()) {
+            std::ostringstream points;
+            for (const auto& p : c.points)
+                points << " (" << p[0] << ", " << p[1] << ", " << p[2] << ")";
+            FAIL() << "seed " << kSeed << ", " << family.name << " case " << i << ": points"
+                   << points.str() << ", cube size " << c.cubeSize << "\n  " << wrong;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Section, SectionSweep, testing::ValuesIn(kFamilies),
+                         [](const testing::TestParamInfo<Family>& info) {
+                             return std::string(info.param.name);
+                         });
+
+} // namespace
