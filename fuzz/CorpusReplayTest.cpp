@@ -1,6 +1,6 @@
 #include "FuzzInput.h"
 #include "ReferenceIntegerText.h"
-#include "input/IntegerText.h"
+#include "number/ParseInteger.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ namespace {
 
 void ExpectAgreement(const std::vector<std::uint8_t>& bytes, const std::string& label) {
     const std::u16string text = fuzz::TextFromBytes(bytes.data(), bytes.size());
-    EXPECT_EQ(ParseInteger(text), reference::ParseInteger(text)) << label;
+    EXPECT_EQ(ParseInteger(text).Value(), reference::ParseInteger(text)) << label;
 }
 
 TEST(IntegerTextAgainstReference, AgreesOnTheSeedCorpus) {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "input/IntegerText.h"
+#include "number/ParseInteger.h"
 
 namespace plandor::rez {
 
@@ -15,42 +15,14 @@ std::string Quoted(std::string_view text) {
     return "„" + std::string(text) + "“";
 }
 
-std::u16string Widened(std::string_view text) {
-    // Bytes outside ASCII become characters that are never digits, so they are rejected.
-    std::u16string wide;
-    for (const char c : text)
-        wide += static_cast<char16_t>(static_cast<unsigned char>(c));
-    return wide;
-}
-
-// Whether text has the form of a whole number (sign, decimal digits or a hexadecimal prefix and
-// digits), so that a number the fields would refuse is called out of range, not "no number".
-bool HasNumberForm(std::string_view text) {
-    text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
-    if (!text.empty() && (text.front() == '+' || text.front() == '-'))
-        text.remove_prefix(1);
-    const auto all = [](std::string_view digits, auto isDigit) {
-        return !digits.empty() && std::all_of(digits.begin(), digits.end(), isDigit);
-    };
-    const auto decimal = [](unsigned char c) { return c >= '0' && c <= '9'; };
-    const auto hex = [](unsigned char c) {
-        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-    };
-    for (const std::string_view prefix : {"0x", "0X", "$", "x", "X"}) {
-        if (text.starts_with(prefix))
-            return all(text.substr(prefix.size()), hex);
-    }
-    return all(text, decimal);
-}
-
 // The number in text, or the reason it is not one.
 std::optional<std::int32_t> ReadInteger(std::string_view text, std::string& error) {
-    if (const auto value = ParseInteger(Widened(text)))
-        return value;
-    error = HasNumberForm(text)
-                ? "Číslo " + Quoted(text) + " je mimo rozsahu od -2147483648 do 2147483647."
-                : Quoted(text) + " nie je celé číslo.";
-    return std::nullopt;
+    const IntegerReading reading = ParseInteger(text);
+    if (reading.Error() == IntegerError::OutOfRange)
+        error = "Číslo " + Quoted(text) + " je mimo rozsahu od -2147483648 do 2147483647.";
+    else if (reading.Error() == IntegerError::NotANumber)
+        error = Quoted(text) + " nie je celé číslo.";
+    return reading.Value();
 }
 
 using figure::FigureFormat;

@@ -5,6 +5,7 @@
 #include "input/IntegerText.h"
 #include "input/SpinEditMetrics.h"
 #include "input/TypedCharacterFilter.h"
+#include "number/ParseInteger.h"
 #include "ui/SpinArrow.h"
 
 #include <QFocusEvent>
@@ -72,7 +73,7 @@ TSpinEdit::TSpinEdit(QWidget* parent) : QLineEdit(QStringLiteral("0"), parent) {
 }
 
 std::int32_t TSpinEdit::Value() const {
-    return ParseInteger(View(text())).value_or(minValue_);
+    return ParseInteger(View(text())).Value().value_or(minValue_);
 }
 
 void TSpinEdit::SetValue(std::int32_t value) {

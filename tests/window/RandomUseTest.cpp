@@ -1,6 +1,6 @@
 #include "feedback/Beep.h"
 #include "feedback/ErrorBox.h"
-#include "input/IntegerText.h"
+#include "number/ParseInteger.h"
 #include "render/GLSceneViewer.h"
 #include "scene/GLCamera.h"
 #include "scene/GLCube.h"
@@ -558,7 +558,7 @@ struct RandomUseTest : ShownFormTest {
         const QString text = field.text();
         const std::u16string_view digits(reinterpret_cast<const char16_t*>(text.utf16()),
                                          static_cast<size_t>(text.size()));
-        return ParseInteger(digits).value_or(field.MinValue());
+        return ParseInteger(digits).Value().value_or(field.MinValue());
     }
 
     void ExpectInvariants() {
