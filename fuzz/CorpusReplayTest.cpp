@@ -1,6 +1,7 @@
 #include "FuzzInput.h"
 #include "ReferenceIntegerText.h"
 #include "number/ParseInteger.h"
+#include "support/IntegerReadingPrinter.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,9 @@ namespace {
 
 void ExpectAgreement(const std::vector<std::uint8_t>& bytes, const std::string& label) {
     const std::u16string text = fuzz::TextFromBytes(bytes.data(), bytes.size());
-    EXPECT_EQ(ParseInteger(text).Value(), reference::ParseInteger(text)) << label;
+    EXPECT_EQ(ParseInteger(text), reference::ParseInteger(text)) << label;
+    const std::string argument(bytes.begin(), bytes.end());
+    EXPECT_EQ(ParseInteger(argument), reference::ParseInteger(argument)) << label;
 }
 
 TEST(IntegerTextAgainstReference, AgreesOnTheSeedCorpus) {

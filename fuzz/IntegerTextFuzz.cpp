@@ -1,4 +1,5 @@
-// libFuzzer target: the field's text-to-number rule must agree with the reference reading.
+// libFuzzer target: the text-to-number rule must agree with the reference reading, number or
+// reason, on a field's text and on a command line's bytes.
 #include "FuzzInput.h"
 #include "ReferenceIntegerText.h"
 #include "number/ParseInteger.h"
@@ -7,7 +8,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::u16string text = plandor::fuzz::TextFromBytes(data, size);
-    if (plandor::ParseInteger(text).Value() != plandor::reference::ParseInteger(text))
+    if (plandor::ParseInteger(text) != plandor::reference::ParseInteger(text))
+        std::abort();
+    const std::string bytes(data, data + size);
+    if (plandor::ParseInteger(bytes) != plandor::reference::ParseInteger(bytes))
         std::abort();
     return 0;
 }

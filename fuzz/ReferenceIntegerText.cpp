@@ -22,7 +22,7 @@ std::string Narrow(const std::u16string& s) {
 
 } // namespace
 
-std::optional<std::int32_t> ParseInteger(const std::u16string& text) {
+IntegerReading ParseInteger(const std::u16string& text) {
     size_t i = 0;
     while (i < text.size() && text[i] == u' ')
         ++i;
@@ -41,21 +41,21 @@ std::optional<std::int32_t> ParseInteger(const std::u16string& text) {
     else if (AllOf(rest, u"0123456789")) {
         const std::u16string digits = WithoutLeadingZeros(rest);
         if (digits.size() > 10)
-            return std::nullopt;
+            return IntegerError::OutOfRange;
         const long long magnitude = std::stoll(Narrow(digits));
         const long long value = negative ? -magnitude : magnitude;
         if (value < INT32_MIN || value > INT32_MAX)
-            return std::nullopt;
+            return IntegerError::OutOfRange;
         return static_cast<std::int32_t>(value);
     } else {
-        return std::nullopt;
+        return IntegerError::NotANumber;
     }
 
     if (!AllOf(hex, u"0123456789abcdefABCDEF"))
-        return std::nullopt;
+        return IntegerError::NotANumber;
     const std::u16string digits = WithoutLeadingZeros(hex);
     if (digits.size() > 8)
-        return std::nullopt;
+        return IntegerError::OutOfRange;
     long long pattern = std::stoll(Narrow(digits), nullptr, 16);
     if (pattern >= 0x80000000LL)
         pattern -= 0x100000000LL; // the bit pattern as a signed number
@@ -64,6 +64,13 @@ std::optional<std::int32_t> ParseInteger(const std::u16string& text) {
     if (pattern > INT32_MAX)
         pattern -= 0x100000000LL; // -(-2^31) wraps back to -2^31
     return static_cast<std::int32_t>(pattern);
+}
+
+IntegerReading ParseInteger(const std::string& bytes) {
+    std::u16string text;
+    for (const unsigned char byte : bytes)
+        text += static_cast<char16_t>(byte);
+    return ParseInteger(text);
 }
 
 } // namespace plandor::reference
