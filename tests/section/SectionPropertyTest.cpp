@@ -44,12 +44,12 @@ Computed Compute(const Points& points, std::int32_t cubeSize) {
     std::array<plandor::section::IntegerPoint, 3> p;
     for (std::size_t i = 0; i < 3; ++i)
         p[i] = {points[i][0], points[i][1], points[i][2]};
-    return plandor::section::ComputeSection(p, cubeSize);
+    return plandor::section::ComputeSection({p, cubeSize});
 }
 
-std::string KindOf(const Computed& section) {
+std::string KindName(const Computed& section) {
     using plandor::section::SectionKind;
-    switch (section.kind) {
+    switch (plandor::section::KindOf(section)) {
     case SectionKind::NoPlane:
         return "no plane";
     case SectionKind::None:
@@ -68,20 +68,21 @@ std::string KindOf(const Computed& section) {
 
 std::vector<Vec> Positions(const Computed& section) {
     std::vector<Vec> positions;
-    for (const auto& v : section.vertices)
+    for (const auto& v : plandor::section::VerticesOf(section))
         positions.push_back({v.position.x, v.position.y, v.position.z});
     return positions;
 }
 
 std::vector<Place> Places(const Computed& section) {
     std::vector<Place> places;
-    for (const auto& v : section.vertices)
+    for (const auto& v : plandor::section::VerticesOf(section))
         places.push_back({v.place.name, v.place.toFirst, v.place.toSecond});
     return places;
 }
 
 mpq_class SquaredArea(const Computed& section) {
-    return section.squaredArea;
+    const auto* polygon = plandor::section::AreaOf(section);
+    return polygon != nullptr ? polygon->squaredArea : mpq_class(0);
 }
 
 // Our own exact vector arithmetic, so that no check leans on the library's.
@@ -195,7 +196,7 @@ std::string Check(const Points& points, std::int32_t cubeSize, Outcome& outcome)
         kind = zeros <= 4 ? touching[zeros] : "?";
     }
 
-    outcome = {KindOf(section), Positions(section), Places(section), SquaredArea(section)};
+    outcome = {KindName(section), Positions(section), Places(section), SquaredArea(section)};
     const std::vector<Vec>& v = outcome.vertices;
     const std::vector<Place>& places = outcome.places;
     const std::size_t size = v.size();
