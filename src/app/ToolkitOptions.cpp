@@ -11,8 +11,10 @@ struct OptionKind {
     bool takesValue;
 };
 
-// The options Qt 6.4 documents and takes out of argv itself, and no others: QGuiApplication's,
-// its two for X11, QApplication's, and the two grab options of Qt's debugging guide.
+// The options a Qt 6.4 application takes on X11: QGuiApplication's, its two for X11,
+// QApplication's and the two grab options of Qt's debugging guide; then what the X11 platform
+// reads as well (-title, -icon, -name, -visual), and -sync, which older Qt read and plandor has
+// always passed over.
 constexpr std::array kToolkitOptions = {
     OptionKind{u"platform", true},      OptionKind{u"platformpluginpath", true},
     OptionKind{u"platformtheme", true}, OptionKind{u"plugin", true},
@@ -22,7 +24,9 @@ constexpr std::array kToolkitOptions = {
     OptionKind{u"display", true},       OptionKind{u"geometry", true},
     OptionKind{u"style", true},         OptionKind{u"stylesheet", true},
     OptionKind{u"widgetcount", false},  OptionKind{u"nograb", false},
-    OptionKind{u"dograb", false},
+    OptionKind{u"dograb", false},       OptionKind{u"title", true},
+    OptionKind{u"icon", true},          OptionKind{u"name", true},
+    OptionKind{u"visual", true},        OptionKind{u"sync", false},
 };
 
 struct Match {

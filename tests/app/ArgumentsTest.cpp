@@ -59,23 +59,6 @@ const ArgumentsCase kArgumentsCases[] = {
      Action::Refuse,
      false,
      "plandor: neznámy argument „---platform“. Pomoc: plandor --help"},
-    // What Qt 6.4 no longer documents (-sync, which it no longer reads either) or only reads
-    // undocumented on X11 is refused like any unknown argument.
-    {{"UndocumentedSync"},
-     {"--sync"},
-     Action::Refuse,
-     false,
-     "plandor: neznámy argument „--sync“. Pomoc: plandor --help"},
-    {{"UndocumentedName"},
-     {"-name", "plandor"},
-     Action::Refuse,
-     false,
-     "plandor: neznámy argument „-name“. Pomoc: plandor --help"},
-    {{"UndocumentedTitle"},
-     {"-title=Rez"},
-     Action::Refuse,
-     false,
-     "plandor: neznámy argument „-title=Rez“. Pomoc: plandor --help"},
     {{"LoneDash"},
      {"-"},
      Action::Refuse,
@@ -111,7 +94,9 @@ const DocumentedOption kDocumentedOptions[] = {
     {{"display"}, true},       {{"geometry"}, true},
     {{"style"}, true},         {{"stylesheet"}, true},
     {{"widgetcount"}, false},  {{"nograb"}, false},
-    {{"dograb"}, false},
+    {{"dograb"}, false},       {{"title"}, true},
+    {{"icon"}, true},          {{"name"}, true},
+    {{"visual"}, true},        {{"sync"}, false},
 };
 
 class DocumentedOptionTest : public testing::TestWithParam<DocumentedOption> {};
@@ -186,7 +171,7 @@ struct RefusalCase : NamedCase {
 const RefusalCase kRefusalCases[] = {
     {{"Unknown"}, {"--nonsense"}, "--nonsense"},
     {{"UnknownAfterToolkitOption"}, {"--platform=offscreen", "--nonsense"}, "--nonsense"},
-    {{"UndocumentedToolkitOption"}, {"-sync"}, "-sync"},
+    {{"OptionOfOlderQt"}, {"-fn", "Sans"}, "-fn"},
 };
 
 class ProgramRefusalTest : public testing::TestWithParam<RefusalCase> {};
