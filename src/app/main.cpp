@@ -1,7 +1,7 @@
-#include "app/Arguments.h"
 #include "app/DisplayCheck.h"
 #include "app/FloatingPoint.h"
 #include "app/PlandorApplication.h"
+#include "app/WindowArguments.h"
 #include "feedback/ErrorBox.h"
 #include "sectionview/SectionPanel.h"
 #include "ui/TForm1.h"
@@ -18,15 +18,15 @@ int main(int argc, char** argv) {
     QStringList commandLine;
     for (int i = 1; i < argc; ++i)
         commandLine << QString::fromLocal8Bit(argv[i]);
-    const plandor::Arguments arguments = plandor::ParseArguments(commandLine);
+    const plandor::WindowArguments arguments = plandor::ParseArguments(commandLine);
     switch (arguments.action) {
-    case plandor::Arguments::Action::Help:
+    case plandor::WindowArguments::Action::Help:
         std::fputs(plandor::UsageText().toLocal8Bit().constData(), stdout);
         return 0;
-    case plandor::Arguments::Action::Refuse:
+    case plandor::WindowArguments::Action::Refuse:
         std::fprintf(stderr, "%s\n", arguments.message.toLocal8Bit().constData());
         return 2;
-    case plandor::Arguments::Action::Run:
+    case plandor::WindowArguments::Action::Run:
         break;
     }
     plandor::MaskFloatingPointExceptions();

@@ -6,7 +6,7 @@ namespace plandor {
 
 // What the command line asks for. It is read before the toolkit starts, so that --help and a
 // wrong argument are answered without a display; the toolkit's own options are passed over.
-struct Arguments {
+struct WindowArguments {
     enum class Action { Run, Help, Refuse };
     Action action = Action::Run;
     bool sectionMode = false; // --rez: the section outlined, named and saved from the window
@@ -15,7 +15,7 @@ struct Arguments {
 };
 
 // `arguments` without the program's name.
-Arguments ParseArguments(const QStringList& arguments);
+WindowArguments ParseArguments(const QStringList& arguments);
 
 // The short Slovak usage --help prints.
 QString UsageText();

@@ -1,4 +1,4 @@
-#include "app/Arguments.h"
+#include "app/WindowArguments.h"
 
 #include "support/NamedCase.h"
 
@@ -10,7 +10,7 @@
 namespace plandor {
 namespace {
 
-using Action = Arguments::Action;
+using Action = WindowArguments::Action;
 
 struct ArgumentsCase : NamedCase {
     QStringList arguments;
@@ -70,7 +70,7 @@ class ParseArgumentsTest : public testing::TestWithParam<ArgumentsCase> {};
 
 TEST_P(ParseArgumentsTest, GivesActionModeAndMessage) {
     const ArgumentsCase& c = GetParam();
-    const Arguments parsed = ParseArguments(c.arguments);
+    const WindowArguments parsed = ParseArguments(c.arguments);
     EXPECT_EQ(parsed.action, c.action);
     EXPECT_EQ(parsed.sectionMode, c.sectionMode);
     EXPECT_EQ(parsed.message.toStdString(), c.message);
@@ -118,7 +118,7 @@ TEST_P(DocumentedOptionTest, IsPassedOverInEverySpelling) {
             spellings = {{dashes + name}};
         for (const QStringList& spelling : spellings) {
             SCOPED_TRACE(spelling.join(u' ').toStdString());
-            const Arguments parsed = ParseArguments(spelling + QStringList{"--rez"});
+            const WindowArguments parsed = ParseArguments(spelling + QStringList{"--rez"});
             EXPECT_EQ(parsed.action, Action::Run);
             EXPECT_TRUE(parsed.sectionMode);
             EXPECT_EQ(parsed.forToolkit.join(u'|').toStdString(),

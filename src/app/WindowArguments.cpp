@@ -1,20 +1,20 @@
-#include "app/Arguments.h"
+#include "app/WindowArguments.h"
 
 #include "app/ToolkitOptions.h"
 
 namespace plandor {
 
-Arguments ParseArguments(const QStringList& arguments) {
+WindowArguments ParseArguments(const QStringList& arguments) {
     const CommandLine line = ReadCommandLine(arguments);
-    Arguments parsed;
+    WindowArguments parsed;
     for (const QString& argument : line.program) {
         if (argument == u"--help" || argument == u"-h") {
-            parsed.action = Arguments::Action::Help;
+            parsed.action = WindowArguments::Action::Help;
         } else if (argument == u"--rez") {
             parsed.sectionMode = true;
         } else {
             // The first unknown argument decides, even after --help: a typo is never ignored.
-            return {Arguments::Action::Refuse,
+            return {WindowArguments::Action::Refuse,
                     false,
                     QStringLiteral("plandor: neznámy argument „%1“. Pomoc: plandor --help")
                         .arg(argument),
