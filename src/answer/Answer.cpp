@@ -35,6 +35,7 @@ Measure::Precision PrecisionOf(const std::vector<section::Radical>& terms) {
 
 Measure MeasureOfRoots(const std::vector<Rational>& squares) {
     std::vector<section::Radical> terms;
+    terms.reserve(squares.size());
     for (const Rational& square : squares)
         terms.push_back(section::SquareRootOf(square));
     return {section::FormatRadicalSum(terms),

@@ -23,7 +23,7 @@ std::string SlovakDecimal(std::string digits, bool trimZeros) {
 } // namespace
 
 std::string FormatNumber(const section::Rational& value, Minus minus) {
-    const std::string text = section::FormatRational(value);
+    std::string text = section::FormatRational(value);
     if (minus == Minus::Typeset && text.front() == '-')
         return "−" + text.substr(1);
     return text;

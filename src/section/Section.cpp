@@ -143,6 +143,7 @@ Polygon Measure(std::vector<SectionVertex> vertices, const Rational& h) {
     Polygon polygon;
     const std::size_t n = vertices.size();
     std::vector<Point> corners;
+    corners.reserve(n);
     for (const SectionVertex& v : vertices)
         corners.push_back(v.position);
     Point twiceArea{0, 0, 0};
