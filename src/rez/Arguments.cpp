@@ -65,13 +65,26 @@ constexpr std::array<Option, 8> options{{
      [](RezArguments& a, const Value&) { a.figure.solution = true; }},
 }};
 
+// How many numbers were given, with the verb and the noun agreeing with the count as Slovak
+// needs: 1 číslo, 2 až 4 čísla, 5 a viac čísel.
+std::string NumbersGiven(std::size_t count) {
+    const std::string n = std::to_string(count);
+    if (count == 0)
+        return "nie je zadané žiadne číslo";
+    if (count == 1)
+        return "zadané je 1 číslo";
+    if (count <= 4)
+        return "zadané sú " + n + " čísla";
+    return "zadaných je " + n + " čísel";
+}
+
 // Checks that fit together only once everything has been read.
 std::optional<std::string> CheckTogether(const RezArguments& a,
                                          const std::vector<std::string>& given,
                                          std::size_t coordinates) {
     if (coordinates != 9)
-        return "Treba zadať 9 súradníc (X1 Y1 Z1 X2 Y2 Z2 X3 Y3 Z3), zadaných je " +
-               std::to_string(coordinates) + ".";
+        return "Treba zadať 9 súradníc (X1 Y1 Z1 X2 Y2 Z2 X3 Y3 Z3), " + NumbersGiven(coordinates) +
+               ".";
     const auto has = [&](std::string_view name) {
         return std::any_of(given.begin(), given.end(),
                            [&](const std::string& g) { return g == name; });
