@@ -4,7 +4,6 @@
 #include "figuremodel/SolutionText.h"
 
 #include <QFont>
-#include <QFontMetricsF>
 #include <QTextOption>
 
 #include <algorithm>
@@ -56,38 +55,16 @@ QPen LinePen(const FigureSegment& segment) {
     return pen;
 }
 
-// How far from its centre a box of half sizes (halfWidth, halfHeight) reaches along a unit
-// direction: a label's centre goes that far out from its anchor.
-double Reach(double halfWidth, double halfHeight, const FigurePoint& direction) {
-    const double alongX = std::abs(direction.x) > 0 ? halfWidth / std::abs(direction.x) : INFINITY;
-    const double alongY = std::abs(direction.y) > 0 ? halfHeight / std::abs(direction.y) : INFINITY;
-    return std::min(alongX, alongY);
-}
-
-void PaintLabel(QPainter& painter, const QPointF& anchor, const FigureLabel& label) {
-    const QFontMetricsF metrics(painter.font());
-    const QString text = QString::fromStdString(label.text);
-    const double width = metrics.horizontalAdvance(text);
-    const double height = metrics.capHeight();
-    const double gap = kLabelGapMm * kUnitsPerMm;
-    const double reach = Reach(width / 2 + gap, height / 2 + gap, label.direction);
-    // The figure's y goes up, the painter's down.
-    const QPointF centre(anchor.x() + reach * label.direction.x,
-                         anchor.y() - reach * label.direction.y);
-    painter.drawText(QPointF(centre.x() - width / 2, centre.y() + height / 2), text);
-}
-
 } // namespace
 
-void PaintFigure(QPainter& painter, const Figure& figure, const QRectF& areaMm,
+void PaintFigure(QPainter& painter, const Figure& figure, const QPointF& cornerMm,
                  double devicePerMm) {
     const MillimetreScale scale(painter, devicePerMm);
     painter.setRenderHint(QPainter::Antialiasing);
-    const FigureFrame frame(figure.bounds, areaMm.width(), areaMm.height());
+    // The figure's y goes up, the painter's down.
     const auto at = [&](const FigurePoint& point) {
-        const FigurePoint placed = frame.Place(point);
-        return QPointF((areaMm.left() + placed.x) * kUnitsPerMm,
-                       (areaMm.bottom() - placed.y) * kUnitsPerMm);
+        return QPointF((cornerMm.x() + point.x) * kUnitsPerMm,
+                       (cornerMm.y() + figure.sizeMm - point.y) * kUnitsPerMm);
     };
 
     painter.setPen(Qt::NoPen);
@@ -111,22 +88,34 @@ void PaintFigure(QPainter& painter, const Figure& figure, const QRectF& areaMm,
         }
     }
 
+    painter.setPen(QPen(Qt::black, kEdgeWidthMm * kUnitsPerMm, Qt::SolidLine, Qt::FlatCap));
+    for (const FigureArrow& arrow : figure.arrows)
+        painter.drawLine(at(arrow.tail), at(arrow.tip));
     painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    for (const FigureArrow& arrow : figure.arrows)
+        painter.drawPolygon(QPolygonF({at(arrow.head[0]), at(arrow.head[1]), at(arrow.head[2])}));
+
     for (const FigureMark& mark : figure.marks) {
-        const bool point = mark.role == MarkRole::DefiningPoint;
-        const double radius = (point ? kPointRadiusMm : kVertexRadiusMm) * kUnitsPerMm;
-        painter.setBrush(point ? QColor(Qt::black) : Colour(kSectionColour));
+        const bool vertex = mark.role == MarkRole::SectionVertex;
+        const double radius = (vertex ? kVertexRadiusMm : kPointRadiusMm) * kUnitsPerMm;
+        painter.setBrush(vertex ? Colour(kSectionColour) : QColor(Qt::black));
         painter.drawEllipse(at(mark.at), radius, radius);
     }
 
+    // The model placed each text for this font's widths; its baseline starts at `origin`.
     painter.setPen(Qt::black);
-    painter.setFont(Font(kLabelSizeMm));
-    for (const FigureLabel& label : figure.labels)
-        PaintLabel(painter, at(label.anchor), label);
+    QFont font = Font(kLabelSizeMm);
+    font.setKerning(false); // the model's widths have none
+    painter.setFont(font);
+    for (const std::vector<FigureLabel>* texts : {&figure.labels, &figure.notes}) {
+        for (const FigureLabel& label : *texts)
+            painter.drawText(at(label.origin), QString::fromStdString(label.text));
+    }
 }
 
-void PaintWorksheet(QPainter& painter, const answer::Answer& answer, const Figure& figure,
-                    const FigureRequest& request, double devicePerMm) {
+void PaintWorksheet(QPainter& painter, const answer::Answer& answer, const FigureRequest& request,
+                    double devicePerMm) {
     constexpr double kPageWidthMm = 210, kPageHeightMm = 297, kMarginMm = 20;
     constexpr double kLargestFigureMm = 120, kSmallestFigureMm = 50, kBelowFigureMm = 4;
     struct Paragraph {
@@ -173,8 +162,8 @@ void PaintWorksheet(QPainter& painter, const answer::Answer& answer, const Figur
 
     for (const Paragraph& paragraph : task)
         top += lay(paragraph, true);
-    PaintFigure(painter, figure, QRectF((kPageWidthMm - figureMm) / 2, top, figureMm, figureMm),
-                devicePerMm);
+    PaintFigure(painter, BuildFigure(answer, request.solution, figureMm),
+                QPointF((kPageWidthMm - figureMm) / 2, top), devicePerMm);
     top += figureMm + kBelowFigureMm;
     for (const Paragraph& paragraph : solution)
         top += lay(paragraph, true);

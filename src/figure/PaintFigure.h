@@ -5,17 +5,19 @@
 #include "figuremodel/FigureRequest.h"
 
 #include <QPainter>
-#include <QRectF>
+#include <QPointF>
 
 namespace plandor::figure {
 
-// Draws the figure into `areaMm`, a rectangle in millimetres on a painter whose device has
-// `devicePerMm` units to the millimetre, so lines and labels keep their size on every device.
-void PaintFigure(QPainter& painter, const Figure& figure, const QRectF& areaMm, double devicePerMm);
+// Draws the figure at its size with its top left corner at `cornerMm`, in millimetres on a
+// painter whose device has `devicePerMm` units to the millimetre, so lines and labels keep their
+// size on every device.
+void PaintFigure(QPainter& painter, const Figure& figure, const QPointF& cornerMm,
+                 double devicePerMm);
 
-// An A4 worksheet: the task, the points, `figure` (the section's, built for `request`) and,
-// when asked for, the solution.
-void PaintWorksheet(QPainter& painter, const answer::Answer& answer, const Figure& figure,
-                    const FigureRequest& request, double devicePerMm);
+// An A4 worksheet: the task, the points, the section's figure (built for `request` at the size
+// the text leaves it) and, when asked for, the solution.
+void PaintWorksheet(QPainter& painter, const answer::Answer& answer, const FigureRequest& request,
+                    double devicePerMm);
 
 } // namespace plandor::figure

@@ -40,12 +40,11 @@ bool PaintSvg(const Figure& figure, QSaveFile& file) {
     QPainter painter;
     if (!painter.begin(&generator))
         return false;
-    PaintFigure(painter, figure, QRectF(0, 0, kFigureSizeMm, kFigureSizeMm), kSvgDpi / kMmPerInch);
+    PaintFigure(painter, figure, QPointF(0, 0), kSvgDpi / kMmPerInch);
     return painter.end();
 }
 
-bool PaintPdf(const answer::Answer& answer, const Figure& figure, const FigureRequest& request,
-              QSaveFile& file) {
+bool PaintPdf(const answer::Answer& answer, const FigureRequest& request, QSaveFile& file) {
     QPdfWriter writer(&file);
     writer.setTitle(QStringLiteral("Rez kocky"));
     writer.setResolution(kPdfDpi);
@@ -54,7 +53,7 @@ bool PaintPdf(const answer::Answer& answer, const Figure& figure, const FigureRe
     QPainter painter;
     if (!painter.begin(&writer))
         return false;
-    PaintWorksheet(painter, answer, figure, request, kPdfDpi / kMmPerInch);
+    PaintWorksheet(painter, answer, request, kPdfDpi / kMmPerInch);
     return painter.end();
 }
 
@@ -67,7 +66,7 @@ bool PaintPng(const Figure& figure, int dpi, QSaveFile& file) {
     image.fill(Qt::white);
     {
         QPainter painter(&image);
-        PaintFigure(painter, figure, QRectF(0, 0, kFigureSizeMm, kFigureSizeMm), dpi / kMmPerInch);
+        PaintFigure(painter, figure, QPointF(0, 0), dpi / kMmPerInch);
     }
     return image.save(&file, "PNG");
 }
@@ -101,7 +100,7 @@ std::optional<std::string> WriteFigure(const answer::Answer& answer, const Figur
             written = PaintSvg(figure, file);
             break;
         case FigureFormat::Pdf:
-            written = PaintPdf(answer, figure, request, file);
+            written = PaintPdf(answer, request, file);
             break;
         case FigureFormat::Png:
             written = PaintPng(figure, request.dpi, file);

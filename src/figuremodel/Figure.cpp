@@ -1,5 +1,8 @@
 #include "figuremodel/Figure.h"
 
+#include "answer/Format.h"
+#include "figuremodel/LabelFont.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -57,108 +60,16 @@ double Length(const FigurePoint& v) {
     return std::hypot(v.x, v.y);
 }
 
-FigurePoint ClosestPoint(const FigurePoint& p, const FigureSegment& segment) {
-    const FigurePoint along = Difference(segment.to, segment.from);
-    const FigurePoint offset = Difference(p, segment.from);
-    const double squared = along.x * along.x + along.y * along.y;
-    const double t = squared > 0
-                         ? std::clamp((offset.x * along.x + offset.y * along.y) / squared, 0.0, 1.0)
-                         : 0.0;
-    return {segment.from.x + t * along.x, segment.from.y + t * along.y};
+FigurePoint Sum(const FigurePoint& a, const FigurePoint& b) {
+    return {a.x + b.x, a.y + b.y};
 }
 
-// Distances that matter when placing a label: `same` for one place, `near` about a label's size.
-struct Closeness {
-    double same, near;
-};
-
-// The directions already taken at an anchor: the lines through it (one way from an end, both
-// ways through the middle), the lines, points and labels close to it.
-std::vector<double> TakenAngles(const FigurePoint& anchor, const Figure& figure,
-                                const Closeness& closeness) {
-    std::vector<double> angles;
-    const auto toward = [&](const FigurePoint& target) {
-        const FigurePoint v = Difference(target, anchor);
-        angles.push_back(std::atan2(v.y, v.x));
-    };
-    const auto distance = [&](const FigurePoint& p) { return Length(Difference(p, anchor)); };
-    const auto close = [&](const FigurePoint& p) {
-        return distance(p) > closeness.same && distance(p) < closeness.near;
-    };
-    for (const FigureSegment& segment : figure.segments) {
-        if (Length(Difference(segment.to, segment.from)) <= closeness.same)
-            continue;
-        const FigurePoint closest = ClosestPoint(anchor, segment);
-        if (distance(closest) <= closeness.same) {
-            if (distance(segment.to) > closeness.same)
-                toward(segment.to);
-            if (distance(segment.from) > closeness.same)
-                toward(segment.from);
-        } else if (close(closest)) {
-            toward(closest);
-        }
-    }
-    for (const FigureMark& mark : figure.marks) {
-        if (close(mark.at))
-            toward(mark.at);
-    }
-    // Where a label's text lies, roughly.
-    for (const FigureLabel& label : figure.labels) {
-        const FigurePoint text{label.anchor.x + label.direction.x * closeness.near / 2,
-                               label.anchor.y + label.direction.y * closeness.near / 2};
-        if (distance(text) < closeness.near)
-            toward(text);
-    }
-    return angles;
+FigurePoint Scaled(const FigurePoint& v, double factor) {
+    return {v.x * factor, v.y * factor};
 }
 
-// The middle of the widest free angle at the anchor. Between equally wide ones the one pointing
-// further away from the cube's centre wins, so labels go outside the cube, then the one further
-// left, so the choice never depends on rounding.
-FigurePoint LabelDirection(const FigurePoint& anchor, const Figure& figure,
-                           const Closeness& closeness) {
-    const double tolerance = closeness.same;
-    std::vector<double> angles = TakenAngles(anchor, figure, closeness);
-    const double away = std::atan2(anchor.y, anchor.x);
-    if (angles.empty())
-        return Length(anchor) > tolerance
-                   ? FigurePoint{std::cos(away), std::sin(away)}
-                   : FigurePoint{std::numbers::sqrt2 / 2, std::numbers::sqrt2 / 2};
-    std::ranges::sort(angles);
-    const double fullTurn = 2 * std::numbers::pi;
-    const double same = 1e-9;
-    FigurePoint best;
-    double bestGap = -1, bestAway = 0;
-    for (std::size_t i = 0; i < angles.size(); ++i) {
-        const double next = i + 1 < angles.size() ? angles[i + 1] : angles.front() + fullTurn;
-        const double gap = next - angles[i];
-        const double middle = angles[i] + gap / 2;
-        const FigurePoint direction{std::cos(middle), std::sin(middle)};
-        const double outward = Length(anchor) > tolerance ? std::cos(middle - away) : 0.0;
-        const bool wider = gap > bestGap + same;
-        const bool asWide = std::abs(gap - bestGap) <= same;
-        const bool moreOutward = outward > bestAway + same;
-        const bool asOutward = std::abs(outward - bestAway) <= same;
-        if (wider || (asWide && (moreOutward || (asOutward && direction.x < best.x - same)))) {
-            best = direction;
-            bestGap = gap;
-            bestAway = outward;
-        }
-    }
-    return best;
-}
-
-FigureBounds BoundsOf(const Figure& figure) {
-    std::vector<FigurePoint> points;
-    for (const FigureSegment& segment : figure.segments) {
-        points.push_back(segment.from);
-        points.push_back(segment.to);
-    }
-    for (const std::vector<FigurePoint>& fill : figure.fills)
-        points.insert(points.end(), fill.begin(), fill.end());
-    for (const FigureMark& mark : figure.marks)
-        points.push_back(mark.at);
-    FigureBounds bounds{points.front().x, points.front().y, points.front().x, points.front().y};
+FigureBox BoundsOf(const std::vector<FigurePoint>& points) {
+    FigureBox bounds{points.front().x, points.front().y, points.front().x, points.front().y};
     for (const FigurePoint& p : points) {
         bounds.left = std::min(bounds.left, p.x);
         bounds.right = std::max(bounds.right, p.x);
@@ -168,6 +79,236 @@ FigureBounds BoundsOf(const Figure& figure) {
     return bounds;
 }
 
+FigureBox Grown(const FigureBox& box, double by) {
+    return {box.left - by, box.bottom - by, box.right + by, box.top + by};
+}
+
+bool Holds(const FigureBox& box, const FigurePoint& p) {
+    return p.x >= box.left && p.x <= box.right && p.y >= box.bottom && p.y <= box.top;
+}
+
+bool Overlap(const FigureBox& a, const FigureBox& b) {
+    return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
+}
+
+// Whether the segment meets the box: the part of it between the box's sides, found by
+// clipping its parameter to each pair of sides in turn, is not empty.
+bool Crosses(const FigureBox& box, const FigurePoint& from, const FigurePoint& to) {
+    double enter = 0, leave = 1;
+    const auto clip = [&](double start, double change, double low, double high) {
+        if (change == 0)
+            return start >= low && start <= high;
+        double first = (low - start) / change, second = (high - start) / change;
+        if (first > second)
+            std::swap(first, second);
+        enter = std::max(enter, first);
+        leave = std::min(leave, second);
+        return enter <= leave;
+    };
+    return clip(from.x, to.x - from.x, box.left, box.right) &&
+           clip(from.y, to.y - from.y, box.bottom, box.top);
+}
+
+// How far from its centre a box of half sizes (halfWidth, halfHeight) reaches along a unit
+// direction.
+double Reach(double halfWidth, double halfHeight, const FigurePoint& direction) {
+    const double alongX = direction.x != 0 ? halfWidth / std::abs(direction.x) : INFINITY;
+    const double alongY = direction.y != 0 ? halfHeight / std::abs(direction.y) : INFINITY;
+    return std::min(alongX, alongY);
+}
+
+// Fits the picture into the figure: one scale, and a point of the picture put at the figure's
+// centre. The cube keeps at least half of the figure's width; points beyond the room left by
+// the margins are then out of the picture, and the cube keeps clear of the border, so that
+// their arrows in the margin and their labels have room.
+class Frame {
+public:
+    Frame(const FigureBox& cube, const FigureBox& all, double sizeMm)
+        : sizeMm_(sizeMm), room_(Grown({0, 0, sizeMm, sizeMm}, -kFigureMarginMm)) {
+        constexpr double kClearanceMm = 10;
+        const double room = sizeMm - 2 * kFigureMarginMm;
+        const double extent = std::max(all.right - all.left, all.top - all.bottom);
+        // A cube of size 0 with every point at its centre is one point: any scale shows it.
+        if (extent > 0)
+            scale_ = room / extent;
+        centre_ = Centre(all);
+        const double cubeWidth = cube.right - cube.left;
+        if (cubeWidth == 0 || scale_ * cubeWidth >= sizeMm / 2)
+            return;
+        scale_ = sizeMm / 2 / cubeWidth;
+        // The middle of everything, moved only as far as keeps the cube clear of the border.
+        const double clearance = std::min(kClearanceMm, (room - sizeMm / 2) / 2);
+        const double reach = (room / 2 - clearance) / scale_;
+        const auto middle = [&](double wanted, double cubeLow, double cubeHigh) {
+            return std::clamp(wanted, cubeHigh - reach,
+                              std::max(cubeHigh - reach, cubeLow + reach));
+        };
+        centre_ = {middle(centre_.x, cube.left, cube.right),
+                   middle(centre_.y, cube.bottom, cube.top)};
+    }
+
+    FigurePoint Place(const FigurePoint& point) const {
+        return {sizeMm_ / 2 + scale_ * (point.x - centre_.x),
+                sizeMm_ / 2 + scale_ * (point.y - centre_.y)};
+    }
+
+    // Whether a placed point is in the room inside the margins, as every line is.
+    bool InRoom(const FigurePoint& placed) const { return Holds(Grown(room_, 1e-6), placed); }
+
+    // The arrow from the room's border to the figure's, on the way from a placed point in the
+    // room to one beyond it.
+    FigureArrow ArrowOut(const FigurePoint& inside, const FigurePoint& beyond) const {
+        const FigurePoint way = Difference(beyond, inside);
+        const FigurePoint along = Scaled(way, 1 / Length(way));
+        const FigurePoint tail = Exit(inside, along, room_);
+        const FigurePoint tip = Exit(inside, along, Grown({0, 0, sizeMm_, sizeMm_}, -kLabelGapMm));
+        const FigurePoint across{-along.y, along.x};
+        const FigurePoint base = Difference(tip, Scaled(along, kArrowHeadMm));
+        return {tail,
+                tip,
+                {tip, Sum(base, Scaled(across, kArrowHeadMm / 2)),
+                 Difference(base, Scaled(across, kArrowHeadMm / 2))}};
+    }
+
+private:
+    static FigurePoint Centre(const FigureBox& box) {
+        return {(box.left + box.right) / 2, (box.bottom + box.top) / 2};
+    }
+
+    // Where the ray from a point inside the box leaves it.
+    static FigurePoint Exit(const FigurePoint& start, const FigurePoint& along,
+                            const FigureBox& box) {
+        const auto exit = [](double from, double change, double low, double high) -> double {
+            if (change == 0)
+                return INFINITY;
+            return ((change > 0 ? high : low) - from) / change;
+        };
+        const double t = std::min(exit(start.x, along.x, box.left, box.right),
+                                  exit(start.y, along.y, box.bottom, box.top));
+        return Sum(start, Scaled(along, t));
+    }
+
+    double sizeMm_;
+    double scale_ = 1;
+    FigurePoint centre_;
+    FigureBox room_;
+};
+
+// What a label's place costs, in the order that matters: leaving the figure, covering another
+// text, crossing a line or a mark, coming close to a line, then lying far from its anchor or
+// turned from the way it is best read.
+constexpr double kLeavesFigure = 1e6, kCoversText = 1e5, kCrossesLine = 1e3, kTouchesLine = 30,
+                 kFurther = 20, kTurned = 10;
+
+class LabelPlacer {
+public:
+    explicit LabelPlacer(Figure& figure) : figure_(figure) {}
+
+    // Places the text beside the anchor at the cheapest of the places tried all round it, on
+    // rings ever further out; of free places, the nearest one in the direction `preferred`.
+    void Place(const std::string& text, const FigurePoint& anchor, const FigurePoint& preferred) {
+        const TextSize size = LabelTextSize(text);
+        const double width = size.width * kLabelSizeMm;
+        const double ascent = size.ascent * kLabelSizeMm, descent = size.descent * kLabelSizeMm;
+        constexpr int kRings = 8, kTurns = 36;
+        FigureLabel best{text, anchor, {}, {}};
+        double bestCost = INFINITY;
+        for (int ring = 0; ring < kRings; ++ring) {
+            const double gap = kLabelGapMm + ring * kLabelSizeMm / 2;
+            for (int turn = 0; turn < kTurns; ++turn) {
+                const double angle = 2 * std::numbers::pi * turn / kTurns;
+                const FigurePoint direction{std::cos(angle), std::sin(angle)};
+                const double reach =
+                    Reach(width / 2 + gap, (ascent + descent) / 2 + gap, direction);
+                const FigurePoint centre = Sum(anchor, Scaled(direction, reach));
+                const FigurePoint origin{centre.x - width / 2,
+                                         centre.y - (ascent + descent) / 2 + descent};
+                const FigureBox box{origin.x, origin.y - descent, origin.x + width,
+                                    origin.y + ascent};
+                const double facing = direction.x * preferred.x + direction.y * preferred.y;
+                const double cost = Cost(box) + ring * kFurther + (1 - facing) * kTurned;
+                if (cost < bestCost) {
+                    bestCost = cost;
+                    best.origin = origin;
+                    best.box = box;
+                }
+            }
+        }
+        figure_.labels.push_back(best);
+    }
+
+private:
+    double Cost(const FigureBox& box) const {
+        double cost = 0;
+        if (!Holds(FigureBox{0, 0, figure_.sizeMm, figure_.sizeMm}, {box.left, box.bottom}) ||
+            !Holds(FigureBox{0, 0, figure_.sizeMm, figure_.sizeMm}, {box.right, box.top}))
+            cost += kLeavesFigure;
+        for (const std::vector<FigureLabel>* texts : {&figure_.labels, &figure_.notes}) {
+            for (const FigureLabel& other : *texts) {
+                if (Overlap(Grown(box, kLabelGapMm / 2), other.box))
+                    cost += kCoversText;
+            }
+        }
+        const auto line = [&](const FigurePoint& from, const FigurePoint& to) {
+            if (Crosses(box, from, to))
+                cost += kCrossesLine;
+            else if (Crosses(Grown(box, kLabelGapMm / 2), from, to))
+                cost += kTouchesLine;
+        };
+        for (const FigureSegment& segment : figure_.segments)
+            line(segment.from, segment.to);
+        for (const FigureArrow& arrow : figure_.arrows) {
+            line(arrow.tail, arrow.tip);
+            line(arrow.head[1], arrow.head[2]);
+        }
+        for (const FigureMark& mark : figure_.marks) {
+            if (Holds(Grown(box, kPointRadiusMm), mark.at))
+                cost += kCrossesLine;
+        }
+        return cost;
+    }
+
+    Figure& figure_;
+};
+
+// Everything named at one place of space: the given points' names first ("X = A"), the eight
+// vertices of a cube of size 0 shortened to "A = B = … = H".
+struct NamedPlace {
+    section::Point position;
+    std::vector<std::string> given, others;
+
+    std::string Text() const {
+        std::vector<std::string> names = given;
+        const bool wholeCube = others.size() >= 8 && others[0] == "A" && others[7] == "H";
+        if (wholeCube)
+            names.insert(names.end(), {"A", "B", "…", "H"});
+        names.insert(names.end(), others.begin() + (wholeCube ? 8 : 0), others.end());
+        std::string text;
+        for (const std::string& name : names)
+            text += (text.empty() ? "" : " = ") + name;
+        return text;
+    }
+};
+
+class NamedPlaces {
+public:
+    void Add(const section::Point& position, const std::string& name, bool given) {
+        auto place = std::ranges::find_if(places_, [&](const NamedPlace& p) {
+            return p.position.x == position.x && p.position.y == position.y &&
+                   p.position.z == position.z;
+        });
+        if (place == places_.end())
+            place = places_.insert(places_.end(), {position, {}, {}});
+        if (std::ranges::find(place->given, name) != place->given.end() ||
+            std::ranges::find(place->others, name) != place->others.end())
+            return;
+        (given ? place->given : place->others).push_back(name);
+    }
+    const std::vector<NamedPlace>& All() const { return places_; }
+
+private:
+    std::vector<NamedPlace> places_;
+};
 } // namespace
 
 FigurePoint Project(const Point& point) {
@@ -190,59 +331,99 @@ bool Seen(const std::string& name) {
 
 } // namespace
 
-Figure BuildFigure(const answer::Answer& answer, bool solution) {
+Figure BuildFigure(const answer::Answer& answer, bool solution, double sizeMm) {
     const section::Problem& problem = answer.problem;
+    std::vector<FigurePoint> corners, given;
+    for (int vertex = 0; vertex < 8; ++vertex)
+        corners.push_back(Project(CubeVertex(vertex, problem.cubeSize)));
+    for (const section::IntegerPoint& point : problem.points)
+        given.push_back(Project(section::ToPoint(point)));
+    std::vector<FigurePoint> all = corners;
+    all.insert(all.end(), given.begin(), given.end());
+    const Frame frame(BoundsOf(corners), BoundsOf(all), sizeMm);
+    const FigureBox cubeBox = BoundsOf(corners);
+    const FigurePoint cubeCentre =
+        frame.Place({(cubeBox.left + cubeBox.right) / 2, (cubeBox.bottom + cubeBox.top) / 2});
+
     Figure figure;
-    for (const Edge& edge : CubeEdges()) {
-        figure.segments.push_back({Project(CubeVertex(edge.from, problem.cubeSize)),
-                                   Project(CubeVertex(edge.to, problem.cubeSize)),
-                                   LineRole::CubeEdge,
-                                   Seen(EdgeName(edge)) ? LineStyle::Visible : LineStyle::Hidden});
+    figure.sizeMm = sizeMm;
+    const bool cubeIsPoint = problem.cubeSize == 0;
+    if (cubeIsPoint) {
+        figure.marks.push_back({cubeCentre, MarkRole::CubePoint});
+        const std::string note = "Kocka je jediný bod.";
+        const TextSize size = LabelTextSize(note);
+        const FigurePoint origin{(sizeMm - size.width * kLabelSizeMm) / 2,
+                                 sizeMm - kLabelGapMm - size.ascent * kLabelSizeMm};
+        figure.notes.push_back({note,
+                                origin,
+                                origin,
+                                {origin.x, origin.y - size.descent * kLabelSizeMm,
+                                 sizeMm - origin.x, sizeMm - kLabelGapMm}});
+    } else {
+        for (const Edge& edge : CubeEdges()) {
+            figure.segments.push_back(
+                {frame.Place(corners[static_cast<std::size_t>(edge.from)]),
+                 frame.Place(corners[static_cast<std::size_t>(edge.to)]), LineRole::CubeEdge,
+                 Seen(EdgeName(edge)) ? LineStyle::Visible : LineStyle::Hidden});
+        }
     }
 
     const std::vector<answer::NamedVertex>& vertices = answer.vertices;
     if (solution) {
-        std::vector<FigurePoint> corners;
-        corners.reserve(vertices.size());
+        std::vector<FigurePoint> placed;
+        placed.reserve(vertices.size());
         for (const answer::NamedVertex& vertex : vertices)
-            corners.push_back(Project(vertex.position));
+            placed.push_back(frame.Place(Project(vertex.position)));
         if (answer.area)
-            figure.fills.push_back(corners);
+            figure.fills.push_back(placed);
         // A side on an edge is seen with the edge; one inside a face, with the face.
         for (std::size_t i = 0; i < answer.sides.size(); ++i) {
             const answer::NamedSide& side = answer.sides[i];
             const bool seen = Seen(side.edge.empty() ? side.face : side.edge);
-            figure.segments.push_back({corners[i], corners[(i + 1) % corners.size()],
+            figure.segments.push_back({placed[i], placed[(i + 1) % placed.size()],
                                        LineRole::SectionSide,
                                        seen ? LineStyle::Visible : LineStyle::Hidden});
         }
-        for (const FigurePoint& corner : corners)
+        for (const FigurePoint& corner : placed)
             figure.marks.push_back({corner, MarkRole::SectionVertex});
     }
-    for (const section::IntegerPoint& point : problem.points)
-        figure.marks.push_back({Project(section::ToPoint(point)), MarkRole::DefiningPoint});
-    figure.bounds = BoundsOf(figure);
+    for (const FigurePoint& point : given) {
+        if (frame.InRoom(frame.Place(point)))
+            figure.marks.push_back({frame.Place(point), MarkRole::DefiningPoint});
+    }
 
-    const double extent = std::max(
-        {figure.bounds.right - figure.bounds.left, figure.bounds.top - figure.bounds.bottom, 1.0});
-    // A label with its gap is about 6 % of the drawn figure's size.
-    const Closeness closeness{extent * 1e-9, extent * 0.06};
-    const auto label = [&](const std::string& text, const Point& at) {
-        const FigurePoint anchor = Project(at);
-        figure.labels.push_back({text, anchor, LabelDirection(anchor, figure, closeness)});
-    };
+    NamedPlaces places;
     for (int vertex = 0; vertex < 8; ++vertex)
-        label(std::string(1, section::VertexName(vertex)), CubeVertex(vertex, problem.cubeSize));
+        places.Add(CubeVertex(vertex, problem.cubeSize),
+                   std::string(1, section::VertexName(vertex)), false);
     for (std::size_t i = 0; i < problem.points.size(); ++i)
-        label(problem.names[i], section::ToPoint(problem.points[i]));
+        places.Add(section::ToPoint(problem.points[i]), problem.names[i], true);
     if (solution) {
-        // A vertex that is a cube vertex or a given point is labelled already.
-        for (const answer::NamedVertex& vertex : vertices) {
-            const bool labelled = std::ranges::any_of(
-                figure.labels, [&](const FigureLabel& given) { return given.text == vertex.name; });
-            if (!labelled)
-                label(vertex.name, vertex.position);
+        for (const answer::NamedVertex& vertex : vertices)
+            places.Add(vertex.position, vertex.name, false);
+    }
+    // A place beyond the room gets its arrow, and its label there, with its coordinates.
+    std::vector<std::pair<std::string, FigurePoint>> texts;
+    for (const NamedPlace& place : places.All()) {
+        const FigurePoint placed = frame.Place(Project(place.position));
+        if (frame.InRoom(placed)) {
+            texts.emplace_back(place.Text(), placed);
+            continue;
         }
+        figure.arrows.push_back(frame.ArrowOut(cubeCentre, placed));
+        texts.emplace_back(place.Text() +
+                               answer::FormatPoint(place.position, answer::Minus::Typeset),
+                           figure.arrows.back().tail);
+    }
+    LabelPlacer placer(figure);
+    for (const auto& [text, anchor] : texts) {
+        // Labels go outside the cube, away from its centre; one at the centre goes up right.
+        const FigurePoint away = Difference(anchor, cubeCentre);
+        const double distance = Length(away);
+        placer.Place(text, anchor,
+                     distance > 1e-6
+                         ? Scaled(away, 1 / distance)
+                         : FigurePoint{std::numbers::sqrt2 / 2, std::numbers::sqrt2 / 2});
     }
     return figure;
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "figuremodel/Figure.h"
-
 namespace plandor::figure {
 
 // How a worksheet figure looks, in millimetres, the same in every format: thin black cube
@@ -16,6 +14,7 @@ inline constexpr double kPointRadiusMm = 0.75;  // a defining point
 inline constexpr double kVertexRadiusMm = 0.55; // a section vertex
 inline constexpr double kLabelSizeMm = 3.6;     // the height of the label font
 inline constexpr double kLabelGapMm = 1.2;      // between an anchor and its label
+inline constexpr double kArrowHeadMm = 2.4;     // towards a point beyond the border
 
 struct Rgb {
     int red, green, blue;
@@ -23,17 +22,5 @@ struct Rgb {
 inline constexpr Rgb kSectionColour{31, 78, 156};
 inline constexpr Rgb kFillColour{127, 170, 224};
 inline constexpr double kFillOpacity = 0.35;
-
-// Fits a figure into a rectangle of the given size: uniform scale, centred, a margin kept
-// free for labels. Places figure points in millimetres from the rectangle's bottom left, y up.
-class FigureFrame {
-public:
-    FigureFrame(const FigureBounds& bounds, double widthMm, double heightMm);
-    FigurePoint Place(const FigurePoint& point) const;
-
-private:
-    double scale_ = 1;
-    FigurePoint offset_;
-};
 
 } // namespace plandor::figure

@@ -3,8 +3,6 @@
 #include "figuremodel/FigureStyle.h"
 
 #include <charconv>
-#include <cmath>
-#include <numbers>
 
 namespace plandor::figure {
 
@@ -28,6 +26,24 @@ std::string RgbText(const Rgb& colour) {
            std::to_string(colour.blue);
 }
 
+// A label's text as TeX reads it: the typeset minus and the ellipsis as TeX writes them; letters
+// with Slovak accents are left to LaTeX's UTF-8 input.
+std::string TexText(const std::string& text) {
+    std::string tex;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text.compare(i, 3, "\u2212") == 0) {
+            tex += "$-$";
+            i += 2;
+        } else if (text.compare(i, 3, "\u2026") == 0) {
+            tex += "\\ldots{}";
+            i += 2;
+        } else {
+            tex += text[i];
+        }
+    }
+    return tex;
+}
+
 std::string LineOptions(const FigureSegment& segment) {
     const bool edge = segment.role == LineRole::CubeEdge;
     std::string options = std::string(edge ? "edge" : "side");
@@ -39,11 +55,9 @@ std::string LineOptions(const FigureSegment& segment) {
 } // namespace
 
 std::string TikzPicture(const Figure& figure) {
-    const FigureFrame frame(figure.bounds, kFigureSizeMm, kFigureSizeMm);
     const auto at = [&](const FigurePoint& point) {
-        const FigurePoint placed = frame.Place(point);
         std::string text = "(";
-        text.append(Number(placed.x)).append(",").append(Number(placed.y)).append(")");
+        text.append(Number(point.x)).append(",").append(Number(point.y)).append(")");
         return text;
     };
     // One page the picture's size; standalone.cls is not part of the base TeX packages.
@@ -89,18 +103,24 @@ std::string TikzPicture(const Figure& figure) {
                        at(segment.to) + ";\n";
         }
     }
-    for (const FigureMark& mark : figure.marks) {
-        const bool point = mark.role == MarkRole::DefiningPoint;
-        tex += "\\fill[" + std::string(point ? "black" : "sectionside") + "] " + at(mark.at) +
-               " circle[radius=" + Millimetres(point ? kPointRadiusMm : kVertexRadiusMm) + "];\n";
+    for (const FigureArrow& arrow : figure.arrows) {
+        tex += "\\draw[edge] " + at(arrow.tail) + " -- " + at(arrow.tip) + ";\n";
+        tex += "\\fill " + at(arrow.head[0]) + " -- " + at(arrow.head[1]) + " -- " +
+               at(arrow.head[2]) + " -- cycle;\n";
     }
-    // A node's anchor at an angle is the point of its border that way; the label's text lies
-    // the opposite way from it.
-    for (const FigureLabel& label : figure.labels) {
-        const double angle =
-            std::atan2(label.direction.y, label.direction.x) * 180 / std::numbers::pi + 180;
-        tex += "\\node[tag, anchor=" + Number(angle) + "] at " + at(label.anchor) + " {" +
-               label.text + "};\n";
+    for (const FigureMark& mark : figure.marks) {
+        const bool vertex = mark.role == MarkRole::SectionVertex;
+        tex += "\\fill[" + std::string(vertex ? "sectionside" : "black") + "] " + at(mark.at) +
+               " circle[radius=" + Millimetres(vertex ? kVertexRadiusMm : kPointRadiusMm) + "];\n";
+    }
+    // TeX's letters are narrower than the model's: each text is centred in its box, on its
+    // baseline.
+    for (const std::vector<FigureLabel>* texts : {&figure.labels, &figure.notes}) {
+        for (const FigureLabel& label : *texts) {
+            tex += "\\node[tag, inner sep=0, anchor=base] at " +
+                   at({(label.box.left + label.box.right) / 2, label.origin.y}) + " {" +
+                   TexText(label.text) + "};\n";
+        }
     }
     tex += "\\end{tikzpicture}\n\\end{document}\n";
     return tex;

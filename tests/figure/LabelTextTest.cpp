@@ -1,10 +1,18 @@
+#include "figure/WriteFigure.h"
 #include "figuremodel/LabelFont.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
+#include <QFile>
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 namespace plandor::figure {
 namespace {
@@ -50,6 +58,54 @@ TEST(LabelText, CountsAnUnknownCharacterAsAFullEm) {
     EXPECT_DOUBLE_EQ(LabelTextSize("\u4e2d").width, 1.0);
     EXPECT_DOUBLE_EQ(LabelTextSize("\xff").width, 1.0);
 }
+
+struct FigureCase {
+    const char* name;
+    std::array<section::IntegerPoint, 3> points;
+    std::int32_t cubeSize;
+};
+
+// Figures whose labels hold more than letters: a typeset minus, an ellipsis, a note.
+const FigureCase kFigures[] = {
+    {"FarPoints", {{{INT32_MIN, 0, 0}, {0, INT32_MAX, 0}, {0, 0, -50}}}, 4},
+    {"CubeOfSizeZero", {{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}}, 0},
+};
+
+class FigureTexts : public ::testing::TestWithParam<FigureCase> {
+protected:
+    std::string Written(FigureFormat format, const QString& name) const {
+        const std::string path = folder_.filePath(name).toStdString();
+        const FigureCase& c = GetParam();
+        EXPECT_EQ(WriteFigure(answer::Solve({c.points, c.cubeSize}), {true, 100}, format, path)
+                      .value_or(""),
+                  "");
+        return path;
+    }
+
+    QTemporaryDir folder_;
+};
+
+TEST_P(FigureTexts, TikzCompilesWithPdflatex) {
+    const QString pdflatex = QStandardPaths::findExecutable(QStringLiteral("pdflatex"));
+    if (pdflatex.isEmpty())
+        GTEST_SKIP() << "pdflatex is not installed";
+    const std::string path = Written(FigureFormat::Tikz, QStringLiteral("rez.tex"));
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(pdflatex,
+                  {QStringLiteral("-interaction=nonstopmode"), QStringLiteral("-halt-on-error"),
+                   QStringLiteral("-no-shell-escape"), QStringLiteral("-output-directory"),
+                   folder_.path(), QString::fromStdString(path)});
+    ASSERT_TRUE(process.waitForFinished(120'000));
+    EXPECT_EQ(process.exitCode(), 0) << process.readAll().toStdString();
+    // TeX leaves out a character its font lacks and says so only in its log.
+    QFile log(folder_.filePath(QStringLiteral("rez.log")));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(log.readAll().contains("Missing character"));
+}
+
+INSTANTIATE_TEST_SUITE_P(NamedCases, FigureTexts, ::testing::ValuesIn(kFigures),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace plandor::figure

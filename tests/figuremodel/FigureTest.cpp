@@ -5,7 +5,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <set>
 
@@ -122,12 +124,6 @@ TEST(Figure, NamesASectionVertexByTheCubeVertexOrDefiningPointItIs) {
     EXPECT_THAT(names, ElementsAre("C", "E", "K", "Z"));
 }
 
-TEST(Figure, ShowsADefiningPointOutsideTheCube) {
-    const Points points{{{10, 0, 0}, {0, 2, 0}, {0, 0, 2}}};
-    const Figure figure = FigureOf(points, false);
-    EXPECT_DOUBLE_EQ(figure.bounds.right, 10.0);
-}
-
 TEST(Figure, ProjectsTheFrontFaceInTrueShapeAndTheDepthAtHalfLengthAnd45Degrees) {
     const FigurePoint a = Project(CubeVertex(0, 4));
     const FigurePoint b = Project(CubeVertex(1, 4));
@@ -141,55 +137,287 @@ TEST(Figure, ProjectsTheFrontFaceInTrueShapeAndTheDepthAtHalfLengthAnd45Degrees)
     EXPECT_DOUBLE_EQ(std::atan2(d.y - a.y, d.x - a.x), std::numbers::pi / 4);
 }
 
-// Every label keeps clear of the lines through its anchor and of the other labels there.
-TEST_P(SectionSides, PlaceEveryLabelAwayFromTheLinesThroughItsAnchor) {
-    const Figure figure = FigureOf(GetParam().points, true);
-    for (const FigureLabel& label : figure.labels) {
-        const double angle = std::atan2(label.direction.y, label.direction.x);
-        for (const FigureSegment& segment : figure.segments) {
-            for (const auto& [from, to] :
-                 {std::pair{segment.from, segment.to}, std::pair{segment.to, segment.from}}) {
-                if (std::hypot(label.anchor.x - from.x, label.anchor.y - from.y) > 1e-9 ||
-                    std::hypot(to.x - from.x, to.y - from.y) < 1e-9)
-                    continue;
-                const double line = std::atan2(to.y - from.y, to.x - from.x);
-                const double apart = std::abs(std::remainder(angle - line, 2 * std::numbers::pi));
-                EXPECT_GT(apart, std::numbers::pi / 6)
-                    << label.text << " against a line to " << to.x << ", " << to.y;
-            }
-        }
-        for (const FigureLabel& other : figure.labels) {
-            if (&other == &label ||
-                std::hypot(label.anchor.x - other.anchor.x, label.anchor.y - other.anchor.y) > 1e-9)
-                continue;
-            const double cosine =
-                label.direction.x * other.direction.x + label.direction.y * other.direction.y;
-            EXPECT_LT(cosine, std::cos(std::numbers::pi / 6))
-                << label.text << " and " << other.text;
-        }
+// Where the figure draws the cube's vertices, read from the ends of its edges.
+std::array<FigurePoint, 8> DrawnVertices(const Figure& figure) {
+    std::array<FigurePoint, 8> drawn{};
+    for (std::size_t i = 0; i < section::CubeEdges().size(); ++i) {
+        const section::Edge& edge = section::CubeEdges()[i];
+        drawn[static_cast<std::size_t>(edge.from)] = figure.segments.at(i).from;
+        drawn[static_cast<std::size_t>(edge.to)] = figure.segments.at(i).to;
     }
+    return drawn;
 }
 
-TEST(Figure, TurnsALabelAwayFromAnotherLabelCloseBy) {
-    // Z = [0; 0; 3] lies in front of the cube, drawn just beside the vertex D.
-    const Figure figure = FigureOf({{{6, 0, 0}, {0, 3, 0}, {0, 0, 3}}}, false);
-    const FigureLabel& d = figure.labels[3];
-    const FigureLabel& z = figure.labels[10];
-    ASSERT_EQ(d.text + z.text, "DZ");
-    const FigurePoint away{z.anchor.x - d.anchor.x, z.anchor.y - d.anchor.y};
-    EXPECT_GT(z.direction.x * away.x + z.direction.y * away.y, 0);
+FigurePoint Centre(const FigureBox& box) {
+    return {(box.left + box.right) / 2, (box.bottom + box.top) / 2};
 }
 
 TEST(Figure, PutsTheLabelsOfTheOutlineVerticesOutsideTheCube) {
     const Figure figure = FigureOf(kHexagon, false);
+    const std::array<FigurePoint, 8> drawn = DrawnVertices(figure);
+    const FigurePoint centre{(drawn[0].x + drawn[6].x) / 2, (drawn[0].y + drawn[6].y) / 2};
     for (const FigureLabel& label : figure.labels) {
         if (label.text == "D" || label.text == "F" || label.text >= "X")
             continue; // D and F lie inside the drawn outline; X, Y, Z are not vertices
-        const double outward =
-            label.direction.x * label.anchor.x + label.direction.y * label.anchor.y;
+        const FigurePoint text = Centre(label.box);
+        const double outward = (text.x - label.anchor.x) * (label.anchor.x - centre.x) +
+                               (text.y - label.anchor.y) * (label.anchor.y - centre.y);
         EXPECT_GT(outward, 0) << label.text;
     }
 }
+
+// Whether the segment meets the box: an end inside it, or the segment crossing one of its
+// sides.
+bool Meets(const FigureBox& box, const FigurePoint& from, const FigurePoint& to) {
+    const auto inside = [&](const FigurePoint& p) {
+        return p.x >= box.left && p.x <= box.right && p.y >= box.bottom && p.y <= box.top;
+    };
+    if (inside(from) || inside(to))
+        return true;
+    const auto turn = [](const FigurePoint& a, const FigurePoint& b, const FigurePoint& c) {
+        const double cross = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+        return (cross > 0) - (cross < 0);
+    };
+    const FigurePoint corners[] = {
+        {box.left, box.bottom}, {box.right, box.bottom}, {box.right, box.top}, {box.left, box.top}};
+    for (int i = 0; i < 4; ++i) {
+        const FigurePoint& a = corners[i];
+        const FigurePoint& b = corners[(i + 1) % 4];
+        if (turn(from, to, a) * turn(from, to, b) <= 0 && turn(a, b, from) * turn(a, b, to) <= 0)
+            return true;
+    }
+    return false;
+}
+
+double DistanceToBox(const FigurePoint& p, const FigureBox& box) {
+    return std::hypot(std::max({box.left - p.x, 0.0, p.x - box.right}),
+                      std::max({box.bottom - p.y, 0.0, p.y - box.top}));
+}
+
+bool Disjoint(const FigureBox& a, const FigureBox& b) {
+    return a.right < b.left || b.right < a.left || a.top < b.bottom || b.top < a.bottom;
+}
+
+struct LabelCase {
+    const char* name;
+    Points points;
+    std::int32_t cubeSize;
+    bool roomBeside = true; // for every label a place next to its point that crosses no line
+};
+
+const LabelCase kLabelCases[] = {
+    {"RegularHexagon", kHexagon, 4},
+    {"PointAtVertexF", {{{2, 2, 2}, {0, 0, 0}, {1, 0, 0}}}, 4},
+    {"PointsAtVerticesACH", {{{-2, -2, 2}, {2, -2, -2}, {-2, 2, -2}}}, 4},
+    {"PointInFrontOfD", {{{6, 0, 0}, {0, 3, 0}, {0, 0, 3}}}, 4},
+    // X, Y and the section's vertex K lie 2 from F on a cube of edge 100: 1 mm apart.
+    {"SectionVerticesCloseTogetherAtF", {{{50, 50, 48}, {50, 48, 50}, {40, 58, 50}}}, 100},
+    {"PointsCloseTogether", {{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}}, 1000},
+    {"FarPoint", {{{1000, 0, 0}, {0, 1, 0}, {0, 0, 1}}}, 4},
+    // X[−2147483648; 0; 0] is wider than the room left of the cube: it crosses the edge AE.
+    {"FarPointsEverywhere", {{{INT32_MIN, 0, 0}, {0, INT32_MAX, 0}, {0, 0, INT32_MAX}}}, 4, false},
+    {"CubeOfSizeZero", {{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}}, 0},
+};
+
+void PrintTo(const LabelCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Labels : public ::testing::TestWithParam<std::tuple<LabelCase, bool>> {
+protected:
+    static Figure Built() {
+        const auto& [c, solution] = GetParam();
+        return BuildFigure(answer::Solve({c.points, c.cubeSize}), solution);
+    }
+};
+
+TEST_P(Labels, LieInsideTheFigureBesideTheirPointEachAlone) {
+    const Figure figure = Built();
+    std::vector<FigureLabel> texts = figure.labels;
+    texts.insert(texts.end(), figure.notes.begin(), figure.notes.end());
+    for (const FigureLabel& label : texts) {
+        EXPECT_TRUE(label.box.left >= 0 && label.box.bottom >= 0 &&
+                    label.box.right <= figure.sizeMm && label.box.top <= figure.sizeMm)
+            << label.text;
+        EXPECT_LT(label.box.left, label.box.right) << label.text;
+        EXPECT_LT(label.box.bottom, label.box.top) << label.text;
+    }
+    for (const FigureLabel& label : figure.labels) {
+        const double distance = DistanceToBox(label.anchor, label.box);
+        EXPECT_GE(distance, kLabelGapMm * 0.999) << label.text;
+        EXPECT_LE(distance, kLabelGapMm + 2 * kLabelSizeMm) << label.text;
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        for (std::size_t j = i + 1; j < texts.size(); ++j) {
+            EXPECT_TRUE(Disjoint(texts[i].box, texts[j].box))
+                << texts[i].text << " and " << texts[j].text;
+        }
+    }
+    // One place, one label: two labels never start from one point.
+    for (std::size_t i = 0; i < figure.labels.size(); ++i) {
+        for (std::size_t j = i + 1; j < figure.labels.size(); ++j) {
+            const FigurePoint& a = figure.labels[i].anchor;
+            const FigurePoint& b = figure.labels[j].anchor;
+            EXPECT_GT(std::hypot(a.x - b.x, a.y - b.y), 1e-9)
+                << figure.labels[i].text << " and " << figure.labels[j].text;
+        }
+    }
+}
+
+TEST_P(Labels, CrossNoLineAndCoverNoPoint) {
+    const bool roomBeside = std::get<0>(GetParam()).roomBeside;
+    const Figure figure = Built();
+    std::vector<FigureLabel> texts = figure.labels;
+    texts.insert(texts.end(), figure.notes.begin(), figure.notes.end());
+    for (const FigureLabel& label : texts) {
+        for (const FigureSegment& segment : figure.segments) {
+            EXPECT_FALSE(roomBeside && Meets(label.box, segment.from, segment.to))
+                << label.text << " crosses a line from " << segment.from.x << ", " << segment.from.y
+                << " to " << segment.to.x << ", " << segment.to.y;
+        }
+        for (const FigureArrow& arrow : figure.arrows) {
+            EXPECT_FALSE(Meets(label.box, arrow.tail, arrow.tip)) << label.text;
+            EXPECT_FALSE(Meets(label.box, arrow.head[1], arrow.head[2])) << label.text;
+        }
+        for (const FigureMark& mark : figure.marks)
+            EXPECT_GT(DistanceToBox(mark.at, label.box), kPointRadiusMm) << label.text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(NamedCases, Labels,
+                         ::testing::Combine(::testing::ValuesIn(kLabelCases), ::testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) ? "WithSolution" : "Task");
+                         });
+
+struct SharedCase {
+    const char* name;
+    Points points;
+    std::int32_t cubeSize;
+    std::vector<std::string> texts; // every label, with or without the solution
+};
+
+const SharedCase kSharedCases[] = {
+    {"PointAtVertexF",
+     {{{2, 2, 2}, {0, 0, 0}, {1, 0, 0}}},
+     4,
+     {"A", "B", "C", "D", "E", "X = F", "G", "H", "Y", "Z"}},
+    {"PointsAtVerticesACH",
+     {{{-2, -2, 2}, {2, -2, -2}, {-2, 2, -2}}},
+     4,
+     {"X = A", "B", "Y = C", "D", "E", "F", "G", "Z = H"}},
+    {"CubeOfSizeZeroAtX", {{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}}, 0, {"X = A = B = … = H", "Y", "Z"}},
+};
+
+void PrintTo(const SharedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SharedLabels : public ::testing::TestWithParam<SharedCase> {};
+
+TEST_P(SharedLabels, NameEveryPointOnceWithTheGivenNameFirst) {
+    const SharedCase& c = GetParam();
+    for (const bool solution : {false, true}) {
+        const Figure figure = BuildFigure(answer::Solve({c.points, c.cubeSize}), solution);
+        EXPECT_THAT(LabelTexts(figure), UnorderedElementsAreArray(c.texts))
+            << (solution ? "with the solution" : "the task");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(NamedCases, SharedLabels, ::testing::ValuesIn(kSharedCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Figure, SaysThatACubeOfSizeZeroIsOnePointAndMarksIt) {
+    const Figure figure = BuildFigure(answer::Solve({kHexagon, 0}), false);
+    ASSERT_EQ(figure.notes.size(), 1U);
+    EXPECT_EQ(figure.notes.front().text, "Kocka je jediný bod.");
+    EXPECT_THAT(figure.segments, IsEmpty());
+    EXPECT_EQ(std::ranges::count(figure.marks, MarkRole::CubePoint, &FigureMark::role), 1);
+}
+
+struct FarCase {
+    const char* name;
+    Points points;
+    std::vector<std::string> far; // the labels at the arrows
+};
+
+const FarCase kFarCases[] = {
+    {"NearEnoughToDraw", {{{6, 0, 0}, {0, 3, 0}, {0, 0, 3}}}, {}},
+    {"OneFarPoint", {{{1000, 0, 0}, {0, 1, 0}, {0, 0, 1}}}, {"X[1000; 0; 0]"}},
+    {"FarBehind", {{{0, 0, -50}, {0, 1, 0}, {1, 0, 0}}}, {"X[0; 0; −50]"}},
+    {"FarPointsEverywhere",
+     {{{INT32_MIN, 0, 0}, {0, INT32_MAX, 0}, {0, 0, INT32_MAX}}},
+     {"X[−2147483648; 0; 0]", "Y[0; 2147483647; 0]", "Z[0; 0; 2147483647]"}},
+};
+
+void PrintTo(const FarCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FarPoints : public ::testing::TestWithParam<FarCase> {};
+
+TEST_P(FarPoints, LeaveTheCubeHalfTheFigureAndGetAnArrowInTheMargin) {
+    const FarCase& c = GetParam();
+    const Figure figure = FigureOf(c.points, true);
+    const std::array<FigurePoint, 8> drawn = DrawnVertices(figure);
+    const auto [left, right] = std::ranges::minmax(drawn, {}, &FigurePoint::x);
+    EXPECT_GE(right.x - left.x, figure.sizeMm / 2 - 1e-9);
+
+    // Every drawn thing lies in the figure.
+    std::vector<FigurePoint> ends;
+    for (const FigureSegment& segment : figure.segments)
+        ends.insert(ends.end(), {segment.from, segment.to});
+    for (const FigureMark& mark : figure.marks)
+        ends.push_back(mark.at);
+    for (const FigureArrow& arrow : figure.arrows)
+        ends.insert(ends.end(), {arrow.tail, arrow.tip, arrow.head[1], arrow.head[2]});
+    for (const FigurePoint& p : ends)
+        EXPECT_TRUE(p.x >= 0 && p.x <= figure.sizeMm && p.y >= 0 && p.y <= figure.sizeMm)
+            << p.x << ", " << p.y;
+
+    std::vector<std::string> far;
+    for (const FigureLabel& label : figure.labels) {
+        if (label.text.find('[') != std::string::npos)
+            far.push_back(label.text);
+    }
+    EXPECT_THAT(far, UnorderedElementsAreArray(c.far));
+    ASSERT_EQ(figure.arrows.size(), c.far.size());
+    EXPECT_EQ(std::ranges::count(figure.marks, MarkRole::DefiningPoint, &FigureMark::role),
+              static_cast<std::ptrdiff_t>(3 - c.far.size()));
+
+    // The figure's scale and shift, read from the drawn vertices A and E, put each far point
+    // where its arrow points.
+    const FigurePoint a = Project(CubeVertex(0, 4)), e = Project(CubeVertex(4, 4));
+    const double scale = (drawn[4].y - drawn[0].y) / (e.y - a.y);
+    for (const IntegerPoint& point : c.points) {
+        const FigurePoint projected = Project(section::ToPoint(point));
+        const FigurePoint at{drawn[0].x + scale * (projected.x - a.x),
+                             drawn[0].y + scale * (projected.y - a.y)};
+        if (at.x >= 0 && at.x <= figure.sizeMm && at.y >= 0 && at.y <= figure.sizeMm)
+            continue;
+        const bool pointedAt = std::ranges::any_of(figure.arrows, [&](const FigureArrow& arrow) {
+            const FigurePoint way{arrow.tip.x - arrow.tail.x, arrow.tip.y - arrow.tail.y};
+            const FigurePoint rest{at.x - arrow.tip.x, at.y - arrow.tip.y};
+            const double cross = way.x * rest.y - way.y * rest.x;
+            const double dot = way.x * rest.x + way.y * rest.y;
+            return dot > 0 &&
+                   std::abs(cross) <= 1e-9 * std::hypot(way.x, way.y) * std::hypot(rest.x, rest.y);
+        });
+        EXPECT_TRUE(pointedAt) << point.x << ", " << point.y << ", " << point.z;
+    }
+    // Each arrow spans the margin, from the lines' room to the figure's edge.
+    const auto border = [&](const FigurePoint& p) {
+        return std::min({p.x, p.y, figure.sizeMm - p.x, figure.sizeMm - p.y});
+    };
+    for (const FigureArrow& arrow : figure.arrows) {
+        EXPECT_NEAR(border(arrow.tail), kFigureMarginMm, 1e-9);
+        EXPECT_NEAR(border(arrow.tip), kLabelGapMm, 1e-9);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(NamedCases, FarPoints, ::testing::ValuesIn(kFarCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace plandor::figure

@@ -40,9 +40,16 @@ TEST(VertexNames, TextJsonWorksheetAndFigureNameTheHexagonsVerticesAlike) {
     EXPECT_THAT(Captured(worksheet, std::regex(R"(\n([A-Z])\[)")), ElementsAreArray(text));
 
     // The figure's label at each vertex is the name the text gives it.
+    // The section's vertices are marked in the order the answer lists them.
     const figure::Figure figure = figure::BuildFigure(answer, true);
+    std::vector<figure::FigurePoint> marked;
+    for (const figure::FigureMark& mark : figure.marks) {
+        if (mark.role == figure::MarkRole::SectionVertex)
+            marked.push_back(mark.at);
+    }
+    ASSERT_EQ(marked.size(), answer.vertices.size());
     for (std::size_t i = 0; i < answer.vertices.size(); ++i) {
-        const figure::FigurePoint at = figure::Project(answer.vertices[i].position);
+        const figure::FigurePoint at = marked[i];
         std::vector<std::string> there;
         for (const figure::FigureLabel& label : figure.labels) {
             if (label.anchor.x == at.x && label.anchor.y == at.y)
