@@ -6,6 +6,7 @@
 #include "figuremodel/FigureStyle.h"
 #include "figuremodel/Tikz.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -31,8 +32,10 @@ int PixelsFor(double mm, int dpi) {
 
 bool PaintSvg(const Figure& figure, QSaveFile& file) {
     const int size = PixelsFor(kFigureSizeMm, kSvgDpi);
+    QBuffer svg;
+    svg.open(QIODevice::WriteOnly);
     QSvgGenerator generator;
-    generator.setOutputDevice(&file);
+    generator.setOutputDevice(&svg);
     generator.setResolution(kSvgDpi);
     generator.setSize(QSize(size, size));
     generator.setViewBox(QRect(0, 0, size, size));
@@ -41,7 +44,12 @@ bool PaintSvg(const Figure& figure, QSaveFile& file) {
     if (!painter.begin(&generator))
         return false;
     PaintFigure(painter, figure, QPointF(0, 0), kSvgDpi / kMmPerInch);
-    return painter.end();
+    if (!painter.end())
+        return false;
+    // Qt names the font alone; a browser without DejaVu Sans would take its default serif face.
+    QByteArray bytes = svg.data();
+    bytes.replace(R"(font-family="DejaVu Sans")", R"(font-family="'DejaVu Sans', sans-serif")");
+    return file.write(bytes) == bytes.size();
 }
 
 bool PaintPdf(const answer::Answer& answer, const FigureRequest& request, QSaveFile& file) {

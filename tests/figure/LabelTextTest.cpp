@@ -85,6 +85,19 @@ protected:
     QTemporaryDir folder_;
 };
 
+TEST_P(FigureTexts, SvgNamesAGenericFontFamilyAfterDejaVuSans) {
+    QFile file(QString::fromStdString(Written(FigureFormat::Svg, QStringLiteral("rez.svg"))));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString svg = QString::fromUtf8(file.readAll());
+    const QRegularExpression text(QStringLiteral("<text [^>]*font-family=\"([^\"]*)\""));
+    int texts = 0;
+    for (const QRegularExpressionMatch& match : text.globalMatch(svg)) {
+        EXPECT_EQ(match.captured(1).toStdString(), "'DejaVu Sans', sans-serif");
+        ++texts;
+    }
+    EXPECT_GT(texts, 0);
+}
+
 TEST_P(FigureTexts, TikzCompilesWithPdflatex) {
     const QString pdflatex = QStandardPaths::findExecutable(QStringLiteral("pdflatex"));
     if (pdflatex.isEmpty())
