@@ -12,7 +12,8 @@ namespace plandor::figure {
 // once for all of them.
 //
 // It starts Qt on the "offscreen" platform unless QT_QPA_PLATFORM names another, so no display
-// is needed. Where an application object already exists (the window), it does nothing.
+// is needed, and keeps Qt's English notes off the terminal while it runs (see its .cpp). Where an
+// application object already exists (the window), it does nothing.
 class FigureApplication {
 public:
     FigureApplication();

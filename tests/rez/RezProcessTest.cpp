@@ -6,6 +6,8 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -158,15 +160,48 @@ TEST(RezProcess, AnAnswerThatCannotBeWrittenExitsWithOne) {
     EXPECT_EQ(f.err, "plandor-rez: Výsledok sa nepodarilo zapísať na štandardný výstup.\n");
 }
 
+// Sets an environment variable, or removes it, for one scope.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name))
+            old_ = old;
+        if (value != nullptr)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+    ~ScopedEnvironment() {
+        if (old_)
+            setenv(name_, old_->c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+const std::vector<std::string> kHexagon{"2", "-2", "0", "0", "2", "-2", "-2", "0", "2"};
+
+std::vector<std::string> HexagonWith(std::vector<std::string> options) {
+    std::vector<std::string> all = kHexagon;
+    all.insert(all.end(), options.begin(), options.end());
+    return all;
+}
+
+// Without XDG_RUNTIME_DIR, as under su or in a container, Qt notes in English that it is not set;
+// the user sees only the command's own Slovak line.
 TEST(RezProcess, AFigureThatCannotBeWrittenExitsWithOneAfterTheOthers) {
+    const ScopedEnvironment noRuntimeFolder("XDG_RUNTIME_DIR", nullptr);
     const std::string written = testing::TempDir() + "rez-process-figure.png";
     std::remove(written.c_str());
-    const Finished f = RunRez({"2", "-2", "0", "0", "2", "-2", "-2", "0", "2", "--svg",
-                               "/nonexistent/x.svg", "--png=" + written});
+    const Finished f = RunRez(HexagonWith({"--svg", "/nonexistent/x.svg", "--png=" + written}));
     EXPECT_EQ(f.exitCode, 1);
-    // Qt may note its environment first; the command's own line comes last.
-    EXPECT_TRUE(f.err.ends_with("plandor-rez: Súbor „/nonexistent/x.svg“ sa nepodarilo zapísať.\n"))
-        << f.err;
+    EXPECT_EQ(f.err, "plandor-rez: Súbor „/nonexistent/x.svg“ sa nepodarilo zapísať.\n");
     EXPECT_EQ(std::remove(written.c_str()), 0) << "the other figure is still written";
 }
 
