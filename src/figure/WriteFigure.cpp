@@ -2,6 +2,7 @@
 
 #include "figure/FigureApplication.h"
 #include "figure/PaintFigure.h"
+#include "figure/WriteFile.h"
 #include "figuremodel/Figure.h"
 #include "figuremodel/FigureStyle.h"
 #include "figuremodel/Tikz.h"
@@ -10,7 +11,6 @@
 #include <QImage>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 #include <cmath>
@@ -30,7 +30,7 @@ int PixelsFor(double mm, int dpi) {
     return static_cast<int>(std::lround(mm / kMmPerInch * dpi));
 }
 
-bool PaintSvg(const Figure& figure, QSaveFile& file) {
+bool PaintSvg(const Figure& figure, QIODevice& file) {
     const int size = PixelsFor(kFigureSizeMm, kSvgDpi);
     QBuffer svg;
     svg.open(QIODevice::WriteOnly);
@@ -52,7 +52,7 @@ bool PaintSvg(const Figure& figure, QSaveFile& file) {
     return file.write(bytes) == bytes.size();
 }
 
-bool PaintPdf(const answer::Answer& answer, const FigureRequest& request, QSaveFile& file) {
+bool PaintPdf(const answer::Answer& answer, const FigureRequest& request, QIODevice& file) {
     QPdfWriter writer(&file);
     writer.setTitle(QStringLiteral("Rez kocky"));
     writer.setResolution(kPdfDpi);
@@ -65,7 +65,7 @@ bool PaintPdf(const answer::Answer& answer, const FigureRequest& request, QSaveF
     return painter.end();
 }
 
-bool PaintPng(const Figure& figure, int dpi, QSaveFile& file) {
+bool PaintPng(const Figure& figure, int dpi, QIODevice& file) {
     const int size = PixelsFor(kFigureSizeMm, dpi);
     QImage image(size, size, QImage::Format_RGB32);
     const int dotsPerMetre = static_cast<int>(std::lround(dpi / kMmPerInch * 1000));
@@ -79,10 +79,28 @@ bool PaintPng(const Figure& figure, int dpi, QSaveFile& file) {
     return image.save(&file, "PNG");
 }
 
-bool WriteTikz(const Figure& figure, QSaveFile& file) {
-    const std::string tex = TikzPicture(figure);
-    return file.write(tex.data(), static_cast<qint64>(tex.size())) ==
-           static_cast<qint64>(tex.size());
+// The file's bytes, or nothing when Qt could not paint them.
+std::optional<QByteArray> Paint(const answer::Answer& answer, const Figure& figure,
+                                const FigureRequest& request, FigureFormat format) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    bool painted = false;
+    switch (format) {
+    case FigureFormat::Svg:
+        painted = PaintSvg(figure, buffer);
+        break;
+    case FigureFormat::Pdf:
+        painted = PaintPdf(answer, request, buffer);
+        break;
+    case FigureFormat::Png:
+        painted = PaintPng(figure, request.dpi, buffer);
+        break;
+    case FigureFormat::Tikz:
+        break;
+    }
+    if (!painted)
+        return std::nullopt;
+    return buffer.data();
 }
 
 } // namespace
@@ -93,34 +111,17 @@ std::optional<std::string> WriteFigure(const answer::Answer& answer, const Figur
         if (auto error = DpiError(request.dpi))
             return error;
     }
-    // Only the painted formats need Qt's fonts.
-    std::optional<FigureApplication> application;
-    if (format != FigureFormat::Tikz)
-        application.emplace();
     const Figure figure = BuildFigure(answer, request.solution);
-    // QSaveFile writes beside the target and renames only on commit; a failure anywhere
-    // before that removes the temporary file and leaves the target as it was.
-    QSaveFile file(QString::fromStdString(path));
-    bool written = file.open(QIODevice::WriteOnly);
-    if (written) {
-        switch (format) {
-        case FigureFormat::Svg:
-            written = PaintSvg(figure, file);
-            break;
-        case FigureFormat::Pdf:
-            written = PaintPdf(answer, request, file);
-            break;
-        case FigureFormat::Png:
-            written = PaintPng(figure, request.dpi, file);
-            break;
-        case FigureFormat::Tikz:
-            written = WriteTikz(figure, file);
-            break;
-        }
+    // Drawn whole in memory first, so the file is written in one place that checks every step.
+    if (!IsPainted(format)) {
+        return WriteFileBytes(path, TikzPicture(figure));
     }
-    if (!written || !file.commit())
-        return "Súbor „" + path + "“ sa nepodarilo zapísať.";
-    return std::nullopt;
+    const FigureApplication application;
+    const std::optional<QByteArray> bytes = Paint(answer, figure, request, format);
+    if (!bytes)
+        return "Obrázok do súboru „" + path + "“ sa nepodarilo nakresliť.";
+    return WriteFileBytes(
+        path, std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
 }
 
 } // namespace plandor::figure

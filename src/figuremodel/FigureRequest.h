@@ -7,6 +7,11 @@ namespace plandor::figure {
 
 enum class FigureFormat { Svg, Pdf, Png, Tikz };
 
+// Whether Qt paints the format; TikZ is text written without it.
+constexpr bool IsPainted(FigureFormat format) {
+    return format != FigureFormat::Tikz;
+}
+
 // The resolutions a PNG may be asked for; the figure is 10 cm × 10 cm, so 300 dpi gives
 // 1181 × 1181 pixels and the largest stays a reasonable image.
 inline constexpr int kMinDpi = 10;

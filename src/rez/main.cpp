@@ -10,6 +10,7 @@
 #include "answer/Answer.h"
 #include "figure/FigureApplication.h"
 #include "figure/WriteFigure.h"
+#include "figure/WriteFile.h"
 #include "rez/Arguments.h"
 #include "rez/Report.h"
 
@@ -27,7 +28,7 @@ bool WriteFigures(const plandor::rez::RezArguments& arguments,
     using namespace plandor;
     std::optional<figure::FigureApplication> application;
     if (std::ranges::any_of(arguments.figures, [](const rez::FigureFile& file) {
-            return file.format != figure::FigureFormat::Tikz;
+            return figure::IsPainted(file.format);
         }))
         application.emplace();
     bool written = true;
@@ -58,7 +59,15 @@ int Run(const std::vector<std::string>& given) {
     }
     const rez::RezArguments& arguments = parsed.arguments;
     const answer::Answer answer = answer::Solve(arguments.problem);
-    std::cout << (arguments.json ? rez::JsonReport(answer) : rez::TextReport(answer)) << std::flush;
+    // A figure sent to standard output is all it carries, so a program reading it gets a clean
+    // file; the answer is printed only when no figure goes there.
+    const bool figureOnStandardOutput =
+        std::ranges::any_of(arguments.figures, [](const rez::FigureFile& file) {
+            return figure::IsStandardOutput(file.path);
+        });
+    if (!figureOnStandardOutput)
+        std::cout << (arguments.json ? rez::JsonReport(answer) : rez::TextReport(answer))
+                  << std::flush;
     if (!std::cout) {
         std::cerr << "plandor-rez: Výsledok sa nepodarilo zapísať na štandardný výstup.\n";
         return notWritten;

@@ -9,6 +9,7 @@
 #include "ui/TSpinEdit.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -101,8 +102,9 @@ void SectionPanel::Save() {
         ShowErrorBox(target.error);
         return;
     }
-    const auto error = figure::WriteFigure(answer::Solve(Problem()), {.solution = true},
-                                           target.format, target.path.toStdString());
+    const auto error =
+        figure::WriteFigure(answer::Solve(Problem()), {.solution = true}, target.format,
+                            QFile::encodeName(target.path).toStdString());
     if (error)
         ShowErrorBox(QString::fromStdString(*error));
 }

@@ -1,5 +1,7 @@
 #include "figure/WriteFigure.h"
 
+#include "support/NamedCase.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -11,13 +13,67 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
 namespace plandor::figure {
 namespace {
 
 const std::array<section::IntegerPoint, 3> kHexagon{{{2, -2, 0}, {0, 2, -2}, {-2, 0, 2}}};
 
+constexpr std::array kFormats{FigureFormat::Svg, FigureFormat::Pdf, FigureFormat::Png,
+                              FigureFormat::Tikz};
+
+std::string FormatName(FigureFormat format) {
+    static const std::map<FigureFormat, std::string> names{
+        {FigureFormat::Svg, "Svg"},
+        {FigureFormat::Pdf, "Pdf"},
+        {FigureFormat::Png, "Png"},
+        {FigureFormat::Tikz, "Tikz"},
+    };
+    return names.at(format);
+}
+
+std::string Contents(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream contents;
+    contents << file.rdbuf();
+    return contents.str();
+}
+
+bool WriteContents(const std::string& path, const std::string& contents) {
+    std::ofstream file(path, std::ios::binary);
+    file << contents;
+    return static_cast<bool>(file.flush());
+}
+
 class WriteFigureTest : public ::testing::Test {
+public:
+    ~WriteFigureTest() override {
+        for (const std::string& mount : mounts_)
+            umount2(mount.c_str(), MNT_DETACH);
+    }
+
+    // Mounts a tmpfs of its own at a new folder `name`; false where the test may not mount.
+    bool MountTmpfs(const std::string& name, unsigned long flags, const char* options) {
+        const std::string at = Root() + "/" + name;
+        if (mkdir(at.c_str(), 0755) != 0 ||
+            mount("tmpfs", at.c_str(), "tmpfs", flags, options) != 0)
+            return false;
+        mounts_.push_back(at);
+        return true;
+    }
+
 protected:
+    std::string Root() const { return folder_.path().toStdString(); }
     std::string PathOf(const QString& name) const { return folder_.filePath(name).toStdString(); }
 
     static std::string Write(FigureFormat format, const std::string& path, bool solution = true,
@@ -31,9 +87,25 @@ protected:
 
     QStringList Files() const { return QDir(folder_.path()).entryList(QDir::Files); }
 
+    // Every file under the folder and what it holds, to see that a failed write changed nothing:
+    // a short file's text, a long one's size and hash.
+    std::map<std::string, std::string> Snapshot() const {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(Root())) {
+            const std::string contents = entry.is_regular_file() ? Contents(entry.path()) : "";
+            files[entry.path().string()] =
+                contents.size() <= 80 ? contents
+                                      : std::to_string(contents.size()) + " bytes, hash " +
+                                            std::to_string(std::hash<std::string>{}(contents));
+        }
+        return files;
+    }
+
     // Runs a tool with its arguments as a list (no shell) and returns what it printed.
-    static QString Run(const QString& program, const QStringList& arguments) {
+    static QString Run(const QString& program, const QStringList& arguments,
+                       const QString& folder = {}) {
         QProcess process;
+        process.setWorkingDirectory(folder);
         process.setProcessChannelMode(QProcess::MergedChannels);
         process.start(program, arguments);
         process.waitForFinished(120'000);
@@ -43,7 +115,20 @@ protected:
         return output;
     }
 
+    // Compiles a document in the folder, where it finds what it inputs, and gives pdfinfo's
+    // report on the PDF.
+    QString Pdflatex(const QString& pdflatex, const QString& document) {
+        Run(pdflatex,
+            {QStringLiteral("-interaction=nonstopmode"), QStringLiteral("-halt-on-error"),
+             QStringLiteral("-no-shell-escape"), document},
+            folder_.path());
+        QString pdf = document;
+        pdf.replace(QRegularExpression(QStringLiteral("\\.tex$")), QStringLiteral(".pdf"));
+        return Run(QStringLiteral("pdfinfo"), {folder_.filePath(pdf)});
+    }
+
     QTemporaryDir folder_;
+    std::vector<std::string> mounts_;
 };
 
 TEST_F(WriteFigureTest, SvgIsWellFormedXmlWithDashedHiddenLines) {
@@ -110,37 +195,165 @@ TEST_F(WriteFigureTest, TikzCompilesWithPdflatex) {
     const QString pdflatex = QStandardPaths::findExecutable(QStringLiteral("pdflatex"));
     if (pdflatex.isEmpty())
         GTEST_SKIP() << "pdflatex is not installed";
-    const std::string path = PathOf("rez.tex");
-    ASSERT_EQ(Write(FigureFormat::Tikz, path), "");
-    Run(pdflatex, {QStringLiteral("-interaction=nonstopmode"), QStringLiteral("-halt-on-error"),
-                   QStringLiteral("-no-shell-escape"), QStringLiteral("-output-directory"),
-                   folder_.path(), QString::fromStdString(path)});
-    const QString info =
-        Run(QStringLiteral("pdfinfo"), {folder_.filePath(QStringLiteral("rez.pdf"))});
+    ASSERT_EQ(Write(FigureFormat::Tikz, PathOf("rez.tex")), "");
+    const QString info = Pdflatex(pdflatex, QStringLiteral("rez.tex"));
     // One page of 10 cm × 10 cm.
     EXPECT_TRUE(info.contains(QRegularExpression(
         QStringLiteral("Pages:\\s+1\\n(.|\\n)*Page size:\\s+283\\.\\d+ x 283\\.\\d+ pts"))))
         << info.toStdString();
 }
 
-TEST_F(WriteFigureTest, AFolderThatCannotBeWrittenGivesTheMessageAndLeavesNoFile) {
-    // A regular file in place of the folder stops root too.
-    QFile blocker(folder_.filePath(QStringLiteral("obrazky")));
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    for (const FigureFormat format :
-         {FigureFormat::Svg, FigureFormat::Pdf, FigureFormat::Png, FigureFormat::Tikz}) {
-        const std::string path = PathOf(QStringLiteral("obrazky/rez"));
-        EXPECT_EQ(Write(format, path), "Súbor „" + path + "“ sa nepodarilo zapísať.");
+// Where a write cannot succeed: the path to write and the reason the message gives, or why the
+// case cannot be set up here.
+struct Setting {
+    std::string path, reason, skip;
+};
+
+struct ReasonCase : NamedCase {
+    Setting (*set)(WriteFigureTest& test, const std::string& root);
+};
+
+const ReasonCase kReasonCases[] = {
+    {{"MissingFolder"},
+     [](WriteFigureTest&, const std::string& root) {
+         return Setting{root + "/chyba/rez", "priečinok „" + root + "/chyba“ neexistuje", ""};
+     }},
+    {{"FileForAFolder"},
+     [](WriteFigureTest&, const std::string& root) {
+         WriteContents(root + "/obrazky", "");
+         return Setting{root + "/obrazky/nove/rez", "„" + root + "/obrazky“ nie je priečinok", ""};
+     }},
+    {{"AFolder"},
+     [](WriteFigureTest&, const std::string& root) {
+         mkdir((root + "/rez").c_str(), 0755);
+         return Setting{root + "/rez", "je to priečinok", ""};
+     }},
+    // Root writes wherever permissions say no, so a read-only file system stands for them.
+    {{"ReadOnlyFolder"},
+     [](WriteFigureTest& test, const std::string& root) {
+         const std::string folder = root + "/citanie";
+         if (!test.MountTmpfs("citanie", MS_RDONLY, "size=64k")) {
+             if (geteuid() == 0)
+                 return Setting{"", "", "mounting a read-only tmpfs was refused"};
+             chmod(folder.c_str(), 0555);
+         }
+         return Setting{folder + "/rez", "do priečinka „" + folder + "“ nie je povolený zápis", ""};
+     }},
+    // A file there already, and not a byte left: the old file must stay as it was.
+    {{"FullDisk"},
+     [](WriteFigureTest& test, const std::string& root) {
+         if (!test.MountTmpfs("plny", 0, "size=64k"))
+             return Setting{"", "", "mounting a small tmpfs needs root"};
+         const std::string old = root + "/plny/rez";
+         WriteContents(old, "starý obrázok");
+         std::ofstream filler(root + "/plny/vypln", std::ios::binary);
+         const std::string block(4096, 'x');
+         while (filler.write(block.data(), block.size()).flush()) {
+         }
+         return Setting{old, "disk je plný", ""};
+     }},
+};
+
+class WriteFigureReason
+    : public WriteFigureTest,
+      public ::testing::WithParamInterface<std::tuple<ReasonCase, FigureFormat>> {};
+
+TEST_P(WriteFigureReason, SaysWhyAndChangesNothing) {
+    const auto& [c, format] = GetParam();
+    const Setting setting = c.set(*this, Root());
+    if (!setting.skip.empty())
+        GTEST_SKIP() << setting.skip;
+    const auto before = Snapshot();
+    EXPECT_EQ(Write(format, setting.path),
+              "Súbor „" + setting.path + "“ sa nepodarilo zapísať: " + setting.reason + ".");
+    EXPECT_EQ(Snapshot(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reasons, WriteFigureReason,
+                         ::testing::Combine(::testing::ValuesIn(kReasonCases),
+                                            ::testing::ValuesIn(kFormats)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    FormatName(std::get<1>(info.param));
+                         });
+
+// A FIFO or a device is written to and stays what it is; a reader of the FIFO gets the figure as
+// a file would hold it.
+struct SpecialCase : NamedCase {
+    bool (*make)(const std::string& path);
+    bool (*kind)(mode_t mode);
+    bool read; // whether what was written can be read back
+};
+
+const SpecialCase kSpecialCases[] = {
+    {{"Fifo"},
+     [](const std::string& path) { return mkfifo(path.c_str(), 0644) == 0; },
+     [](mode_t mode) { return S_ISFIFO(mode); },
+     true},
+    // A null device of its own, so that no shared device is at stake.
+    {{"Device"},
+     [](const std::string& path) {
+         return mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+     },
+     [](mode_t mode) { return S_ISCHR(mode); },
+     false},
+};
+
+class SpecialFile : public WriteFigureTest,
+                    public ::testing::WithParamInterface<std::tuple<SpecialCase, FigureFormat>> {};
+
+TEST_P(SpecialFile, IsWrittenToAndNeverReplaced) {
+    const auto& [c, format] = GetParam();
+    const std::string path = PathOf("specialny");
+    if (!c.make(path))
+        GTEST_SKIP() << "this special file cannot be made here";
+    // Reading and writing, the test keeps the FIFO open for the command, and a large pipe
+    // holds the whole figure.
+    const int fd = open(path.c_str(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(fd, 0);
+    if (c.read)
+        fcntl(fd, F_SETPIPE_SZ, 1 << 20);
+    EXPECT_EQ(Write(format, path, true, 100), "");
+    std::string received;
+    std::array<char, 65536> buffer;
+    for (ssize_t n; (n = read(fd, buffer.data(), buffer.size())) > 0;)
+        received.append(buffer.data(), static_cast<std::size_t>(n));
+    close(fd);
+    struct stat status {};
+    ASSERT_EQ(lstat(path.c_str(), &status), 0);
+    EXPECT_TRUE(c.kind(status.st_mode))
+        << "replaced by a file of mode " << std::oct << status.st_mode;
+    if (c.read) {
+        ASSERT_EQ(Write(format, PathOf("obycajny"), true, 100), "");
+        EXPECT_EQ(received, Contents(PathOf("obycajny")));
     }
-    EXPECT_EQ(Files(), QStringList{QStringLiteral("obrazky")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SpecialFile,
+                         ::testing::Combine(::testing::ValuesIn(kSpecialCases),
+                                            ::testing::Values(FigureFormat::Svg, FigureFormat::Png,
+                                                              FigureFormat::Tikz)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    FormatName(std::get<1>(info.param));
+                         });
+
+// Bytes that are no UTF-8 name the file as they are, as the file system keeps names.
+TEST_F(WriteFigureTest, NameThatIsNoUtf8IsKeptByteForByte) {
+    const std::string name = "rez-\xff\xfe\xe9.tex";
+    ASSERT_EQ(Write(FigureFormat::Tikz, Root() + "/" + name), "");
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(Root()))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{name});
+    // QTemporaryDir cannot name it to remove it.
+    std::filesystem::remove(Root() + "/" + name);
 }
 
 // Points that make no plane and a cube of size 0 still give a figure of what there is.
 TEST_F(WriteFigureTest, DrawsDegenerateCasesInEveryFormat) {
     const std::array<section::IntegerPoint, 3> line{{{0, 0, 0}, {1, 1, 1}, {2, 2, 2}}};
-    for (const FigureFormat format :
-         {FigureFormat::Svg, FigureFormat::Pdf, FigureFormat::Png, FigureFormat::Tikz}) {
+    for (const FigureFormat format : kFormats) {
         EXPECT_EQ(Write(format, PathOf(QStringLiteral("priamka")), true, 100, line), "");
         EXPECT_EQ(Write(format, PathOf(QStringLiteral("bod")), true, 100, kHexagon, 0), "");
     }

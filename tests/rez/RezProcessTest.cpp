@@ -7,13 +7,16 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "rez/Arguments.h"
+#include "support/NamedCase.h"
 
 extern char** environ;
 
@@ -160,6 +163,13 @@ TEST(RezProcess, AnAnswerThatCannotBeWrittenExitsWithOne) {
     EXPECT_EQ(f.err, "plandor-rez: Výsledok sa nepodarilo zapísať na štandardný výstup.\n");
 }
 
+std::string Contents(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream contents;
+    contents << file.rdbuf();
+    return contents.str();
+}
+
 // Sets an environment variable, or removes it, for one scope.
 class ScopedEnvironment {
 public:
@@ -201,9 +211,47 @@ TEST(RezProcess, AFigureThatCannotBeWrittenExitsWithOneAfterTheOthers) {
     std::remove(written.c_str());
     const Finished f = RunRez(HexagonWith({"--svg", "/nonexistent/x.svg", "--png=" + written}));
     EXPECT_EQ(f.exitCode, 1);
-    EXPECT_EQ(f.err, "plandor-rez: Súbor „/nonexistent/x.svg“ sa nepodarilo zapísať.\n");
+    EXPECT_EQ(f.err, "plandor-rez: Súbor „/nonexistent/x.svg“ sa nepodarilo zapísať: priečinok "
+                     "„/nonexistent“ neexistuje.\n");
     EXPECT_EQ(std::remove(written.c_str()), 0) << "the other figure is still written";
 }
+
+// A figure sent to standard output, read by a pipe or redirected to a file, is all that goes
+// there: the answer is left out so the figure stays a valid file.
+struct StandardOutputCase : NamedCase {
+    std::vector<std::string> options;
+    bool intoAFile; // standard output redirected to a file, not a pipe
+    std::string begins, ends;
+};
+
+const StandardOutputCase kStandardOutputCases[] = {
+    {{"SvgIntoAPipe"}, {"--svg", "/dev/stdout"}, false, "<?xml", "</svg>\n"},
+    {{"PngIntoAPipe"},
+     {"--png=/dev/stdout", "--dpi", "20"},
+     false,
+     "\x89PNG\r\n\x1a\n",
+     std::string("IEND\xae\x42\x60\x82")},
+    {{"TikzIntoAFile"}, {"--tikz", "/dev/stdout"}, true, "\\documentclass", "\\end{document}\n"},
+};
+
+class FigureOnStandardOutput : public testing::TestWithParam<StandardOutputCase> {};
+
+TEST_P(FigureOnStandardOutput, IsAllThatGoesThere) {
+    const StandardOutputCase& c = GetParam();
+    const std::string file = testing::TempDir() + "rez-process-stdout-" + c.name;
+    std::ofstream{file}.close();
+    const Finished f = RunRez(HexagonWith(c.options), c.intoAFile ? file.c_str() : nullptr);
+    const std::string out = c.intoAFile ? Contents(file) : f.out;
+    std::remove(file.c_str());
+    EXPECT_EQ(f.exitCode, 0);
+    EXPECT_EQ(f.err, "");
+    EXPECT_TRUE(out.starts_with(c.begins)) << out.substr(0, 200);
+    EXPECT_TRUE(out.ends_with(c.ends))
+        << out.substr(out.size() - std::min<std::size_t>(out.size(), 200));
+}
+
+INSTANTIATE_TEST_SUITE_P(Figures, FigureOnStandardOutput, testing::ValuesIn(kStandardOutputCases),
+                         CaseName());
 
 TEST(RezProcess, NoFigureIsDrawnWithoutAPlane) {
     const Finished f =

@@ -185,7 +185,9 @@ TEST_F(SectionModeTest, UnwritableTargetShowsOneMessageAndWritesNothing) {
     const ScopedErrorPresenter presenter([&](const QString& message) { errors << message; });
     panel.AskSavePath = [&](QWidget*) { return path; };
     panel.SaveButton()->click();
-    EXPECT_EQ(errors, QStringList{QStringLiteral("Súbor „%1“ sa nepodarilo zapísať.").arg(path)});
+    EXPECT_EQ(errors, QStringList{QStringLiteral("Súbor „%1“ sa nepodarilo zapísať: „%2“ nie je "
+                                                 "priečinok.")
+                                      .arg(path, blocker)});
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
               QStringList{QStringLiteral("subor")});
 }
