@@ -1,8 +1,11 @@
 #include "rez/Arguments.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <string_view>
 
 #include "number/ParseInteger.h"
@@ -31,6 +34,7 @@ using figure::FigureFormat;
 struct Value {
     const std::string& text;
     std::int32_t number;
+    std::string_view option; // the option's name
 };
 
 // Every option, defined here once: its name, what it takes as the usage shows it, what it
@@ -47,7 +51,7 @@ struct Option {
 using Takes = Option::Takes;
 
 template <FigureFormat format> void AddFigure(RezArguments& a, const Value& v) {
-    a.figures.push_back({format, v.text});
+    a.figures.push_back({format, v.text, std::string(v.option)});
 }
 
 constexpr std::array<Option, 8> options{{
@@ -78,6 +82,25 @@ std::string NumbersGiven(std::size_t count) {
     return "zadaných je " + n + " čísel";
 }
 
+// Whether two names lead to one file: the same file when both exist (through a link, or another
+// spelling), otherwise the same path once "." and ".." are taken out. Names are the file
+// system's bytes, never converted.
+bool SameFile(const std::string& first, const std::string& second) {
+    namespace fs = std::filesystem;
+    // Not std::filesystem::equivalent: it refuses to compare two pipes or devices.
+    struct stat firstFile {};
+    struct stat secondFile {};
+    if (stat(first.c_str(), &firstFile) == 0 && stat(second.c_str(), &secondFile) == 0)
+        return firstFile.st_dev == secondFile.st_dev && firstFile.st_ino == secondFile.st_ino;
+    // Without a current folder, as given.
+    const auto normal = [](const std::string& path) {
+        std::error_code error;
+        const fs::path absolute = fs::absolute(path, error);
+        return (error ? fs::path(path) : absolute).lexically_normal();
+    };
+    return normal(first) == normal(second);
+}
+
 // Checks that fit together only once everything has been read.
 std::optional<std::string> CheckTogether(const RezArguments& a,
                                          const std::vector<std::string>& given,
@@ -95,6 +118,13 @@ std::optional<std::string> CheckTogether(const RezArguments& a,
         return "Voľba --dpi platí iba spolu s --png.";
     if (a.figure.solution && a.figures.empty())
         return "Voľba --solution platí iba spolu s obrázkom (--svg, --pdf, --png alebo --tikz).";
+    for (auto first = a.figures.begin(); first != a.figures.end(); ++first) {
+        for (auto second = first + 1; second != a.figures.end(); ++second) {
+            if (SameFile(first->path, second->path))
+                return "Voľby " + Quoted(first->option) + " a " + Quoted(second->option) +
+                       " zapisujú do toho istého súboru " + Quoted(second->path) + ".";
+        }
+    }
     return std::nullopt;
 }
 
@@ -168,7 +198,7 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments) {
                     return fail(*problem);
             }
         }
-        option->set(a, {value, number});
+        option->set(a, {value, number, option->name});
     }
     if (auto error = CheckTogether(a, given, coordinates))
         return fail(*error);

@@ -11,7 +11,8 @@ namespace plandor::rez {
 
 struct FigureFile {
     figure::FigureFormat format;
-    std::string path;
+    std::string path;   // the file system's bytes, as given
+    std::string option; // the option that asked for it, for messages
 };
 
 // What plandor-rez's command line asks for.

@@ -120,7 +120,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"DpiWithoutPng", NinePlus({"--svg", "a.svg", "--dpi", "300"}),
                 "Voľba --dpi platí iba spolu s --png."},
         BadCase{"SolutionWithoutFigure", NinePlus({"--solution"}),
-                "Voľba --solution platí iba spolu s obrázkom (--svg, --pdf, --png alebo --tikz)."}),
+                "Voľba --solution platí iba spolu s obrázkom (--svg, --pdf, --png alebo --tikz)."},
+        BadCase{"OnePathTwice", NinePlus({"--svg", "a.x", "--png", "a.x"}),
+                "Voľby „--svg“ a „--png“ zapisujú do toho istého súboru „a.x“."},
+        BadCase{"OnePathSpelledTwoWays",
+                NinePlus({"--tikz", "obr/a.tex", "--pdf=./obr/../obr/a.tex"}),
+                "Voľby „--tikz“ a „--pdf“ zapisujú do toho istého súboru „./obr/../obr/a.tex“."},
+        BadCase{"StandardOutputTwice", NinePlus({"--svg", "/dev/stdout", "--pdf", "/dev/fd/1"}),
+                "Voľby „--svg“ a „--pdf“ zapisujú do toho istého súboru „/dev/fd/1“."}),
     [](const testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });
 
 } // namespace

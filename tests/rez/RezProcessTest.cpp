@@ -216,6 +216,17 @@ TEST(RezProcess, AFigureThatCannotBeWrittenExitsWithOneAfterTheOthers) {
     EXPECT_EQ(std::remove(written.c_str()), 0) << "the other figure is still written";
 }
 
+TEST(RezProcess, TwoOutputsToOnePathWriteNothing) {
+    const std::string path = testing::TempDir() + "rez-process-twice";
+    std::remove(path.c_str());
+    const Finished f = RunRez(HexagonWith({"--svg", path, "--png", path}));
+    EXPECT_EQ(f.exitCode, 2);
+    EXPECT_EQ(f.out, "");
+    EXPECT_EQ(f.err, "plandor-rez: Voľby „--svg“ a „--png“ zapisujú do toho istého súboru „" +
+                         path + "“.\n" + Usage());
+    EXPECT_NE(std::remove(path.c_str()), 0) << "nothing is written";
+}
+
 // A figure sent to standard output, read by a pipe or redirected to a file, is all that goes
 // there: the answer is left out so the figure stays a valid file.
 struct StandardOutputCase : NamedCase {
