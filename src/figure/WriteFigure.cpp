@@ -96,6 +96,7 @@ std::optional<QByteArray> Paint(const answer::Answer& answer, const Figure& figu
         painted = PaintPng(figure, request.dpi, buffer);
         break;
     case FigureFormat::Tikz:
+    case FigureFormat::Tex:
         break;
     }
     if (!painted)
@@ -114,7 +115,9 @@ std::optional<std::string> WriteFigure(const answer::Answer& answer, const Figur
     const Figure figure = BuildFigure(answer, request.solution);
     // Drawn whole in memory first, so the file is written in one place that checks every step.
     if (!IsPainted(format)) {
-        return WriteFileBytes(path, TikzPicture(figure));
+        return WriteFileBytes(path, format == FigureFormat::Tikz
+                                        ? TikzPicture(figure)
+                                        : LatexWorksheet(answer, figure, request));
     }
     const FigureApplication application;
     const std::optional<QByteArray> bytes = Paint(answer, figure, request, format);

@@ -8,7 +8,7 @@
 
 namespace plandor::figure {
 
-// Writes the answer's figure to `path` (the file system's own bytes) as
+// Writes the answer's figure, or its LaTeX worksheet, to `path` (the file system's own bytes) as
 // WriteFileBytes does: whole or not at all, a special file written to and never replaced.
 // Painted formats need Qt's fonts: without a FigureApplication or another application object,
 // one is started for this figure alone.

@@ -5,11 +5,12 @@
 
 namespace plandor::figure {
 
-enum class FigureFormat { Svg, Pdf, Png, Tikz };
+// Tikz is the picture alone, for a LaTeX document's \input; Tex a whole worksheet document.
+enum class FigureFormat { Svg, Pdf, Png, Tikz, Tex };
 
-// Whether Qt paints the format; TikZ is text written without it.
+// Whether Qt paints the format; TikZ and LaTeX are text written without it.
 constexpr bool IsPainted(FigureFormat format) {
-    return format != FigureFormat::Tikz;
+    return format != FigureFormat::Tikz && format != FigureFormat::Tex;
 }
 
 // The resolutions a PNG may be asked for; the figure is 10 cm × 10 cm, so 300 dpi gives

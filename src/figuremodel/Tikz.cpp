@@ -1,7 +1,10 @@
 #include "figuremodel/Tikz.h"
 
 #include "figuremodel/FigureStyle.h"
+#include "figuremodel/SolutionText.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 
 namespace plandor::figure {
@@ -26,24 +29,6 @@ std::string RgbText(const Rgb& colour) {
            std::to_string(colour.blue);
 }
 
-// A label's text as TeX reads it: the typeset minus and the ellipsis as TeX writes them; letters
-// with Slovak accents are left to LaTeX's UTF-8 input.
-std::string TexText(const std::string& text) {
-    std::string tex;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text.compare(i, 3, "\u2212") == 0) {
-            tex += "$-$";
-            i += 2;
-        } else if (text.compare(i, 3, "\u2026") == 0) {
-            tex += "\\ldots{}";
-            i += 2;
-        } else {
-            tex += text[i];
-        }
-    }
-    return tex;
-}
-
 std::string LineOptions(const FigureSegment& segment) {
     const bool edge = segment.role == LineRole::CubeEdge;
     std::string options = std::string(edge ? "edge" : "side");
@@ -52,46 +37,68 @@ std::string LineOptions(const FigureSegment& segment) {
     return options;
 }
 
-} // namespace
+// One symbol of the answers' texts: what LaTeX writes for it, in maths where text fonts lack it.
+struct LatexSymbol {
+    std::string_view text, latex;
+};
 
-std::string TikzPicture(const Figure& figure) {
+constexpr std::array<LatexSymbol, 23> kSymbols{{
+    {"\\", "\\textbackslash{}"},
+    {"{", "\\{"},
+    {"}", "\\}"},
+    {"$", "\\$"},
+    {"&", "\\&"},
+    {"#", "\\#"},
+    {"%", "\\%"},
+    {"_", "\\_"},
+    {"^", "\\^{}"},
+    {"~", "\\textasciitilde{}"},
+    {"<", "\\textless{}"},
+    {">", "\\textgreater{}"},
+    // Old documents' fonts have a dash where "|" should be.
+    {"|", "$|$"},
+    {"≈", "$\\approx$"},
+    {"−", "$-$"},
+    {"≡", "$\\equiv$"},
+    {"·", "$\\cdot$"},
+    {"×", "$\\times$"},
+    {"±", "$\\pm$"},
+    {"°", "$^\\circ$"},
+    {"²", "$^2$"},
+    {"…", "\\dots{}"},
+    {"\u00a0", "~"},
+}};
+
+// The picture with its colours and styles, ending with a comment so that no space follows it
+// where it is put.
+std::string PictureEnvironment(const Figure& figure) {
     const auto at = [&](const FigurePoint& point) {
         std::string text = "(";
         text.append(Number(point.x)).append(",").append(Number(point.y)).append(")");
         return text;
     };
-    // One page the picture's size; standalone.cls is not part of the base TeX packages.
-    std::string tex = "\\documentclass{article}\n"
-                      "\\usepackage[paperwidth=" +
-                      Millimetres(kFigureSizeMm) + ", paperheight=" + Millimetres(kFigureSizeMm) +
-                      ", margin=0mm]{geometry}\n"
-                      "\\usepackage{tikz}\n"
-                      "\\pagestyle{empty}\n"
-                      "\\definecolor{sectionside}{RGB}{" +
-                      RgbText(kSectionColour) +
-                      "}\n"
-                      "\\definecolor{sectionfill}{RGB}{" +
-                      RgbText(kFillColour) +
-                      "}\n"
-                      "\\begin{document}\n"
-                      "\\noindent\n"
-                      "\\begin{tikzpicture}[x=1mm, y=1mm, line join=round,\n"
+    std::string tex = "\\begin{tikzpicture}[x=1mm, y=1mm, line join=round,\n"
                       "  edge/.style={line width=" +
                       Millimetres(kEdgeWidthMm) +
                       ", line cap=round},\n"
                       "  side/.style={line width=" +
                       Millimetres(kSideWidthMm) +
-                      ", line cap=round, draw=sectionside},\n"
+                      ", line cap=round, draw=plandorside},\n"
                       "  hidden/.style={line cap=butt, dash pattern=on " +
                       Millimetres(kDashMm) + " off " + Millimetres(kDashGapMm) +
                       "},\n"
                       "  tag/.style={inner sep=" +
                       Millimetres(kLabelGapMm) + ", font=\\fontsize{" +
                       Number(kLabelSizeMm * 72.27 / 25.4) + "pt}{1em}\\selectfont}]\n";
+    // Inside the picture, so they end with it and need nothing in the document's preamble.
+    tex += "\\definecolor{plandorside}{RGB}{" + RgbText(kSectionColour) +
+           "}\n"
+           "\\definecolor{plandorfill}{RGB}{" +
+           RgbText(kFillColour) + "}\n";
     tex += "\\useasboundingbox (0,0) rectangle (" + Number(kFigureSizeMm) + "," +
            Number(kFigureSizeMm) + ");\n";
     for (const std::vector<FigurePoint>& corners : figure.fills) {
-        tex += "\\fill[sectionfill, fill opacity=" + Number(kFillOpacity) + "] ";
+        tex += "\\fill[plandorfill, fill opacity=" + Number(kFillOpacity) + "] ";
         for (const FigurePoint& corner : corners)
             tex += at(corner) + " -- ";
         tex += "cycle;\n";
@@ -110,7 +117,7 @@ std::string TikzPicture(const Figure& figure) {
     }
     for (const FigureMark& mark : figure.marks) {
         const bool vertex = mark.role == MarkRole::SectionVertex;
-        tex += "\\fill[" + std::string(vertex ? "sectionside" : "black") + "] " + at(mark.at) +
+        tex += "\\fill[" + std::string(vertex ? "plandorside" : "black") + "] " + at(mark.at) +
                " circle[radius=" + Millimetres(vertex ? kVertexRadiusMm : kPointRadiusMm) + "];\n";
     }
     // TeX's letters are narrower than the model's: each text is centred in its box, on its
@@ -119,11 +126,85 @@ std::string TikzPicture(const Figure& figure) {
         for (const FigureLabel& label : *texts) {
             tex += "\\node[tag, inner sep=0, anchor=base] at " +
                    at({(label.box.left + label.box.right) / 2, label.origin.y}) + " {" +
-                   TexText(label.text) + "};\n";
+                   LatexText(label.text) + "};\n";
         }
     }
-    tex += "\\end{tikzpicture}\n\\end{document}\n";
+    tex += "\\end{tikzpicture}%\n";
     return tex;
+}
+
+// A line of the worksheet as a paragraph; a point's coordinates stay on one line.
+std::string Paragraph(const std::string& line) {
+    std::string tex = LatexText(line);
+    for (std::size_t at = tex.find("; "); at != std::string::npos; at = tex.find("; ", at))
+        tex.replace(at + 1, 1, "~");
+    return tex + "\\par\n";
+}
+
+} // namespace
+
+std::string LatexText(std::string_view text) {
+    std::string tex;
+    while (!text.empty()) {
+        // A root of digits goes under one radical sign: 12√3/2.
+        if (text.starts_with("√")) {
+            text.remove_prefix(std::string_view("√").size());
+            const std::size_t digits = std::min(text.find_first_not_of("0123456789"), text.size());
+            tex += digits > 0 ? "$\\sqrt{" + std::string(text.substr(0, digits)) + "}$"
+                              : std::string("$\\surd$");
+            text.remove_prefix(digits);
+            continue;
+        }
+        const auto symbol =
+            std::find_if(kSymbols.begin(), kSymbols.end(),
+                         [&](const LatexSymbol& s) { return text.starts_with(s.text); });
+        if (symbol != kSymbols.end()) {
+            tex += symbol->latex;
+            text.remove_prefix(symbol->text.size());
+        } else {
+            // Letters with accents go as they are: LaTeX reads UTF-8.
+            tex += text.front();
+            text.remove_prefix(1);
+        }
+    }
+    return tex;
+}
+
+std::string TikzPicture(const Figure& figure) {
+    return "% Rez kocky: obrázok TikZ 10 cm × 10 cm z programu Plandor.\n"
+           "% Do dokumentu LaTeX ho vložte príkazom \\input{názov tohto súboru}.\n"
+           "% Dokument potrebuje v preambule:\n"
+           "%   \\usepackage{tikz}\n"
+           "% Knižnice TikZ (\\usetikzlibrary) nepotrebuje.\n" +
+           PictureEnvironment(figure);
+}
+
+std::string LatexWorksheet(const answer::Answer& answer, const Figure& figure,
+                           const FigureRequest& request) {
+    std::string tex =
+        "% Rez kocky: pracovný list z programu Plandor, na preklad programom pdflatex.\n"
+        "\\documentclass[a4paper,12pt]{article}\n"
+        "\\usepackage[T1]{fontenc}\n"
+        "% Písmo Latin Modern, ak je nainštalované; inak tie isté písmená z EC.\n"
+        "\\IfFileExists{lmodern.sty}{\\usepackage{lmodern}}{}\n"
+        "\\usepackage[margin=20mm]{geometry}\n"
+        "\\usepackage{tikz}\n"
+        "\\pagestyle{empty}\n"
+        "\\setlength{\\parindent}{0pt}\n"
+        "\\setlength{\\parskip}{0.5ex}\n"
+        "\\sloppy\n"
+        "\\begin{document}\n"
+        "{\\Large\\bfseries Rez kocky\\par}\n"
+        "\\medskip\n";
+    for (const std::string& line : TaskLines(answer.problem))
+        tex += Paragraph(line);
+    tex += "\\begin{center}\n" + PictureEnvironment(figure) + "\\end{center}\n";
+    if (request.solution) {
+        tex += "{\\large\\bfseries Riešenie\\par}\n\\smallskip\n";
+        for (const std::string& line : SolutionLines(answer))
+            tex += Paragraph(line);
+    }
+    return tex + "\\end{document}\n";
 }
 
 } // namespace plandor::figure

@@ -54,7 +54,7 @@ template <FigureFormat format> void AddFigure(RezArguments& a, const Value& v) {
     a.figures.push_back({format, v.text, std::string(v.option)});
 }
 
-constexpr std::array<Option, 8> options{{
+constexpr std::array<Option, 9> options{{
     {"--cube", Takes::Number, "S", "hrana kocky (predvolene 4)",
      [](RezArguments& a, const Value& v) { a.problem.cubeSize = v.number; }},
     {"--json", Takes::Nothing, "", "odpoveď pre programy v JSON",
@@ -62,7 +62,10 @@ constexpr std::array<Option, 8> options{{
     {"--svg", Takes::FileName, "SÚBOR", "obrázok SVG", AddFigure<FigureFormat::Svg>},
     {"--pdf", Takes::FileName, "SÚBOR", "pracovný list A4 v PDF", AddFigure<FigureFormat::Pdf>},
     {"--png", Takes::FileName, "SÚBOR", "obrázok PNG", AddFigure<FigureFormat::Png>},
-    {"--tikz", Takes::FileName, "SÚBOR", "obrázok TikZ pre LaTeX", AddFigure<FigureFormat::Tikz>},
+    {"--tikz", Takes::FileName, "SÚBOR", "obrázok TikZ na vloženie do LaTeXu",
+     AddFigure<FigureFormat::Tikz>},
+    {"--tex", Takes::FileName, "SÚBOR", "pracovný list ako dokument LaTeX",
+     AddFigure<FigureFormat::Tex>},
     {"--dpi", Takes::Number, "N", "rozlíšenie obrázka PNG (predvolene 300)",
      [](RezArguments& a, const Value& v) { a.figure.dpi = v.number; }, figure::DpiError},
     {"--solution", Takes::Nothing, "", "obrázky a list aj s riešením",
@@ -80,6 +83,19 @@ std::string NumbersGiven(std::size_t count) {
     if (count <= 4)
         return "zadané sú " + n + " čísla";
     return "zadaných je " + n + " čísel";
+}
+
+// "--svg, --pdf, --png, --tikz alebo --tex": the options that write a file.
+std::string FileOptionList() {
+    std::vector<std::string_view> names;
+    for (const Option& option : options) {
+        if (option.takes == Takes::FileName)
+            names.push_back(option.name);
+    }
+    std::string list;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        list.append(i == 0 ? "" : i + 1 == names.size() ? " alebo " : ", ").append(names[i]);
+    return list;
 }
 
 // Whether two names lead to one file: the same file when both exist (through a link, or another
@@ -117,7 +133,7 @@ std::optional<std::string> CheckTogether(const RezArguments& a,
     if (has("--dpi") && !png)
         return "Voľba --dpi platí iba spolu s --png.";
     if (a.figure.solution && a.figures.empty())
-        return "Voľba --solution platí iba spolu s obrázkom (--svg, --pdf, --png alebo --tikz).";
+        return "Voľba --solution platí iba spolu s obrázkom (" + FileOptionList() + ").";
     for (auto first = a.figures.begin(); first != a.figures.end(); ++first) {
         for (auto second = first + 1; second != a.figures.end(); ++second) {
             if (SameFile(first->path, second->path))

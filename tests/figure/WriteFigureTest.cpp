@@ -30,14 +30,12 @@ namespace {
 const std::array<section::IntegerPoint, 3> kHexagon{{{2, -2, 0}, {0, 2, -2}, {-2, 0, 2}}};
 
 constexpr std::array kFormats{FigureFormat::Svg, FigureFormat::Pdf, FigureFormat::Png,
-                              FigureFormat::Tikz};
+                              FigureFormat::Tikz, FigureFormat::Tex};
 
 std::string FormatName(FigureFormat format) {
     static const std::map<FigureFormat, std::string> names{
-        {FigureFormat::Svg, "Svg"},
-        {FigureFormat::Pdf, "Pdf"},
-        {FigureFormat::Png, "Png"},
-        {FigureFormat::Tikz, "Tikz"},
+        {FigureFormat::Svg, "Svg"},   {FigureFormat::Pdf, "Pdf"}, {FigureFormat::Png, "Png"},
+        {FigureFormat::Tikz, "Tikz"}, {FigureFormat::Tex, "Tex"},
     };
     return names.at(format);
 }
@@ -191,17 +189,73 @@ TEST_F(WriteFigureTest, RefusesAResolutionOutOfRange) {
     EXPECT_TRUE(Files().isEmpty());
 }
 
-TEST_F(WriteFigureTest, TikzCompilesWithPdflatex) {
+// The picture alone goes into a document that loads what its opening comment names, and it
+// is 10 cm × 10 cm there.
+TEST_F(WriteFigureTest, TikzPictureCompilesInADocumentThatInputsIt) {
     const QString pdflatex = QStandardPaths::findExecutable(QStringLiteral("pdflatex"));
     if (pdflatex.isEmpty())
         GTEST_SKIP() << "pdflatex is not installed";
-    ASSERT_EQ(Write(FigureFormat::Tikz, PathOf("rez.tex")), "");
-    const QString info = Pdflatex(pdflatex, QStringLiteral("rez.tex"));
-    // One page of 10 cm × 10 cm.
-    EXPECT_TRUE(info.contains(QRegularExpression(
-        QStringLiteral("Pages:\\s+1\\n(.|\\n)*Page size:\\s+283\\.\\d+ x 283\\.\\d+ pts"))))
+    ASSERT_EQ(Write(FigureFormat::Tikz, PathOf("obrazok.tex")), "");
+    // The lines the comment indents are what the document's preamble needs.
+    std::string preamble;
+    std::istringstream picture(Contents(PathOf("obrazok.tex")));
+    for (std::string line; std::getline(picture, line) && line.starts_with("%");) {
+        if (line.starts_with("%   \\"))
+            preamble += line.substr(4) + "\n";
+    }
+    ASSERT_NE(preamble, "");
+    ASSERT_TRUE(
+        WriteContents(PathOf("list.tex"), "\\documentclass{article}\n" + preamble +
+                                              "\\begin{document}\n"
+                                              "\\setbox0\\hbox{\\input{obrazok.tex}}\n"
+                                              "\\typeout{PICTURE \\the\\wd0 \\space x \\the\\ht0}\n"
+                                              "\\box0\n"
+                                              "\\end{document}\n"));
+    const QString info = Pdflatex(pdflatex, QStringLiteral("list.tex"));
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))))
+        << info.toStdString();
+    // 100 mm = 284.53 pt, as TeX rounds.
+    const QString log = QString::fromStdString(Contents(PathOf("list.log")));
+    EXPECT_TRUE(log.contains(
+        QRegularExpression(QStringLiteral("PICTURE 284\\.5\\d*pt x 284\\.5\\d*pt\\n"))))
+        << log.toStdString();
+}
+
+struct WorksheetCase : NamedCase {
+    std::array<section::IntegerPoint, 3> points;
+    std::int32_t cubeSize;
+    bool solution;
+};
+
+// Roots, decimals and typeset minus signs in the answer, and the longest coordinates.
+const WorksheetCase kWorksheetCases[] = {
+    {{"Hexagon"}, kHexagon, 4, true},
+    {{"Pentagon"}, {{{2, 1, 0}, {0, 2, 1}, {-1, 0, 2}}}, 4, true},
+    {{"TaskOnly"}, {{{2, 1, 0}, {0, 2, 1}, {-1, 0, 2}}}, 4, false},
+    {{"LongCoordinates"},
+     {{{-2147483647 - 1, 2147483647, 0}, {2147483647, -2147483647 - 1, 1}, {0, 0, -2147483647}}},
+     2147483647,
+     true},
+};
+
+class LatexWorksheetFile : public WriteFigureTest,
+                           public ::testing::WithParamInterface<WorksheetCase> {};
+
+TEST_P(LatexWorksheetFile, CompilesToOneA4Page) {
+    const QString pdflatex = QStandardPaths::findExecutable(QStringLiteral("pdflatex"));
+    if (pdflatex.isEmpty())
+        GTEST_SKIP() << "pdflatex is not installed";
+    const WorksheetCase& c = GetParam();
+    ASSERT_EQ(Write(FigureFormat::Tex, PathOf("list.tex"), c.solution, 300, c.points, c.cubeSize),
+              "");
+    const QString info = Pdflatex(pdflatex, QStringLiteral("list.tex"));
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral(
+        "Pages:\\s+1\\n(.|\\n)*Page size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts"))))
         << info.toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Answers, LatexWorksheetFile, ::testing::ValuesIn(kWorksheetCases),
+                         CaseName());
 
 // Where a write cannot succeed: the path to write and the reason the message gives, or why the
 // case cannot be set up here.

@@ -43,18 +43,20 @@ TEST(Arguments, DefaultsAreTheWindowsStart) {
 TEST(Arguments, OptionsTakeTheirValueAfterASpaceOrAnEqualsSign) {
     const ParsedArguments parsed = ParseArguments(
         NinePlus({"--json", "--cube=6", "--png", "a b.png", "--dpi=150", "--svg=-x.svg",
-                  "--solution", "--tikz", "c.tex", "--pdf", "d.pdf"}));
+                  "--solution", "--tikz", "c.tex", "--pdf", "d.pdf", "--tex=e.tex"}));
     ASSERT_EQ(parsed.error, std::nullopt);
     const RezArguments& a = parsed.arguments;
     EXPECT_TRUE(a.json);
     EXPECT_TRUE(a.figure.solution);
     EXPECT_EQ(a.problem.cubeSize, 6);
     EXPECT_EQ(a.figure.dpi, 150);
-    ASSERT_EQ(a.figures.size(), 4u);
+    ASSERT_EQ(a.figures.size(), 5u);
     EXPECT_EQ(a.figures[0].path, "a b.png");
     EXPECT_EQ(a.figures[1].path, "-x.svg");
     EXPECT_EQ(a.figures[2].format, figure::FigureFormat::Tikz);
     EXPECT_EQ(a.figures[3].format, figure::FigureFormat::Pdf);
+    EXPECT_EQ(a.figures[4].format, figure::FigureFormat::Tex);
+    EXPECT_EQ(a.figures[4].path, "e.tex");
 }
 
 TEST(Arguments, HelpAndVersionWinOverEverythingElse) {
@@ -120,12 +122,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"DpiWithoutPng", NinePlus({"--svg", "a.svg", "--dpi", "300"}),
                 "Voľba --dpi platí iba spolu s --png."},
         BadCase{"SolutionWithoutFigure", NinePlus({"--solution"}),
-                "Voľba --solution platí iba spolu s obrázkom (--svg, --pdf, --png alebo --tikz)."},
+                "Voľba --solution platí iba spolu s obrázkom (--svg, --pdf, --png, --tikz alebo "
+                "--tex)."},
         BadCase{"OnePathTwice", NinePlus({"--svg", "a.x", "--png", "a.x"}),
                 "Voľby „--svg“ a „--png“ zapisujú do toho istého súboru „a.x“."},
         BadCase{"OnePathSpelledTwoWays",
-                NinePlus({"--tikz", "obr/a.tex", "--pdf=./obr/../obr/a.tex"}),
-                "Voľby „--tikz“ a „--pdf“ zapisujú do toho istého súboru „./obr/../obr/a.tex“."},
+                NinePlus({"--tikz", "obr/a.tex", "--tex=./obr/../obr/a.tex"}),
+                "Voľby „--tikz“ a „--tex“ zapisujú do toho istého súboru „./obr/../obr/a.tex“."},
         BadCase{"StandardOutputTwice", NinePlus({"--svg", "/dev/stdout", "--pdf", "/dev/fd/1"}),
                 "Voľby „--svg“ a „--pdf“ zapisujú do toho istého súboru „/dev/fd/1“."}),
     [](const testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });

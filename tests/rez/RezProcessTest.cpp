@@ -242,7 +242,12 @@ const StandardOutputCase kStandardOutputCases[] = {
      false,
      "\x89PNG\r\n\x1a\n",
      std::string("IEND\xae\x42\x60\x82")},
-    {{"TikzIntoAFile"}, {"--tikz", "/dev/stdout"}, true, "\\documentclass", "\\end{document}\n"},
+    {{"TikzIntoAFile"}, {"--tikz", "/dev/stdout"}, true, "% Rez kocky", "\\end{tikzpicture}%\n"},
+    {{"TexWithJsonIntoAFile"},
+     {"--json", "--tex", "/dev/stdout", "--solution"},
+     true,
+     "% Rez kocky",
+     "\\end{document}\n"},
 };
 
 class FigureOnStandardOutput : public testing::TestWithParam<StandardOutputCase> {};
