@@ -98,11 +98,12 @@ TEST_P(FigureTexts, SvgNamesAGenericFontFamilyAfterDejaVuSans) {
     EXPECT_GT(texts, 0);
 }
 
-TEST_P(FigureTexts, TikzCompilesWithPdflatex) {
+// The whole LaTeX worksheet, which holds the TikZ picture with every label.
+TEST_P(FigureTexts, LatexWorksheetCompilesWithPdflatex) {
     const QString pdflatex = QStandardPaths::findExecutable(QStringLiteral("pdflatex"));
     if (pdflatex.isEmpty())
         GTEST_SKIP() << "pdflatex is not installed";
-    const std::string path = Written(FigureFormat::Tikz, QStringLiteral("rez.tex"));
+    const std::string path = Written(FigureFormat::Tex, QStringLiteral("rez.tex"));
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(pdflatex,
