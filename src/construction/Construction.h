@@ -1,0 +1,86 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "section/Cube.h"
+
+namespace plandor::construction {
+
+using section::Point;
+
+// A point as a task gives it, or as a construction finds it: a name and its exact place.
+struct NamedPoint {
+    std::string name;
+    Point position;
+};
+
+// A line of the construction: its name ("KL", "p", an edge's "AE"), a point of it and its
+// direction.
+struct NamedLine {
+    std::string name;
+    Point through;
+    Point direction;
+};
+
+// Each step works in one plane: a face's plane by its four letters ("ABFE") or an auxiliary
+// plane named by a Greek letter.
+
+// The line through two known points of the plane.
+struct Join {
+    std::string plane;
+    std::array<std::string, 2> points;
+    NamedLine line;
+};
+
+// The line through a known point parallel to a known line.
+struct Parallel {
+    std::string plane;
+    std::string point;
+    std::string to;
+    NamedLine line;
+};
+
+// Where two known lines of the plane cross: a vertex of the section on an edge, or an auxiliary
+// point, which lies in every face plane holding it (on an edge's line: in both of the edge's).
+struct Meet {
+    std::string plane;
+    std::array<std::string, 2> lines;
+    NamedPoint point;
+    bool sectionVertex = false;
+};
+
+using Step = std::variant<Join, Parallel, Meet>;
+
+// An auxiliary plane: through a line between two points of the section's plane and the feet of
+// those points on a face's plane, taken along an edge's direction, so it holds the points
+// named here in order round it ("KLL'K'").
+struct AuxiliaryPlane {
+    std::string name;                  // "α"
+    std::array<std::string, 4> points; // K, L, L', K'
+};
+
+// A construction the way a teacher writes it: every step uses only the cube, the given points
+// and what earlier steps drew, and every step is needed for the section.
+struct Constructed {
+    std::vector<AuxiliaryPlane> auxiliaryPlanes;
+    std::vector<Step> steps; // none when the plane holds a face
+    // The section's vertices in the section's order, with the names every answer gives them.
+    std::vector<NamedPoint> section;
+};
+
+// Why there is no construction, in Slovak.
+struct NotConstructible {
+    std::string reason;
+};
+
+using Construction = std::variant<Constructed, NotConstructible>;
+
+// The construction of the section of the cube of edge |cubeSize|, centred on the origin, by
+// the plane through the three named points.
+Construction BuildConstruction(const std::array<NamedPoint, 3>& given, std::int32_t cubeSize);
+
+} // namespace plandor::construction

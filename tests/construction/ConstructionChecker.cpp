@@ -1,0 +1,290 @@
+#include "construction/ConstructionChecker.h"
+
+#include <array>
+#include <map>
+#include <optional>
+#include <set>
+#include <variant>
+
+#include <gmpxx.h>
+
+#include "section/Section.h"
+
+namespace plandor::construction::test {
+
+namespace {
+
+// The checker's own vectors, apart from the libraries'.
+using Vec = std::array<mpq_class, 3>;
+
+Vec Minus(const Vec& a, const Vec& b) {
+    return {a[0] - b[0], a[1] - b[1], a[2] - b[2]};
+}
+Vec CrossOf(const Vec& a, const Vec& b) {
+    return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+}
+mpq_class DotOf(const Vec& a, const Vec& b) {
+    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+}
+bool Zero(const Vec& a) {
+    return a[0] == 0 && a[1] == 0 && a[2] == 0;
+}
+Vec FromPoint(const Point& p) {
+    return {p.x, p.y, p.z};
+}
+std::string Text(const Vec& v) {
+    return "[" + v[0].get_str() + "; " + v[1].get_str() + "; " + v[2].get_str() + "]";
+}
+
+struct Line {
+    Vec through, direction;
+};
+bool OnLine(const Vec& p, const Line& l) {
+    return Zero(CrossOf(Minus(p, l.through), l.direction));
+}
+bool SameLine(const Line& a, const Line& b) {
+    return Zero(CrossOf(a.direction, b.direction)) && OnLine(b.through, a);
+}
+
+struct Plane {
+    Vec normal, through;
+};
+bool InPlane(const Vec& p, const Plane& plane) {
+    return DotOf(plane.normal, Minus(p, plane.through)) == 0;
+}
+bool LineInPlane(const Line& l, const Plane& plane) {
+    return InPlane(l.through, plane) && DotOf(plane.normal, l.direction) == 0;
+}
+
+class Replay {
+public:
+    explicit Replay(const section::Problem& problem) {
+        // The cube written out here as textbooks draw it: ABCD at the bottom, ABFE in front.
+        mpq_class h(abs(mpz_class(problem.cubeSize)), 2);
+        h.canonicalize();
+        const std::map<char, std::array<int, 3>> signs{
+            {'A', {-1, -1, 1}}, {'B', {1, -1, 1}}, {'C', {1, -1, -1}}, {'D', {-1, -1, -1}},
+            {'E', {-1, 1, 1}},  {'F', {1, 1, 1}},  {'G', {1, 1, -1}},  {'H', {-1, 1, -1}}};
+        for (const auto& [name, s] : signs)
+            points_[std::string(1, name)] = {s[0] * h, s[1] * h, s[2] * h};
+        for (const char* edge :
+             {"AB", "BC", "CD", "AD", "EF", "FG", "GH", "EH", "AE", "BF", "CG", "DH"})
+            lines_[edge] = Through(edge[0], edge[1]);
+        for (const char* face : {"ABCD", "EFGH", "ABFE", "BCGF", "CDHG", "ADHE"}) {
+            const Vec a = points_.at(std::string(1, face[0]));
+            planes_[face] = {CrossOf(Minus(points_.at(std::string(1, face[1])), a),
+                                     Minus(points_.at(std::string(1, face[3])), a)),
+                             a};
+        }
+        for (std::size_t i = 0; i < 3; ++i) {
+            const section::IntegerPoint& p = problem.points[i];
+            const Vec v{p.x, p.y, p.z};
+            if (points_.contains(problem.names[i]))
+                Fault("the given name " + problem.names[i] + " is taken");
+            points_[problem.names[i]] = v;
+        }
+    }
+
+    void Declare(const std::vector<AuxiliaryPlane>& planes) {
+        for (const AuxiliaryPlane& plane : planes)
+            auxiliary_[plane.name] = plane;
+    }
+
+    void Play(std::size_t n, const Step& step) {
+        const std::string at = "step " + std::to_string(n + 1) + ": ";
+        if (const auto* join = std::get_if<Join>(&step)) {
+            const std::optional<Plane> plane = PlaneNamed(join->plane, at);
+            const Vec a = PointNamed(join->points[0], n, at);
+            const Vec b = PointNamed(join->points[1], n, at);
+            if (a == b)
+                Fault(at + "joins a point with itself");
+            if (plane && !(InPlane(a, *plane) && InPlane(b, *plane)))
+                Fault(at + join->points[0] + join->points[1] + " is not in plane " + join->plane);
+            Draw(Line{a, Minus(b, a)}, join->line, n, at);
+        } else if (const auto* parallel = std::get_if<Parallel>(&step)) {
+            const std::optional<Plane> plane = PlaneNamed(parallel->plane, at);
+            const Vec p = PointNamed(parallel->point, n, at);
+            const Line to = LineNamed(parallel->to, n, at);
+            const Line line{p, to.direction};
+            if (OnLine(p, to))
+                Fault(at + "the parallel through " + parallel->point + " is " + parallel->to);
+            if (plane && !LineInPlane(line, *plane))
+                Fault(at + "the parallel is not in plane " + parallel->plane);
+            Draw(line, parallel->line, n, at);
+        } else {
+            const Meet& meet = std::get<Meet>(step);
+            const std::optional<Plane> plane = PlaneNamed(meet.plane, at);
+            const Line a = LineNamed(meet.lines[0], n, at);
+            const Line b = LineNamed(meet.lines[1], n, at);
+            if (plane && !(LineInPlane(a, *plane) && LineInPlane(b, *plane)))
+                Fault(at + meet.lines[0] + ", " + meet.lines[1] + " are not in plane " +
+                      meet.plane);
+            const Vec n12 = CrossOf(a.direction, b.direction);
+            if (Zero(n12)) {
+                Fault(at + meet.lines[0] + " and " + meet.lines[1] + " are parallel");
+                return;
+            }
+            const Vec w = Minus(b.through, a.through);
+            if (DotOf(w, n12) != 0) {
+                Fault(at + meet.lines[0] + " and " + meet.lines[1] + " are skew");
+                return;
+            }
+            const mpq_class s = DotOf(CrossOf(w, b.direction), n12) / DotOf(n12, n12);
+            const Vec x{a.through[0] + s * a.direction[0], a.through[1] + s * a.direction[1],
+                        a.through[2] + s * a.direction[2]};
+            if (FromPoint(meet.point.position) != x)
+                Fault(at + meet.point.name + " is said to be at " +
+                      Text(FromPoint(meet.point.position)) + ", the lines meet at " + Text(x));
+            if (const auto old = points_.find(meet.point.name); old != points_.end()) {
+                if (old->second != x)
+                    Fault(at + "the name " + meet.point.name + " is taken");
+            } else {
+                points_[meet.point.name] = x;
+            }
+            pointMade_[meet.point.name] = n;
+        }
+    }
+
+    // The last figure: the section's vertices in its order and names, each side on a line
+    // known by then; and every step is used by a later one or by the section.
+    void Finish(const std::vector<NamedPoint>& section, const section::Section& expected,
+                std::size_t steps) {
+        const auto vertices = section::VerticesOf(expected);
+        const std::vector<std::string> names = section::SectionVertexNames(expected);
+        if (section.size() != vertices.size()) {
+            Fault("the section has " + std::to_string(section.size()) + " vertices, not " +
+                  std::to_string(vertices.size()));
+            return;
+        }
+        for (std::size_t i = 0; i < section.size(); ++i) {
+            const Vec want = FromPoint(vertices[i].position);
+            if (section[i].name != names[i])
+                Fault("vertex " + std::to_string(i + 1) + " is " + section[i].name + ", not " +
+                      names[i]);
+            const auto known = points_.find(section[i].name);
+            if (known == points_.end() || known->second != want ||
+                FromPoint(section[i].position) != want)
+                Fault("vertex " + section[i].name + " is not constructed at " + Text(want));
+            Use(section[i].name, pointMade_);
+        }
+        for (std::size_t i = 0; i < section.size(); ++i) {
+            const Vec p = FromPoint(vertices[i].position);
+            const Vec q = FromPoint(vertices[(i + 1) % vertices.size()].position);
+            bool drawn = false;
+            for (const auto& [name, line] : lines_) {
+                if (OnLine(p, line) && OnLine(q, line)) {
+                    drawn = true;
+                    Use(name, lineMade_);
+                }
+            }
+            if (!drawn)
+                Fault("side " + section[i].name + section[(i + 1) % section.size()].name +
+                      " lies on no drawn line");
+        }
+        for (std::size_t n = 0; n < steps; ++n) {
+            if (!used_.contains(n))
+                Fault("step " + std::to_string(n + 1) + " is not used");
+        }
+    }
+
+    std::vector<std::string> faults;
+
+private:
+    Line Through(char a, char b) const {
+        const Vec& p = points_.at(std::string(1, a));
+        return {p, Minus(points_.at(std::string(1, b)), p)};
+    }
+
+    void Fault(const std::string& text) { faults.push_back(text); }
+
+    void Use(const std::string& name, const std::map<std::string, std::size_t>& made) {
+        if (const auto step = made.find(name); step != made.end())
+            used_.insert(step->second);
+    }
+
+    Vec PointNamed(const std::string& name, std::size_t step, const std::string& at) {
+        const auto p = points_.find(name);
+        if (p == points_.end()) {
+            Fault(at + "uses the unknown point " + name);
+            return {};
+        }
+        if (const auto made = pointMade_.find(name);
+            made != pointMade_.end() && made->second < step)
+            used_.insert(made->second);
+        return p->second;
+    }
+
+    Line LineNamed(const std::string& name, std::size_t step, const std::string& at) {
+        const auto l = lines_.find(name);
+        if (l == lines_.end()) {
+            Fault(at + "uses the unknown line " + name);
+            return {{}, {1, 0, 0}};
+        }
+        if (const auto made = lineMade_.find(name); made != lineMade_.end() && made->second < step)
+            used_.insert(made->second);
+        return l->second;
+    }
+
+    std::optional<Plane> PlaneNamed(const std::string& name, const std::string& at) {
+        if (const auto face = planes_.find(name); face != planes_.end())
+            return face->second;
+        const auto aux = auxiliary_.find(name);
+        if (aux == auxiliary_.end()) {
+            Fault(at + "works in the unknown plane " + name);
+            return std::nullopt;
+        }
+        std::array<Vec, 4> p;
+        for (std::size_t i = 0; i < 4; ++i) {
+            const auto known = points_.find(aux->second.points[i]);
+            if (known == points_.end()) {
+                Fault(at + "plane " + name + " needs the unknown point " + aux->second.points[i]);
+                return std::nullopt;
+            }
+            p[i] = known->second;
+        }
+        const Plane plane{CrossOf(Minus(p[1], p[0]), Minus(p[2], p[0])), p[0]};
+        if (Zero(plane.normal) || !InPlane(p[3], plane)) {
+            Fault(at + "plane " + name + " is no plane");
+            return std::nullopt;
+        }
+        return plane;
+    }
+
+    void Draw(const Line& line, const NamedLine& said, std::size_t step, const std::string& at) {
+        // A line found to be an edge's keeps the edge's name.
+        const bool edge = said.name.size() == 2 && lines_.contains(said.name) &&
+                          !lineMade_.contains(said.name) && SameLine(lines_.at(said.name), line);
+        if (lines_.contains(said.name) && !edge)
+            Fault(at + "the line name " + said.name + " is taken");
+        for (const auto& [name, old] : lines_) {
+            if (name != said.name && SameLine(old, line))
+                Fault(at + said.name + " is line " + name + " again");
+        }
+        if (!SameLine(line, {FromPoint(said.through), FromPoint(said.direction)}))
+            Fault(at + "line " + said.name + " is not where the step draws it");
+        lines_[said.name] = line;
+        lineMade_[said.name] = step;
+    }
+
+    std::map<std::string, Vec> points_;
+    std::map<std::string, Line> lines_;
+    std::map<std::string, Plane> planes_;
+    std::map<std::string, AuxiliaryPlane> auxiliary_;
+    std::map<std::string, std::size_t> pointMade_, lineMade_;
+    std::set<std::size_t> used_;
+};
+
+} // namespace
+
+std::vector<std::string> CheckConstruction(const Constructed& construction,
+                                           const section::Problem& problem) {
+    Replay replay(problem);
+    replay.Declare(construction.auxiliaryPlanes);
+    for (std::size_t n = 0; n < construction.steps.size(); ++n)
+        replay.Play(n, construction.steps[n]);
+    replay.Finish(construction.section, section::ComputeSection(problem),
+                  construction.steps.size());
+    return replay.faults;
+}
+
+} // namespace plandor::construction::test

@@ -1,0 +1,415 @@
+// Constructions of textbook tasks and of random planes, each replayed by the checker.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <iostream>
+#include <random>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include <gmpxx.h>
+
+#include "construction/Construction.h"
+#include "construction/ConstructionChecker.h"
+#include "section/Section.h"
+
+namespace {
+
+using plandor::construction::BuildConstruction;
+using plandor::construction::Constructed;
+using plandor::construction::Construction;
+using plandor::construction::Join;
+using plandor::construction::Meet;
+using plandor::construction::NamedPoint;
+using plandor::construction::NotConstructible;
+using plandor::construction::Parallel;
+using plandor::construction::Step;
+using plandor::construction::test::CheckConstruction;
+using plandor::section::Point;
+
+// Textbook tasks on the cube of edge 12, so that halves, thirds and quarters are whole.
+constexpr std::int32_t kSize = 12;
+
+Point Vertex(char name, std::int32_t size = kSize) {
+    return plandor::section::CubeVertex(name - 'A', size);
+}
+
+Point Along(const Point& from, const Point& to, const mpq_class& t) {
+    return {from.x + t * (to.x - from.x), from.y + t * (to.y - from.y),
+            from.z + t * (to.z - from.z)};
+}
+
+// On the line of edge |edge| at its first letter + t · (second - first).
+Point OnEdge(const char* edge, const mpq_class& t) {
+    return Along(Vertex(edge[0]), Vertex(edge[1]), t);
+}
+
+// In the plane of face |face| at its first letter + s · (second - first) + t · (last - first).
+Point InFace(const char* face, const mpq_class& s, const mpq_class& t) {
+    const Point a = Along(Vertex(face[0]), Vertex(face[1]), s);
+    const Point d = Along(Vertex(face[0]), Vertex(face[3]), t);
+    return {a.x + d.x - Vertex(face[0]).x, a.y + d.y - Vertex(face[0]).y,
+            a.z + d.z - Vertex(face[0]).z};
+}
+
+plandor::section::Problem ProblemOf(const std::array<NamedPoint, 3>& given) {
+    plandor::section::Problem problem;
+    problem.cubeSize = kSize;
+    for (std::size_t i = 0; i < 3; ++i) {
+        const Point& p = given[i].position;
+        problem.points[i] = {static_cast<std::int32_t>(p.x.get_num().get_si()),
+                             static_cast<std::int32_t>(p.y.get_num().get_si()),
+                             static_cast<std::int32_t>(p.z.get_num().get_si())};
+        problem.names[i] = given[i].name;
+    }
+    return problem;
+}
+
+std::string Describe(const Step& step) {
+    if (const auto* join = std::get_if<Join>(&step))
+        return join->line.name + " = " + join->points[0] + join->points[1] + " in " + join->plane;
+    if (const auto* parallel = std::get_if<Parallel>(&step))
+        return parallel->line.name + " ∥ " + parallel->to + " through " + parallel->point + " in " +
+               parallel->plane;
+    const Meet& meet = std::get<Meet>(step);
+    return meet.point.name + " = " + meet.lines[0] + " ∩ " + meet.lines[1] + " in " + meet.plane +
+           (meet.sectionVertex ? " (vertex)" : "");
+}
+
+std::string Describe(const Constructed& c) {
+    std::string text;
+    for (const auto& plane : c.auxiliaryPlanes)
+        text += plane.name + " = " + plane.points[0] + plane.points[1] + plane.points[2] +
+                plane.points[3] + "\n";
+    for (std::size_t i = 0; i < c.steps.size(); ++i)
+        text += std::to_string(i + 1) + ". " + Describe(c.steps[i]) + "\n";
+    text += "section:";
+    for (const NamedPoint& v : c.section)
+        text += " " + v.name;
+    return text;
+}
+
+std::string Given(const std::array<NamedPoint, 3>& given) {
+    std::string text;
+    for (const NamedPoint& p : given)
+        text += " " + p.name + "[" + p.position.x.get_str() + "; " + p.position.y.get_str() + "; " +
+                p.position.z.get_str() + "]";
+    return text;
+}
+
+std::string Faults(const std::vector<std::string>& faults) {
+    std::string text;
+    for (const std::string& f : faults)
+        text += f + "\n";
+    return text;
+}
+
+struct Task {
+    const char* name;
+    std::array<NamedPoint, 3> given;
+    std::size_t vertices; // 0: no construction
+    std::size_t steps;
+    bool auxiliaryPlane;
+};
+
+const Task kTasks[] = {
+    {"midpoints of three parallel edges",
+     {{{"K", OnEdge("AE", mpq_class(1, 2))},
+       {"L", OnEdge("BF", mpq_class(1, 2))},
+       {"M", OnEdge("CG", mpq_class(1, 2))}}},
+     4,
+     5,
+     false},
+    {"ratios on three edges from one vertex's neighbours",
+     {{{"K", OnEdge("AE", mpq_class(1, 3))},
+       {"L", OnEdge("BF", mpq_class(2, 3))},
+       {"M", OnEdge("FG", mpq_class(1, 2))}}},
+     4,
+     5,
+     false},
+    {"a point beyond a vertex on an edge's line",
+     {{{"K", OnEdge("AE", mpq_class(3, 2))},
+       {"L", OnEdge("AB", mpq_class(1, 2))},
+       {"M", OnEdge("AD", mpq_class(1, 2))}}},
+     4,
+     6,
+     false},
+    {"a face's centre and two midpoints",
+     {{{"K", InFace("EFGH", mpq_class(1, 2), mpq_class(1, 2))},
+       {"L", OnEdge("AB", mpq_class(1, 2))},
+       {"M", OnEdge("CD", mpq_class(1, 2))}}},
+     4,
+     6,
+     false},
+    {"a triangle by joins only",
+     {{{"K", OnEdge("AE", mpq_class(1, 3))},
+       {"L", OnEdge("AB", mpq_class(1, 2))},
+       {"M", OnEdge("AD", mpq_class(1, 2))}}},
+     3,
+     3,
+     false},
+    {"a pentagon through an auxiliary point",
+     {{{"K", OnEdge("AB", mpq_class(1, 2))},
+       {"L", OnEdge("AD", mpq_class(1, 2))},
+       {"M", OnEdge("CG", mpq_class(2, 3))}}},
+     5,
+     8,
+     false},
+    {"the regular hexagon through midpoints",
+     {{{"K", OnEdge("AB", mpq_class(1, 2))},
+       {"L", OnEdge("BC", mpq_class(1, 2))},
+       {"M", OnEdge("GH", mpq_class(1, 2))}}},
+     6,
+     10,
+     false},
+    {"three points in three faces that share no plane",
+     {{{"K", InFace("ABFE", mpq_class(1, 4), mpq_class(1, 3))},
+       {"L", InFace("BCGF", mpq_class(1, 2), mpq_class(3, 4))},
+       {"M", InFace("EFGH", mpq_class(1, 3), mpq_class(3, 4))}}},
+     4,
+     15,
+     true},
+    {"a point inside the cube",
+     {{{"K", Point{1, 2, 3}},
+       {"L", OnEdge("AB", mpq_class(1, 2))},
+       {"M", OnEdge("GH", mpq_class(1, 2))}}},
+     0,
+     0,
+     false},
+};
+
+TEST(ConstructionTest, TextbookTasksReplay) {
+    for (const Task& task : kTasks) {
+        SCOPED_TRACE(task.name);
+        const Construction construction = BuildConstruction(task.given, kSize);
+        const auto* built = std::get_if<Constructed>(&construction);
+        if (task.vertices == 0) {
+            EXPECT_TRUE(std::holds_alternative<NotConstructible>(construction));
+            continue;
+        }
+        if (built == nullptr) {
+            ADD_FAILURE() << std::get<NotConstructible>(construction).reason;
+            continue;
+        }
+        EXPECT_EQ(Faults(CheckConstruction(*built, ProblemOf(task.given))), "") << Describe(*built);
+        EXPECT_EQ(built->section.size(), task.vertices);
+        EXPECT_EQ(built->steps.size(), task.steps) << Describe(*built);
+        EXPECT_EQ(!built->auxiliaryPlanes.empty(), task.auxiliaryPlane) << Describe(*built);
+    }
+}
+
+// The same tasks on the cube of edge 4 have fractions for coordinates: the same steps, every
+// point a third as far from the centre.
+TEST(ConstructionTest, FractionsGiveTheSameConstruction) {
+    const mpq_class third(1, 3);
+    for (const Task& task : kTasks) {
+        SCOPED_TRACE(task.name);
+        std::array<NamedPoint, 3> small = task.given;
+        for (NamedPoint& p : small)
+            p.position = {third * p.position.x, third * p.position.y, third * p.position.z};
+        const Construction whole = BuildConstruction(task.given, kSize);
+        const Construction fractions = BuildConstruction(small, kSize / 3);
+        ASSERT_EQ(whole.index(), fractions.index());
+        const auto* a = std::get_if<Constructed>(&whole);
+        const auto* b = std::get_if<Constructed>(&fractions);
+        if (a == nullptr)
+            continue;
+        EXPECT_EQ(Describe(*a), Describe(*b));
+        ASSERT_EQ(a->section.size(), b->section.size());
+        for (std::size_t i = 0; i < a->section.size(); ++i) {
+            const Point& p = a->section[i].position;
+            const Point& q = b->section[i].position;
+            EXPECT_TRUE(third * p.x == q.x && third * p.y == q.y && third * p.z == q.z);
+        }
+    }
+}
+
+// Where there is nothing to construct, the reason is given.
+TEST(ConstructionTest, NoConstructionSaysWhy) {
+    const struct {
+        const char* name;
+        std::array<NamedPoint, 3> given;
+        const char* reason;
+    } cases[] = {
+        {"a point inside",
+         {{{"K", Point{1, 2, 3}}, {"L", OnEdge("AB", 1)}, {"M", OnEdge("GH", 1)}}},
+         "Bod K neleží v rovine žiadnej steny kocky, konštrukcia sa nedá zostrojiť."},
+        {"two points off every face plane",
+         {{{"K", Point{1, 2, 3}}, {"L", Point{0, 0, 0}}, {"M", OnEdge("GH", 1)}}},
+         "Body K, L neležia v rovine žiadnej steny kocky, konštrukcia sa nedá zostrojiť."},
+        {"one line",
+         {{{"K", OnEdge("AB", 0)}, {"L", OnEdge("AB", 1)}, {"M", OnEdge("AB", 2)}}},
+         "Body K, L, M ležia na jednej priamke – rovina nie je určená, konštrukcia sa nedá "
+         "zostrojiť."},
+        {"missing the cube",
+         {{{"K", OnEdge("AB", 4)}, {"L", OnEdge("AD", 4)}, {"M", OnEdge("AE", 4)}}},
+         "Rovina kocku nepretína, konštrukcia sa nedá zostrojiť."},
+        {"denominators too large",
+         {{{"K", Point{mpq_class(1, 2147483647), 6, 6}},
+           {"L", OnEdge("AB", 1)},
+           {"M", OnEdge("GH", 1)}}},
+         "Súradnice bodov sú na výpočet rezu príliš veľké, konštrukcia sa nedá zostrojiť."},
+        {"touching at G",
+         {{{"K", OnEdge("AB", 3)}, {"L", OnEdge("AD", 3)}, {"M", OnEdge("AE", 3)}}},
+         "Rovina má s kockou spoločný iba vrchol G, konštrukcia sa nedá zostrojiť."},
+        {"touching along FG",
+         {{{"K", OnEdge("FG", 3)}, {"L", Point{12, 0, 6}}, {"M", OnEdge("FG", -2)}}},
+         "Rovina má s kockou spoločnú iba hranu FG, konštrukcia sa nedá zostrojiť."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Construction construction = BuildConstruction(c.given, kSize);
+        ASSERT_TRUE(std::holds_alternative<NotConstructible>(construction));
+        EXPECT_EQ(std::get<NotConstructible>(construction).reason, c.reason);
+    }
+}
+
+// A plane holding a face is the face itself: nothing to draw.
+TEST(ConstructionTest, PlaneOfAFaceNeedsNoSteps) {
+    const std::array<NamedPoint, 3> given{{{"K", InFace("BCGF", mpq_class(1, 2), 2)},
+                                           {"L", OnEdge("BF", mpq_class(1, 4))},
+                                           {"M", OnEdge("CG", -1)}}};
+    const Construction construction = BuildConstruction(given, kSize);
+    const auto* built = std::get_if<Constructed>(&construction);
+    ASSERT_NE(built, nullptr);
+    EXPECT_TRUE(built->steps.empty());
+    EXPECT_EQ(Describe(*built), "section: B C G F");
+    EXPECT_EQ(Faults(CheckConstruction(*built, ProblemOf(given))), "");
+}
+
+// A random point of a face's plane: on an edge, on an edge's line outside the cube, in a face,
+// or in a face's plane outside it; all coordinates whole on the cube of edge 12.
+Point RandomPoint(std::mt19937& random) {
+    static const char* const kEdges[] = {"AB", "BC", "CD", "AD", "EF", "FG",
+                                         "GH", "EH", "AE", "BF", "CG", "DH"};
+    static const char* const kFaces[] = {"ABCD", "EFGH", "ABFE", "BCGF", "CDHG", "ADHE"};
+    const auto step = [&random](int from, int to) {
+        return mpq_class(std::uniform_int_distribution<int>(from, to)(random), kSize);
+    };
+    switch (std::uniform_int_distribution<int>(0, 3)(random)) {
+    case 0:
+        return OnEdge(kEdges[random() % 12], step(0, kSize));
+    case 1: {
+        const mpq_class t = step(1, kSize);
+        return OnEdge(kEdges[random() % 12], random() % 2 ? mpq_class(1 + t) : mpq_class(-t));
+    }
+    case 2:
+        return InFace(kFaces[random() % 6], step(0, kSize), step(0, kSize));
+    default:
+        return InFace(kFaces[random() % 6], step(-kSize, 2 * kSize), step(-kSize, 2 * kSize));
+    }
+}
+
+TEST(ConstructionTest, RandomPlanesReplay) {
+    std::mt19937 random(20261216);
+    int constructed = 0, auxiliaryPlanes = 0;
+    std::size_t longest = 0;
+    for (int n = 0; n < 3000; ++n) {
+        const std::array<NamedPoint, 3> given{
+            {{"X", RandomPoint(random)}, {"Y", RandomPoint(random)}, {"Z", RandomPoint(random)}}};
+        const Construction construction = BuildConstruction(given, kSize);
+        const plandor::section::Problem problem = ProblemOf(given);
+        const auto* built = std::get_if<Constructed>(&construction);
+        if (built == nullptr) {
+            // Every point lies in a face's plane: only a plane with no polygon has no
+            // construction.
+            EXPECT_FALSE(plandor::section::HasArea(plandor::section::ComputeSection(problem)))
+                << "task " << n << ": " << std::get<NotConstructible>(construction).reason;
+            continue;
+        }
+        ++constructed;
+        auxiliaryPlanes += built->auxiliaryPlanes.empty() ? 0 : 1;
+        longest = std::max(longest, built->steps.size());
+        const std::vector<std::string> faults = CheckConstruction(*built, problem);
+        EXPECT_TRUE(faults.empty()) << "task " << n << Given(given) << "\n"
+                                    << Faults(faults) << Describe(*built);
+    }
+    // The sweep reaches the auxiliary plane's case and most tasks have a section to construct.
+    EXPECT_GT(constructed, 1500);
+    EXPECT_GT(auxiliaryPlanes, 20);
+    std::cout << constructed << " constructed, " << auxiliaryPlanes
+              << " with an auxiliary plane, the longest " << longest << " steps\n";
+}
+
+// The checker is worth as much as what it catches: each break of a sound construction must be
+// found.
+TEST(ConstructionTest, CheckerCatchesBrokenConstructions) {
+    const Task& pentagon = kTasks[5];
+    const Construction construction = BuildConstruction(pentagon.given, kSize);
+    ASSERT_TRUE(std::holds_alternative<Constructed>(construction));
+    const Constructed& sound = std::get<Constructed>(construction);
+    ASSERT_EQ(Describe(sound), "1. KL = KL in ABCD\n"
+                               "2. P = KL ∩ BC in ABCD\n"
+                               "3. MP = MP in BCGF\n"
+                               "4. O = MP ∩ BF in BCGF (vertex)\n"
+                               "5. KO = KO in ABFE\n"
+                               "6. p ∥ KO through M in CDHG\n"
+                               "7. N = p ∩ DH in CDHG (vertex)\n"
+                               "8. LN = LN in ADHE\n"
+                               "section: K L N M O");
+    const struct {
+        const char* name;
+        void (*change)(Constructed&);
+        const char* fault;
+    } breaks[] = {
+        {"the first step left out", [](Constructed& c) { c.steps.erase(c.steps.begin()); },
+         "step 1: uses the unknown line KL"},
+        {"a point used before it is found",
+         [](Constructed& c) { std::swap(c.steps[1], c.steps[2]); },
+         "step 2: uses the unknown point P"},
+        {"a join named in a plane that does not hold its points",
+         [](Constructed& c) { std::get<Join>(c.steps[0]).plane = "EFGH"; },
+         "step 1: KL is not in plane EFGH"},
+        {"a meet in a plane that does not hold its lines",
+         [](Constructed& c) { std::get<Meet>(c.steps[1]).plane = "BCGF"; },
+         "step 2: KL, BC are not in plane BCGF"},
+        {"a meet of parallel lines",
+         [](Constructed& c) { std::get<Meet>(c.steps[6]).lines[1] = "KO"; },
+         "step 7: p and KO are parallel"},
+        {"a meet of skew lines", [](Constructed& c) { std::get<Meet>(c.steps[1]).lines[1] = "CG"; },
+         "step 2: KL and CG are skew"},
+        {"a meet's point moved",
+         [](Constructed& c) { std::get<Meet>(c.steps[3]).point.position.y += 1; },
+         "step 4: O is said to be at [6; -7/3; 6], the lines meet at [6; -10/3; 6]"},
+        {"a parallel to a line it crosses",
+         [](Constructed& c) { std::get<Parallel>(c.steps[5]).to = "KL"; },
+         "step 6: line p is not where the step draws it"},
+        {"a step nothing uses",
+         [](Constructed& c) {
+             c.steps.emplace_back(Join{"ABCD", {"A", "C"}, {"AC", Vertex('A'), Point{12, 0, -12}}});
+         },
+         "step 9 is not used"},
+        {"a side on no line drawn", [](Constructed& c) { c.steps.pop_back(); },
+         "side LN lies on no drawn line"},
+        {"a vertex under another name", [](Constructed& c) { c.section[2].name = "Q"; },
+         "vertex 3 is Q, not N"},
+        {"a vertex left out", [](Constructed& c) { c.section.pop_back(); },
+         "the section has 4 vertices, not 5"},
+        {"a line drawn twice",
+         [](Constructed& c) {
+             Join again = std::get<Join>(c.steps[0]);
+             again.line.name = "LK";
+             again.points = {"L", "K"};
+             c.steps.insert(c.steps.begin() + 1, again);
+         },
+         "step 2: LK is line KL again"},
+        {"an unknown auxiliary plane",
+         [](Constructed& c) { std::get<Join>(c.steps[4]).plane = "α"; },
+         "step 5: works in the unknown plane α"},
+    };
+    for (const auto& b : breaks) {
+        SCOPED_TRACE(b.name);
+        Constructed broken = sound;
+        b.change(broken);
+        const std::vector<std::string> faults =
+            CheckConstruction(broken, ProblemOf(pentagon.given));
+        EXPECT_NE(std::ranges::find(faults, std::string(b.fault)), faults.end())
+            << Faults(faults) << Describe(broken);
+    }
+}
+
+} // namespace
