@@ -412,9 +412,10 @@ private:
     // two of them and their feet on a face's plane crosses that face's plane in a line whose
     // meet with the line of the two points lies in the section's plane and the face's plane.
     bool AuxiliaryPlaneStep() {
-        for (const bool withPoint : {true, false}) {
+        // Onto a face plane holding a known point first: the point found joins it at once.
+        for (const bool holdsPoint : {true, false}) {
             for (std::size_t target = 0; target < faces_.size(); ++target) {
-                if (traces_[target] >= 0 || PlanePointsIn(target).empty() != !withPoint)
+                if (traces_[target] >= 0 || PlanePointsIn(target).empty() == holdsPoint)
                     continue;
                 const std::size_t axis = faces_[target].axis;
                 std::vector<int> candidates;

@@ -202,6 +202,49 @@ TEST(ConstructionTest, TextbookTasksReplay) {
     }
 }
 
+// Two constructions read through as a teacher would write them on the board.
+TEST(ConstructionTest, TeachersOrderAndNames) {
+    const struct {
+        const Task& task;
+        const char* steps;
+    } cases[] = {
+        {kTasks[6], "1. KL = KL in ABCD\n"
+                    "2. p ∥ KL through M in EFGH\n"
+                    "3. O = p ∩ EH in EFGH (vertex)\n"
+                    "4. Q = KL ∩ CD in ABCD\n"
+                    "5. MQ = MQ in CDHG\n"
+                    "6. N = MQ ∩ CG in CDHG (vertex)\n"
+                    "7. LN = LN in BCGF\n"
+                    "8. q ∥ MQ through K in ABFE\n"
+                    "9. P = q ∩ AE in ABFE (vertex)\n"
+                    "10. OP = OP in ADHE\n"
+                    "section: K L N M O P"},
+        {kTasks[7], "α = KLL'K'\n"
+                    "1. p ∥ AE through K in ABFE\n"
+                    "2. K' = p ∩ EF in ABFE\n"
+                    "3. q ∥ BF through L in BCGF\n"
+                    "4. L' = q ∩ FG in BCGF\n"
+                    "5. KL = KL in α\n"
+                    "6. K'L' = K'L' in α\n"
+                    "7. R = KL ∩ K'L' in α\n"
+                    "8. MR = MR in EFGH\n"
+                    "9. P = MR ∩ FG in EFGH (vertex)\n"
+                    "10. Q = MR ∩ EH in EFGH (vertex)\n"
+                    "11. LP = LP in BCGF\n"
+                    "12. O = LP ∩ BF in BCGF (vertex)\n"
+                    "13. KO = KO in ABFE\n"
+                    "14. N = KO ∩ AE in ABFE (vertex)\n"
+                    "15. QN = QN in ADHE\n"
+                    "section: N O P Q"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.task.name);
+        const Construction construction = BuildConstruction(c.task.given, kSize);
+        ASSERT_TRUE(std::holds_alternative<Constructed>(construction));
+        EXPECT_EQ(Describe(std::get<Constructed>(construction)), c.steps);
+    }
+}
+
 // The same tasks on the cube of edge 4 have fractions for coordinates: the same steps, every
 // point a third as far from the centre.
 TEST(ConstructionTest, FractionsGiveTheSameConstruction) {
