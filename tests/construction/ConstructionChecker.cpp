@@ -142,6 +142,7 @@ public:
                 points_[meet.point.name] = x;
             }
             pointMade_[meet.point.name] = n;
+            saidVertex_[n] = {meet.point.name, x, meet.sectionVertex};
         }
     }
 
@@ -180,6 +181,15 @@ public:
             if (!drawn)
                 Fault("side " + section[i].name + section[(i + 1) % section.size()].name +
                       " lies on no drawn line");
+        }
+        for (const auto& [n, said] : saidVertex_) {
+            bool vertex = false;
+            for (const auto& v : vertices)
+                vertex = vertex || FromPoint(v.position) == said.position;
+            if (vertex != said.vertex)
+                Fault("step " + std::to_string(n + 1) + ": " + said.name +
+                      (vertex ? " is a vertex of the section, not said so"
+                              : " is said to be a vertex of the section"));
         }
         for (std::size_t n = 0; n < steps; ++n) {
             if (!used_.contains(n))
@@ -272,6 +282,12 @@ private:
     std::map<std::string, AuxiliaryPlane> auxiliary_;
     std::map<std::string, std::size_t> pointMade_, lineMade_;
     std::set<std::size_t> used_;
+    struct Found {
+        std::string name;
+        Vec position;
+        bool vertex; // said to be a vertex of the section
+    };
+    std::map<std::size_t, Found> saidVertex_;
 };
 
 } // namespace

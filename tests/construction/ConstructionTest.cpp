@@ -367,6 +367,15 @@ TEST(ConstructionTest, RandomPlanesReplay) {
         ++constructed;
         auxiliaryPlanes += built->auxiliaryPlanes.empty() ? 0 : 1;
         longest = std::max(longest, built->steps.size());
+        if (n % 10 == 0) {
+            // A third of the size, in fractions, and the cube's size negative: the same steps.
+            std::array<NamedPoint, 3> small = given;
+            for (NamedPoint& p : small)
+                p.position = {p.position.x / 3, p.position.y / 3, p.position.z / 3};
+            const Construction fractions = BuildConstruction(small, -kSize / 3);
+            ASSERT_TRUE(std::holds_alternative<Constructed>(fractions)) << "task " << n;
+            EXPECT_EQ(Describe(std::get<Constructed>(fractions)), Describe(*built)) << "task " << n;
+        }
         const std::vector<std::string> faults = CheckConstruction(*built, problem);
         EXPECT_TRUE(faults.empty()) << "task " << n << Given(given) << "\n"
                                     << Faults(faults) << Describe(*built);
@@ -440,6 +449,9 @@ TEST(ConstructionTest, CheckerCatchesBrokenConstructions) {
              c.steps.insert(c.steps.begin() + 1, again);
          },
          "step 2: LK is line KL again"},
+        {"an auxiliary point called a vertex",
+         [](Constructed& c) { std::get<Meet>(c.steps[1]).sectionVertex = true; },
+         "step 2: P is said to be a vertex of the section"},
         {"an unknown auxiliary plane",
          [](Constructed& c) { std::get<Join>(c.steps[4]).plane = "α"; },
          "step 5: works in the unknown plane α"},
