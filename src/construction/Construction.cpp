@@ -110,8 +110,8 @@ public:
     // Runs the rules in a teacher's order until the section is drawn; false when stuck.
     bool Run() {
         for (int round = 0; round < 64 && !Done(); ++round) {
-            if (JoinInFace() || ParallelToOpposite() || ParallelToLine() || AuxiliaryPoint() ||
-                AuxiliaryPlaneStep())
+            if (JoinInFace() || ParallelToOpposite() || ParallelToLine() || ParallelToFaces() ||
+                AuxiliaryPoint() || AuxiliaryPlaneStep())
                 continue;
             return false;
         }
@@ -295,6 +295,8 @@ private:
         const std::set<int> lineNeeds = NeedsOfLine(to);
         needs.insert(lineNeeds.begin(), lineNeeds.end());
         const KnownLine line{At(p).position, LineAt(to).direction, {}, -1};
+        if (to < 12 && OnEdgeLine(line.through, to))
+            return EdgeTrace(to, needs); // the point is on that edge: the plane holds it
         if (const int edge = EdgeOf(line); edge >= 0)
             return EdgeTrace(
                 edge, {AddStep(Rule::Parallel, static_cast<int>(face), {p, to}, edge, needs)});
@@ -323,6 +325,28 @@ private:
             for (const int t : traces_) {
                 if (t >= 0 && Coordinate(LineAt(t).direction, faces_[f].axis) == 0 &&
                     DrawParallel(f, t))
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    // Given points with one coordinate in common span a plane parallel to two faces: it cuts
+    // each other face in a line parallel to that face's edges along those two faces.
+    bool ParallelToFaces() {
+        std::size_t axis = 3;
+        for (std::size_t a = 0; a < 3; ++a) {
+            if (Coordinate(normal_, (a + 1) % 3) == 0 && Coordinate(normal_, (a + 2) % 3) == 0)
+                axis = a;
+        }
+        if (axis == 3)
+            return false;
+        for (std::size_t f = 0; f < faces_.size(); ++f) {
+            if (traces_[f] >= 0 || faces_[f].axis == axis)
+                continue;
+            for (int e = 0; e < 12; ++e) {
+                if (LineInFace(LineAt(e), f) && Coordinate(LineAt(e).direction, axis) == 0 &&
+                    DrawParallel(f, e))
                     return true;
             }
         }
@@ -435,6 +459,13 @@ private:
         return false;
     }
 
+    bool Drawn(const KnownLine& line) const {
+        return std::ranges::any_of(lines_, [&line](const KnownLine& l) {
+            return AreParallel(l.direction, line.direction) &&
+                   AreParallel(line.through - l.through, l.direction);
+        });
+    }
+
     bool ShareFace(int a, int b) const {
         for (std::size_t f = 0; f < faces_.size(); ++f) {
             if (InFace(At(a).position, f) && InFace(At(b).position, f))
@@ -446,7 +477,7 @@ private:
     bool TryAuxiliaryPlane(int a, int b, std::size_t target, std::size_t axis) {
         const Point pa = At(a).position, pb = At(b).position;
         const Point d = pb - pa;
-        if (ShareFace(a, b) || Coordinate(d, axis) == 0)
+        if (ShareFace(a, b) || Coordinate(d, axis) == 0 || Drawn({pa, d, {}, -1}))
             return false;
         Point flat = d;
         (axis == 0 ? flat.x : axis == 1 ? flat.y : flat.z) = 0;
@@ -574,8 +605,15 @@ Constructed Builder::Result() const {
     const auto pointName = [&](int point) {
         if (!pointNames.contains(point)) {
             const Known& p = At(point);
-            pointNames[point] =
-                p.projectionOf >= 0 ? pointNames.at(p.projectionOf) + "'" : fresh("PQRSTUVW");
+            if (p.projectionOf < 0) {
+                pointNames[point] = fresh("PQRSTUVW");
+            } else {
+                // A point's feet on two face planes are K' and K''.
+                std::string foot = pointNames.at(p.projectionOf) + "'";
+                while (!used.insert(foot).second)
+                    foot += "'";
+                pointNames[point] = foot;
+            }
         }
         return pointNames.at(point);
     };

@@ -173,6 +173,13 @@ const Task kTasks[] = {
      4,
      15,
      true},
+    {"three points in three faces on a plane parallel to two faces",
+     {{{"K", InFace("ABCD", mpq_class(5, 6), mpq_class(1, 4))},
+       {"L", InFace("CDHG", mpq_class(1, 6), mpq_class(1, 3))},
+       {"M", InFace("ABFE", mpq_class(5, 6), mpq_class(7, 4))}}},
+     4,
+     8,
+     false},
     {"a point inside the cube",
      {{{"K", Point{1, 2, 3}},
        {"L", OnEdge("AB", mpq_class(1, 2))},
@@ -361,7 +368,8 @@ TEST(ConstructionTest, RandomPlanesReplay) {
             // Every point lies in a face's plane: only a plane with no polygon has no
             // construction.
             EXPECT_FALSE(plandor::section::HasArea(plandor::section::ComputeSection(problem)))
-                << "task " << n << ": " << std::get<NotConstructible>(construction).reason;
+                << "task " << n << Given(given) << ": "
+                << std::get<NotConstructible>(construction).reason;
             continue;
         }
         ++constructed;
