@@ -59,6 +59,7 @@ struct Work {
     std::array<int, 2> in; // join: points; parallel: point, line; meet: lines
     int out;               // a line, or for a meet a point
     std::set<int> needs;
+    ParallelBecause because = ParallelBecause::OppositeFaces;
 };
 
 struct Auxiliary {
@@ -286,7 +287,7 @@ private:
         return false;
     }
 
-    bool DrawParallel(std::size_t face, int to) {
+    bool DrawParallel(std::size_t face, int to, ParallelBecause because) {
         const std::vector<int> known = PlanePointsIn(face);
         if (known.empty())
             return false;
@@ -297,11 +298,12 @@ private:
         const KnownLine line{At(p).position, LineAt(to).direction, {}, -1};
         if (to < 12 && OnEdgeLine(line.through, to))
             return EdgeTrace(to, needs); // the point is on that edge: the plane holds it
-        if (const int edge = EdgeOf(line); edge >= 0)
-            return EdgeTrace(
-                edge, {AddStep(Rule::Parallel, static_cast<int>(face), {p, to}, edge, needs)});
+        const int edge = EdgeOf(line);
         const int step = AddStep(Rule::Parallel, static_cast<int>(face), {p, to},
-                                 static_cast<int>(lines_.size()), needs);
+                                 edge >= 0 ? edge : static_cast<int>(lines_.size()), needs);
+        steps_.back().because = because;
+        if (edge >= 0)
+            return EdgeTrace(edge, {step});
         SetTrace(NewLine(line.through, line.direction, step));
         return true;
     }
@@ -310,7 +312,8 @@ private:
     bool ParallelToOpposite() {
         for (std::size_t f = 0; f < faces_.size(); ++f) {
             const int opposite = traces_[Opposite(f)];
-            if (traces_[f] < 0 && opposite >= 0 && DrawParallel(f, opposite))
+            if (traces_[f] < 0 && opposite >= 0 &&
+                DrawParallel(f, opposite, ParallelBecause::OppositeFaces))
                 return true;
         }
         return false;
@@ -324,7 +327,7 @@ private:
                 continue;
             for (const int t : traces_) {
                 if (t >= 0 && Coordinate(LineAt(t).direction, faces_[f].axis) == 0 &&
-                    DrawParallel(f, t))
+                    DrawParallel(f, t, ParallelBecause::LineParallel))
                     return true;
             }
         }
@@ -346,7 +349,7 @@ private:
                 continue;
             for (int e = 0; e < 12; ++e) {
                 if (LineInFace(LineAt(e), f) && Coordinate(LineAt(e).direction, axis) == 0 &&
-                    DrawParallel(f, e))
+                    DrawParallel(f, e, ParallelBecause::PlaneParallel))
                     return true;
             }
         }
@@ -408,6 +411,7 @@ private:
         const int ray = static_cast<int>(lines_.size());
         const int parallel =
             AddStep(Rule::Parallel, static_cast<int>(face), {point, along}, ray, At(point).needs);
+        steps_.back().because = ParallelBecause::Foot;
         NewLine(At(point).position, LineAt(along).direction, parallel);
         points_.push_back({foot, {}, point, false, {}});
         const int id = static_cast<int>(points_.size()) - 1;
@@ -653,8 +657,8 @@ Constructed Builder::Result() const {
             if (w.out >= 12)
                 lineNames[w.out] = fresh("pqrstuvw");
             const std::string point = pointName(w.in[0]);
-            result.steps.emplace_back(
-                Parallel{plane, point, lineNames.at(w.in[1]), named(w.out, At(w.in[0]).position)});
+            result.steps.emplace_back(Parallel{plane, point, lineNames.at(w.in[1]),
+                                               named(w.out, At(w.in[0]).position), w.because});
             break;
         }
         case Rule::Meet: {

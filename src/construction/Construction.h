@@ -36,12 +36,22 @@ struct Join {
     NamedLine line;
 };
 
+// Why a line is drawn parallel to another.
+enum class ParallelBecause {
+    OppositeFaces, // parallel faces are cut in parallel lines
+    LineParallel,  // the line it follows lies in the section's plane, parallel to this face's plane
+    PlaneParallel, // the given points have a coordinate in common: the section's plane is
+                   // parallel to two faces, and the line follows an edge along them
+    Foot,          // towards a point's foot on a face's plane, along an edge
+};
+
 // The line through a known point parallel to a known line.
 struct Parallel {
     std::string plane;
     std::string point;
     std::string to;
     NamedLine line;
+    ParallelBecause because = ParallelBecause::OppositeFaces;
 };
 
 // Where two known lines of the plane cross: a vertex of the section on an edge, or an auxiliary

@@ -76,6 +76,10 @@ public:
                                      Minus(points_.at(std::string(1, face[3])), a)),
                              a};
         }
+        const auto& g = problem.points;
+        commonCoordinate_ = (g[0].x == g[1].x && g[1].x == g[2].x) ||
+                            (g[0].y == g[1].y && g[1].y == g[2].y) ||
+                            (g[0].z == g[1].z && g[1].z == g[2].z);
         for (std::size_t i = 0; i < 3; ++i) {
             const section::IntegerPoint& p = problem.points[i];
             const Vec v{p.x, p.y, p.z};
@@ -110,6 +114,7 @@ public:
                 Fault(at + "the parallel through " + parallel->point + " is " + parallel->to);
             if (plane && !LineInPlane(line, *plane))
                 Fault(at + "the parallel is not in plane " + parallel->plane);
+            CheckWhy(*parallel, to, at);
             Draw(line, parallel->line, n, at);
         } else {
             const Meet& meet = std::get<Meet>(step);
@@ -207,6 +212,37 @@ private:
 
     void Fault(const std::string& text) { faults.push_back(text); }
 
+    // The reason a parallel gives must hold.
+    void CheckWhy(const Parallel& parallel, const Line& to, const std::string& at) {
+        const bool edge = parallel.to.size() == 2 && !lineMade_.contains(parallel.to) &&
+                          planes_.contains(parallel.plane);
+        switch (parallel.because) {
+        case ParallelBecause::OppositeFaces: {
+            bool opposite = false;
+            const auto plane = planes_.find(parallel.plane);
+            for (const auto& [name, other] : planes_) {
+                opposite = opposite || (plane != planes_.end() && name != parallel.plane &&
+                                        Zero(CrossOf(other.normal, plane->second.normal)) &&
+                                        LineInPlane(to, other));
+            }
+            if (!opposite)
+                Fault(at + parallel.to + " is not in the face plane opposite " + parallel.plane);
+            break;
+        }
+        case ParallelBecause::LineParallel:
+            break; // a parallel lies in its plane, so what it follows is parallel to that plane
+        case ParallelBecause::PlaneParallel:
+            if (!edge || !commonCoordinate_)
+                Fault(at + "the given points share no coordinate, or " + parallel.to +
+                      " is no edge");
+            break;
+        case ParallelBecause::Foot:
+            if (!edge || !LineInPlane(to, planes_.at(parallel.plane)))
+                Fault(at + parallel.to + " is no edge of " + parallel.plane);
+            break;
+        }
+    }
+
     void Use(const std::string& name, const std::map<std::string, std::size_t>& made) {
         if (const auto step = made.find(name); step != made.end())
             used_.insert(step->second);
@@ -282,6 +318,7 @@ private:
     std::map<std::string, AuxiliaryPlane> auxiliary_;
     std::map<std::string, std::size_t> pointMade_, lineMade_;
     std::set<std::size_t> used_;
+    bool commonCoordinate_ = false;
     struct Found {
         std::string name;
         Vec position;

@@ -457,6 +457,15 @@ TEST(ConstructionTest, CheckerCatchesBrokenConstructions) {
              c.steps.insert(c.steps.begin() + 1, again);
          },
          "step 2: LK is line KL again"},
+        {"a parallel given the wrong reason",
+         [](Constructed& c) {
+             Parallel& p = std::get<Parallel>(c.steps[5]);
+             p.because = plandor::construction::ParallelBecause::PlaneParallel;
+         },
+         "step 6: the given points share no coordinate, or KO is no edge"},
+        {"a parallel between faces that are not opposite",
+         [](Constructed& c) { std::get<Parallel>(c.steps[5]).to = "MP"; },
+         "step 6: MP is not in the face plane opposite CDHG"},
         {"an auxiliary point called a vertex",
          [](Constructed& c) { std::get<Meet>(c.steps[1]).sectionVertex = true; },
          "step 2: P is said to be a vertex of the section"},
