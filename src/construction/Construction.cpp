@@ -357,9 +357,10 @@ private:
     }
 
     // A side's line extended to an edge's line outside the cube: the point lies in the
-    // neighbouring face's plane too. Taken only where that lets a line be drawn there.
+    // neighbouring face's plane too. Taken first where it lets a line be drawn there at once,
+    // by a join, else by a parallel, else where a second such point may follow.
     bool AuxiliaryPoint() {
-        for (const int preferJoin : {1, 0}) {
+        for (const int tier : {0, 1, 2}) {
             for (std::size_t f = 0; f < faces_.size(); ++f) {
                 const int t = traces_[f];
                 if (t < 0 || EdgeOf(LineAt(t)) >= 0)
@@ -375,7 +376,7 @@ private:
                             continue;
                         const bool joins = !PlanePointsIn(g).empty();
                         const bool parallels = traces_[Opposite(g)] >= 0;
-                        if (preferJoin ? !joins : !parallels)
+                        if ((tier == 0 && !joins) || (tier == 1 && !parallels))
                             continue;
                         points_.push_back({*x, {}, -1, false, {}});
                         const int point = static_cast<int>(points_.size()) - 1;
