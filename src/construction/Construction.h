@@ -27,7 +27,11 @@ struct NamedLine {
 };
 
 // Each step works in one plane: a face's plane by its four letters ("ABFE") or an auxiliary
-// plane named by a Greek letter.
+// plane named by a Greek letter. Names: the cube's vertices and edges' lines by their letters
+// (a given point at a vertex by the vertex's letter), the section's vertices as every answer
+// names them, other points P, Q, R, ... and a point's feet on face planes K', K''; a join's
+// line after its points ("KL"), a parallel p, q, r, ...; a line that turns out to be an edge's
+// keeps the edge's name.
 
 // The line through two known points of the plane.
 struct Join {
@@ -54,8 +58,9 @@ struct Parallel {
     ParallelBecause because = ParallelBecause::OppositeFaces;
 };
 
-// Where two known lines of the plane cross: a vertex of the section on an edge, or an auxiliary
-// point, which lies in every face plane holding it (on an edge's line: in both of the edge's).
+// Where two known lines of the plane cross: a vertex of the section on an edge (the cube's
+// vertex too, when the plane passes through it), an auxiliary point, which lies in every face
+// plane holding it (on an edge's line: in both of the edge's), or a point's foot.
 struct Meet {
     std::string plane;
     std::array<std::string, 2> lines;
