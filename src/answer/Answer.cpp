@@ -53,8 +53,8 @@ NamedSide Named(const section::SectionSide& side, std::string from, std::string 
 
 Answer MakeAnswer(const section::Section& section) {
     Answer answer{
-        section.problem, section::KindOf(section), section.message, section.normal, {}, {},
-        std::nullopt};
+        section.problem, section::KindOf(section),        section.message, section.normal, {}, {},
+        std::nullopt,    construction::NotConstructible{}};
     const std::vector<std::string> names = section::SectionVertexNames(section);
     const auto vertices = section::VerticesOf(section);
     for (std::size_t i = 0; i < vertices.size(); ++i)
@@ -73,6 +73,11 @@ Answer MakeAnswer(const section::Section& section) {
             polygon->shapeName, face != nullptr ? std::optional(face->face) : std::nullopt,
             polygon->squaredArea, MeasureOfRoots({polygon->squaredArea}), MeasureOfRoots(squares)};
     }
+    const section::Problem& problem = section.problem;
+    std::array<construction::NamedPoint, 3> given;
+    for (std::size_t i = 0; i < given.size(); ++i)
+        given[i] = {problem.names[i], section::ToPoint(problem.points[i])};
+    answer.construction = construction::BuildConstruction(given, problem.cubeSize);
     return answer;
 }
 

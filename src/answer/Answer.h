@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "construction/Construction.h"
 #include "section/Section.h"
 
 namespace plandor::answer {
@@ -56,6 +57,8 @@ struct Answer {
     std::vector<NamedVertex> vertices; // as the section lists them
     std::vector<NamedSide> sides;      // a segment's one; a polygon's from vertex i to i + 1
     std::optional<AreaAnswer> area;    // a face or a polygon
+    // How the section is constructed by hand from the task's points, or why it is not.
+    construction::Construction construction = construction::NotConstructible{};
 };
 
 Answer MakeAnswer(const section::Section& section);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "answer/Answer.h"
+
+namespace plandor::answer {
+
+// The construction's steps as a teacher writes them on the board, one line each, numbered:
+// what is drawn, then after a semicolon what holds and why, for example
+// "2. U; U = XZ ∩ BF – vrchol rezu na hrane BF." None when there is no construction or the
+// plane holds a face. Every output takes a step's words from here.
+std::vector<std::string> ConstructionStepLines(const Answer& answer);
+
+// The line after the steps: the section that the construction gives ("Rez je päťuholník
+// XUWVY."), that a plane holding a face needs no steps, or why there is no construction.
+std::string ConstructionConclusion(const Answer& answer);
+
+} // namespace plandor::answer
