@@ -1,8 +1,10 @@
 #include "rez/Report.h"
 
 #include <cstddef>
+#include <variant>
 #include <vector>
 
+#include "answer/ConstructionText.h"
 #include "answer/Format.h"
 #include "rez/Json.h"
 #include "section/Cube.h"
@@ -50,7 +52,10 @@ std::string TextReport(const Answer& answer) {
         text += "Obsah: S = " + answer::MeasureText(answer.area->area) + "\n";
         text += "Obvod: o = " + answer::MeasureText(answer.area->perimeter) + "\n";
     }
-    return text;
+    text += "Postup konštrukcie:\n";
+    for (const std::string& line : answer::ConstructionStepLines(answer))
+        text += "  " + line + "\n";
+    return text + "  " + answer::ConstructionConclusion(answer) + "\n";
 }
 
 namespace {
@@ -93,6 +98,59 @@ std::string JsonMeasure(const Measure& measure, const Rational* squared) {
     return json + ", \"approx\": " + measure.approx + "}";
 }
 
+std::string JsonPointAt(const section::Point& p) {
+    return ", \"x\": " + JsonRational(p.x) + ", \"y\": " + JsonRational(p.y) +
+           ", \"z\": " + JsonRational(p.z);
+}
+
+std::string JsonNames(const std::vector<std::string>& names) {
+    return JsonArray(names, [](const std::string& name) { return JsonString(name); });
+}
+
+std::string JsonStep(const construction::Step& step, std::size_t n, const std::string& text) {
+    std::string rule, plane, gives;
+    std::vector<std::string> of;
+    if (const auto* join = std::get_if<construction::Join>(&step)) {
+        rule = "join";
+        plane = join->plane;
+        of = {join->points[0], join->points[1]};
+        gives = "{\"line\": " + JsonString(join->line.name) + "}";
+    } else if (const auto* parallel = std::get_if<construction::Parallel>(&step)) {
+        rule = "parallel";
+        plane = parallel->plane;
+        of = {parallel->point, parallel->to};
+        gives = "{\"line\": " + JsonString(parallel->line.name) + "}";
+    } else {
+        const auto& meet = std::get<construction::Meet>(step);
+        rule = "meet";
+        plane = meet.plane;
+        of = {meet.lines[0], meet.lines[1]};
+        gives =
+            "{\"point\": " + JsonString(meet.point.name) + JsonPointAt(meet.point.position) + "}";
+    }
+    return "{\"n\": " + std::to_string(n) + ", \"rule\": " + JsonString(rule) +
+           ", \"plane\": " + JsonString(plane) + ", \"of\": " + JsonNames(of) +
+           ", \"gives\": " + gives + ", \"text\": " + JsonString(text) + "}";
+}
+
+// The steps with their lines of the text answer, or why there are none.
+std::string JsonConstruction(const Answer& answer) {
+    const auto* constructed = std::get_if<construction::Constructed>(&answer.construction);
+    if (constructed == nullptr) {
+        return "{\"available\": false, \"reason\": " +
+               JsonString(answer::ConstructionConclusion(answer)) + "}";
+    }
+    const std::vector<std::string> lines = answer::ConstructionStepLines(answer);
+    std::string steps = "[";
+    for (std::size_t i = 0; i < constructed->steps.size(); ++i)
+        steps += (i == 0 ? "" : ", ") + JsonStep(constructed->steps[i], i + 1, lines[i]);
+    std::vector<std::string> section;
+    for (const construction::NamedPoint& vertex : constructed->section)
+        section.push_back(vertex.name);
+    return "{\"available\": true, \"reason\": null, \"steps\": " + steps +
+           "], \"section\": " + JsonNames(section) + "}";
+}
+
 } // namespace
 
 std::string JsonReport(const Answer& answer) {
@@ -102,6 +160,13 @@ std::string JsonReport(const Answer& answer) {
                            return "[" + std::to_string(q.x) + ", " + std::to_string(q.y) + ", " +
                                   std::to_string(q.z) + "]";
                        });
+    json += ", \"given\": [";
+    for (std::size_t i = 0; i < problem.points.size(); ++i) {
+        // Tasks give their points by coordinates only, so far: no place to name.
+        json += (i == 0 ? "" : ", ") + std::string("{\"label\": ") + JsonString(problem.names[i]) +
+                JsonPointAt(section::ToPoint(problem.points[i])) + ", \"spec\": null}";
+    }
+    json += "]";
     json += ", \"cube\": " + std::to_string(problem.cubeSize);
     json += ", \"section\": {\"kind\": " + JsonString(KindKey(answer.kind));
     json += ", \"message\": " + JsonString(answer.message);
@@ -115,9 +180,7 @@ std::string JsonReport(const Answer& answer) {
     if (!answer.vertices.empty()) {
         json += ", \"vertices\": " + JsonArray(answer.vertices, [](const NamedVertex& v) {
                     std::string vertex = "{\"label\": " + JsonString(v.name) +
-                                         ", \"x\": " + JsonRational(v.position.x) +
-                                         ", \"y\": " + JsonRational(v.position.y) +
-                                         ", \"z\": " + JsonRational(v.position.z) +
+                                         JsonPointAt(v.position) +
                                          ", \"at\": " + JsonString(v.place.name);
                     if (v.place.toFirst != 0)
                         vertex += ", \"ratio\": [" + JsonString(v.place.toFirst.get_str()) + ", " +
@@ -140,7 +203,7 @@ std::string JsonReport(const Answer& answer) {
         json += ", \"area\": " + JsonMeasure(answer.area->area, &answer.area->squaredArea);
         json += ", \"perimeter\": " + JsonMeasure(answer.area->perimeter, nullptr);
     }
-    return json + "}}\n";
+    return json + "}, \"construction\": " + JsonConstruction(answer) + "}\n";
 }
 
 } // namespace plandor::rez

@@ -15,6 +15,7 @@ struct KindCase {
     section::Problem problem;
     const char* kind;
     QStringList keys;  // the section object's keys, sorted
+    bool constructed;  // whether the construction is available
     QString vertices;  // the vertex labels in order
     QString sideFaces; // each side's face, and its edge after a slash
     QString area;      // exact, with the approximation
@@ -31,12 +32,20 @@ QStringList Sorted(QStringList keys) {
 
 // Which keys each kind of section has, and what they hold.
 const KindCase kKindCases[] = {
-    {"NoPlane", {{{{1, 2, 3}, {1, 2, 3}, {5, 5, 5}}}, 4}, "no-plane", kEveryKind, "", "", ""},
-    {"None", {{{{10, 0, 0}, {10, 1, 0}, {10, 0, 1}}}, 4}, "none", kEveryKind, "", "", ""},
+    {"NoPlane",
+     {{{{1, 2, 3}, {1, 2, 3}, {5, 5, 5}}}, 4},
+     "no-plane",
+     kEveryKind,
+     false,
+     "",
+     "",
+     ""},
+    {"None", {{{{10, 0, 0}, {10, 1, 0}, {10, 0, 1}}}, 4}, "none", kEveryKind, false, "", "", ""},
     {"Point",
      {{{{2, 2, 2}, {4, 2, 0}, {2, 0, 4}}}, 4},
      "point",
      kEveryKind + QStringList{"vertices"},
+     false,
      "F",
      "",
      ""},
@@ -44,6 +53,7 @@ const KindCase kKindCases[] = {
      {{{{2, 2, 0}, {2, 2, 1}, {3, 1, 0}}}, 4},
      "segment",
      kWithVertices,
+     false,
      "F G",
      "EFGH/FG",
      ""},
@@ -51,6 +61,7 @@ const KindCase kKindCases[] = {
      {{{{0, 2, 0}, {1, 2, 0}, {0, 2, 1}}}, 4},
      "face",
      kWithArea + QStringList{"face"},
+     true,
      "E H G F",
      "EFGH/EH EFGH/GH EFGH/FG EFGH/EF",
      "16 16"},
@@ -58,6 +69,7 @@ const KindCase kKindCases[] = {
      {{{{2, 2, 0}, {0, 2, 2}, {2, 0, 2}}}, 4},
      "polygon",
      kWithArea,
+     true,
      "Z X Y",
      "BCGF EFGH ABFE",
      "2√3 3.4641"},
@@ -65,6 +77,7 @@ const KindCase kKindCases[] = {
      {{{{2, 2, 0}, {0, 2, 2}, {2, 0, 2}}}, 4, {"K", "L", "M"}},
      "polygon",
      kWithArea,
+     true,
      "M K L",
      "BCGF EFGH ABFE",
      "2√3 3.4641"},
@@ -79,7 +92,15 @@ TEST_P(JsonKinds, HaveTheirKeysAndValues) {
     const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(text), &error);
     ASSERT_EQ(error.error, QJsonParseError::NoError) << text;
     const QJsonObject section = document.object()["section"].toObject();
+    EXPECT_EQ(document.object().keys(),
+              Sorted({"points", "given", "cube", "section", "construction"}));
     EXPECT_EQ(section.keys(), Sorted(c.keys)) << text;
+    const QJsonObject construction = document.object()["construction"].toObject();
+    EXPECT_EQ(construction.keys(), c.constructed
+                                       ? Sorted({"available", "reason", "steps", "section"})
+                                       : Sorted({"available", "reason"}));
+    EXPECT_EQ(construction["available"].toBool(), c.constructed);
+    EXPECT_EQ(construction["reason"].isString(), !c.constructed);
     EXPECT_EQ(section["kind"].toString(), c.kind);
     QStringList vertices, sides;
     for (const QJsonValue& vertex : section["vertices"].toArray())
@@ -99,6 +120,17 @@ TEST_P(JsonKinds, HaveTheirKeysAndValues) {
     ASSERT_EQ(points.size(), 3);
     EXPECT_EQ(points[0].toArray()[0].toInt(), c.problem.points[0].x);
     EXPECT_EQ(document.object()["cube"].toInt(), c.problem.cubeSize);
+    const QJsonArray given = document.object()["given"].toArray();
+    ASSERT_EQ(given.size(), 3);
+    for (qsizetype i = 0; i < given.size(); ++i) {
+        const section::IntegerPoint& p = c.problem.points[static_cast<std::size_t>(i)];
+        EXPECT_EQ(given[i]["label"].toString().toStdString(),
+                  c.problem.names[static_cast<std::size_t>(i)]);
+        EXPECT_EQ(given[i]["x"].toString() + " " + given[i]["y"].toString() + " " +
+                      given[i]["z"].toString(),
+                  QString("%1 %2 %3").arg(p.x).arg(p.y).arg(p.z));
+        EXPECT_TRUE(given[i]["spec"].isNull());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Report, JsonKinds, testing::ValuesIn(kKindCases),
@@ -108,21 +140,61 @@ INSTANTIATE_TEST_SUITE_P(Report, JsonKinds, testing::ValuesIn(kKindCases),
 // value is rounded, and every side says where it lies.
 TEST(TextReport, WritesPointsForAShellAndSidesWithTheirPlace) {
     const std::string text = TextReport(answer::Solve({{{{0, 2, 0}, {1, 2, 0}, {0, 2, 1}}}, 4}));
-    EXPECT_EQ(text, "Kocka ABCDEFGH s hranou 4, rovina XYZ: X[0; 2; 0], Y[1; 2; 0], Z[0; 2; 1].\n"
-                    "Rezom je stena EFGH.\n"
-                    "Tvar: štvorec\n"
-                    "Vrcholy:\n"
-                    "  E[-2; 2; 2] – vrchol kocky\n"
-                    "  H[-2; 2; -2] – vrchol kocky\n"
-                    "  G[2; 2; -2] – vrchol kocky\n"
-                    "  F[2; 2; 2] – vrchol kocky\n"
-                    "Strany:\n"
-                    "  |EH| = 4 – na hrane EH\n"
-                    "  |HG| = 4 – na hrane GH\n"
-                    "  |GF| = 4 – na hrane FG\n"
-                    "  |FE| = 4 – na hrane EF\n"
-                    "Obsah: S = 16\n"
-                    "Obvod: o = 16\n");
+    EXPECT_EQ(text,
+              "Kocka ABCDEFGH s hranou 4, rovina XYZ: X[0; 2; 0], Y[1; 2; 0], Z[0; 2; 1].\n"
+              "Rezom je stena EFGH.\n"
+              "Tvar: štvorec\n"
+              "Vrcholy:\n"
+              "  E[-2; 2; 2] – vrchol kocky\n"
+              "  H[-2; 2; -2] – vrchol kocky\n"
+              "  G[2; 2; -2] – vrchol kocky\n"
+              "  F[2; 2; 2] – vrchol kocky\n"
+              "Strany:\n"
+              "  |EH| = 4 – na hrane EH\n"
+              "  |HG| = 4 – na hrane GH\n"
+              "  |GF| = 4 – na hrane FG\n"
+              "  |FE| = 4 – na hrane EF\n"
+              "Obsah: S = 16\n"
+              "Obvod: o = 16\n"
+              "Postup konštrukcie:\n"
+              "  Rovina XYZ obsahuje stenu EFGH, rez je táto stena a nijaké kroky netreba.\n");
+}
+
+// Each step of the JSON carries its line of the text answer, in order, and what it draws.
+TEST(JsonReport, StepsCarryTheLinesOfTheTextAnswer) {
+    const section::Problem tasks[] = {
+        {{{{0, -6, 6}, {-6, -6, 0}, {6, 2, -6}}}, 12}, // a pentagon through an auxiliary point
+        {{{{-3, -2, 6}, {6, 3, 0}, {-2, 6, -3}}}, 12}, // an auxiliary plane
+    };
+    for (const section::Problem& task : tasks) {
+        const answer::Answer answer = answer::Solve(task);
+        const QString text = QString::fromStdString(TextReport(answer));
+        const QString steps = text.section("Postup konštrukcie:\n", 1);
+        QStringList lines = steps.split('\n', Qt::SkipEmptyParts);
+        ASSERT_GE(lines.size(), 2) << text.toStdString();
+        const QString conclusion = lines.takeLast().trimmed();
+        const QJsonObject construction =
+            QJsonDocument::fromJson(QByteArray::fromStdString(JsonReport(answer)))
+                .object()["construction"]
+                .toObject();
+        const QJsonArray jsonSteps = construction["steps"].toArray();
+        ASSERT_EQ(jsonSteps.size(), lines.size());
+        QStringList section;
+        for (const QJsonValue& name : construction["section"].toArray())
+            section << name.toString();
+        EXPECT_TRUE(conclusion.endsWith(" " + section.join("") + ".")) << conclusion.toStdString();
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const QJsonObject step = jsonSteps[i].toObject();
+            EXPECT_EQ(step["n"].toInt(), i + 1);
+            EXPECT_EQ("  " + step["text"].toString(), lines[i]);
+            const QJsonObject gives = step["gives"].toObject();
+            const QString drawn =
+                gives.contains("line") ? gives["line"].toString() : gives["point"].toString();
+            // A line starts with what its step draws.
+            EXPECT_TRUE(lines[i].startsWith(QString("  %1. %2; ").arg(i + 1).arg(drawn)))
+                << lines[i].toStdString();
+        }
+    }
 }
 
 } // namespace

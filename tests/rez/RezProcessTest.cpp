@@ -94,7 +94,23 @@ TEST(RezProcess, AnswersTheHexagonInSlovak) {
               "  |MZ| = 2√2 ≈ 2,8284 – v stene ADHE\n"
               "  |ZK| = 2√2 ≈ 2,8284 – v stene ABFE\n"
               "Obsah: S = 12√3 ≈ 20,7846\n"
-              "Obvod: o = 12√2 ≈ 16,9706\n");
+              "Obvod: o = 12√2 ≈ 16,9706\n"
+              "Postup konštrukcie:\n"
+              "  1. p; p ∥ CG, Y ∈ p – bod Y premietame do roviny steny ABCD v smere hrany CG.\n"
+              "  2. Y'; Y' = p ∩ CD – priemet bodu Y do roviny steny ABCD.\n"
+              "  3. YZ; Y, Z ležia v pomocnej rovine α = YZAY'.\n"
+              "  4. Y'A; Y', A ležia v pomocnej rovine α = YZAY'.\n"
+              "  5. P; P = YZ ∩ Y'A – pomocný bod, leží aj v rovine steny ABCD.\n"
+              "  6. XP; X, P ležia v rovine steny ABCD.\n"
+              "  7. K; K = XP ∩ AB – vrchol rezu na hrane AB.\n"
+              "  8. ZK; Z, K ležia v rovine steny ABFE.\n"
+              "  9. q; q ∥ XP, Y ∈ q – steny ABCD a EFGH sú rovnobežné.\n"
+              "  10. M; M = q ∩ EH – vrchol rezu na hrane EH.\n"
+              "  11. ZM; Z, M ležia v rovine steny ADHE.\n"
+              "  12. r; r ∥ ZM, X ∈ r – steny ADHE a BCGF sú rovnobežné.\n"
+              "  13. L; L = r ∩ CG – vrchol rezu na hrane CG.\n"
+              "  14. YL; Y, L ležia v rovine steny CDHG.\n"
+              "  Rez je pravidelný šesťuholník KXLYMZ.\n");
 }
 
 TEST(RezProcess, AnswersTheHexagonInJson) {
@@ -106,7 +122,11 @@ TEST(RezProcess, AnswersTheHexagonInJson) {
     };
     EXPECT_EQ(
         f.out,
-        R"({"points": [[2, -2, 0], [0, 2, -2], [-2, 0, 2]], "cube": 4, "section": {"kind": "polygon", )"
+        R"({"points": [[2, -2, 0], [0, 2, -2], [-2, 0, 2]], "given": [)"
+        R"({"label": "X", "x": "2", "y": "-2", "z": "0", "spec": null}, )"
+        R"({"label": "Y", "x": "0", "y": "2", "z": "-2", "spec": null}, )"
+        R"({"label": "Z", "x": "-2", "y": "0", "z": "2", "spec": null}], )"
+        R"("cube": 4, "section": {"kind": "polygon", )"
         R"("message": "Rezom je pravidelný šesťuholník.", "shape": "pravidelný šesťuholník", )"
         R"("normal": ["12", "12", "12"], "vertices": [)"
         R"({"label": "K", "x": "0", "y": "-2", "z": "2", "at": "AB", "ratio": ["1", "1"]}, )"
@@ -120,7 +140,42 @@ TEST(RezProcess, AnswersTheHexagonInJson) {
             ", " + side("Y", "M", "EFGH") + ", " + side("M", "Z", "ADHE") + ", " +
             side("Z", "K", "ABFE") +
             R"(], "area": {"exact": "12√3", "squared": "432", "approx": 20.7846}, )"
-            R"("perimeter": {"exact": "12√2", "approx": 16.9706}}})"
+            R"("perimeter": {"exact": "12√2", "approx": 16.9706}}, )"
+            R"("construction": {"available": true, "reason": null, "steps": [)"
+            R"({"n": 1, "rule": "parallel", "plane": "CDHG", "of": ["Y", "CG"], "gives": {"line": "p"}, )"
+            R"("text": "1. p; p ∥ CG, Y ∈ p – bod Y premietame do roviny steny ABCD v smere hrany CG."}, )"
+            R"({"n": 2, "rule": "meet", "plane": "CDHG", "of": ["p", "CD"], )"
+            R"("gives": {"point": "Y'", "x": "0", "y": "-2", "z": "-2"}, )"
+            R"("text": "2. Y'; Y' = p ∩ CD – priemet bodu Y do roviny steny ABCD."}, )"
+            R"({"n": 3, "rule": "join", "plane": "α", "of": ["Y", "Z"], "gives": {"line": "YZ"}, )"
+            R"("text": "3. YZ; Y, Z ležia v pomocnej rovine α = YZAY'."}, )"
+            R"({"n": 4, "rule": "join", "plane": "α", "of": ["Y'", "A"], "gives": {"line": "Y'A"}, )"
+            R"("text": "4. Y'A; Y', A ležia v pomocnej rovine α = YZAY'."}, )"
+            R"({"n": 5, "rule": "meet", "plane": "α", "of": ["YZ", "Y'A"], )"
+            R"("gives": {"point": "P", "x": "-4", "y": "-2", "z": "6"}, )"
+            R"("text": "5. P; P = YZ ∩ Y'A – pomocný bod, leží aj v rovine steny ABCD."}, )"
+            R"({"n": 6, "rule": "join", "plane": "ABCD", "of": ["X", "P"], "gives": {"line": "XP"}, )"
+            R"("text": "6. XP; X, P ležia v rovine steny ABCD."}, )"
+            R"({"n": 7, "rule": "meet", "plane": "ABCD", "of": ["XP", "AB"], )"
+            R"("gives": {"point": "K", "x": "0", "y": "-2", "z": "2"}, )"
+            R"("text": "7. K; K = XP ∩ AB – vrchol rezu na hrane AB."}, )"
+            R"({"n": 8, "rule": "join", "plane": "ABFE", "of": ["Z", "K"], "gives": {"line": "ZK"}, )"
+            R"("text": "8. ZK; Z, K ležia v rovine steny ABFE."}, )"
+            R"({"n": 9, "rule": "parallel", "plane": "EFGH", "of": ["Y", "XP"], "gives": {"line": "q"}, )"
+            R"("text": "9. q; q ∥ XP, Y ∈ q – steny ABCD a EFGH sú rovnobežné."}, )"
+            R"({"n": 10, "rule": "meet", "plane": "EFGH", "of": ["q", "EH"], )"
+            R"("gives": {"point": "M", "x": "-2", "y": "2", "z": "0"}, )"
+            R"("text": "10. M; M = q ∩ EH – vrchol rezu na hrane EH."}, )"
+            R"({"n": 11, "rule": "join", "plane": "ADHE", "of": ["Z", "M"], "gives": {"line": "ZM"}, )"
+            R"("text": "11. ZM; Z, M ležia v rovine steny ADHE."}, )"
+            R"({"n": 12, "rule": "parallel", "plane": "BCGF", "of": ["X", "ZM"], "gives": {"line": "r"}, )"
+            R"("text": "12. r; r ∥ ZM, X ∈ r – steny ADHE a BCGF sú rovnobežné."}, )"
+            R"({"n": 13, "rule": "meet", "plane": "BCGF", "of": ["r", "CG"], )"
+            R"("gives": {"point": "L", "x": "2", "y": "0", "z": "-2"}, )"
+            R"("text": "13. L; L = r ∩ CG – vrchol rezu na hrane CG."}, )"
+            R"({"n": 14, "rule": "join", "plane": "CDHG", "of": ["Y", "L"], "gives": {"line": "YL"}, )"
+            R"("text": "14. YL; Y, L ležia v rovine steny CDHG."}], )"
+            R"("section": ["K", "X", "L", "Y", "M", "Z"]}})"
             "\n");
 }
 
@@ -128,23 +183,34 @@ TEST(RezProcess, ReadsNegativeAndHexadecimalNumbers) {
     // x + y + z = 6 through F, typed with a negative and two hexadecimal numbers; --cube=$4.
     const Finished f = RunRez({"2", "2", "2", "$4", "2", "0", "2", "-0", "0x4", "--cube", "$4"});
     EXPECT_EQ(f.exitCode, 0);
-    EXPECT_EQ(f.out, "Kocka ABCDEFGH s hranou 4, rovina XYZ: X[2; 2; 2], Y[4; 2; 0], Z[2; 0; 4].\n"
-                     "Rovina má s kockou spoločný iba vrchol F.\n"
-                     "Vrcholy:\n"
-                     "  F[2; 2; 2] – vrchol kocky\n");
+    EXPECT_EQ(f.out,
+              "Kocka ABCDEFGH s hranou 4, rovina XYZ: X[2; 2; 2], Y[4; 2; 0], Z[2; 0; 4].\n"
+              "Rovina má s kockou spoločný iba vrchol F.\n"
+              "Vrcholy:\n"
+              "  F[2; 2; 2] – vrchol kocky\n"
+              "Postup konštrukcie:\n"
+              "  Rovina má s kockou spoločný iba vrchol F, konštrukcia sa nedá zostrojiť.\n");
     const Finished missed = RunRez({"-10", "0", "0", "-10", "1", "0", "-$A", "0", "1"});
     EXPECT_EQ(missed.exitCode, 0); // a plane missing the cube is an answer too
     EXPECT_EQ(missed.out, "Kocka ABCDEFGH s hranou 4, rovina XYZ: X[-10; 0; 0], Y[-10; 1; 0], "
-                          "Z[-10; 0; 1].\nRovina kocku nepretína.\n");
+                          "Z[-10; 0; 1].\nRovina kocku nepretína.\nPostup konštrukcie:\n"
+                          "  Rovina kocku nepretína, konštrukcia sa nedá zostrojiť.\n");
 }
 
 TEST(RezProcess, PointsOnOneLineExitWithThree) {
     const Finished f = RunRez({"--json", "1", "1", "1", "2", "2", "2", "3", "3", "3"});
     EXPECT_EQ(f.exitCode, 3);
-    EXPECT_EQ(f.out, R"({"points": [[1, 1, 1], [2, 2, 2], [3, 3, 3]], "cube": 4, "section": )"
-                     R"({"kind": "no-plane", "message": "Body X, Y, Z ležia na jednej priamke – )"
-                     R"(rovina nie je určená.", "normal": ["0", "0", "0"]}})"
-                     "\n");
+    EXPECT_EQ(
+        f.out,
+        R"({"points": [[1, 1, 1], [2, 2, 2], [3, 3, 3]], "given": [)"
+        R"({"label": "X", "x": "1", "y": "1", "z": "1", "spec": null}, )"
+        R"({"label": "Y", "x": "2", "y": "2", "z": "2", "spec": null}, )"
+        R"({"label": "Z", "x": "3", "y": "3", "z": "3", "spec": null}], "cube": 4, "section": )"
+        R"({"kind": "no-plane", "message": "Body X, Y, Z ležia na jednej priamke – )"
+        R"(rovina nie je určená.", "normal": ["0", "0", "0"]}, )"
+        R"("construction": {"available": false, "reason": "Body X, Y, Z ležia )"
+        R"(na jednej priamke – rovina nie je určená, konštrukcia sa nedá zostrojiť."}})"
+        "\n");
 }
 
 TEST(RezProcess, BadArgumentsExitWithTwoAndTheUsage) {

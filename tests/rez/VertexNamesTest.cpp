@@ -32,8 +32,14 @@ TEST(VertexNames, TextJsonWorksheetAndFigureNameTheHexagonsVerticesAlike) {
         Captured(TextReport(answer), std::regex(R"(\n  ([A-Z])\[)"));
     EXPECT_THAT(text, UnorderedElementsAre("X", "Y", "Z", "K", "L", "M"));
     const std::vector<std::string> json =
-        Captured(JsonReport(answer), std::regex(R"re("label": "([A-Z])")re"));
+        Captured(JsonReport(answer), std::regex(R"re("label": "([A-Z])"[^}]*"at")re"));
     EXPECT_THAT(json, ElementsAreArray(text));
+    // The construction ends in the same polygon, named alike.
+    std::string names;
+    for (const std::string& name : text)
+        names += name;
+    EXPECT_NE(TextReport(answer).find("Rez je pravidelný šesťuholník " + names + ".\n"),
+              std::string::npos);
     std::string worksheet;
     for (const std::string& line : figure::SolutionLines(answer))
         worksheet += line + "\n";
