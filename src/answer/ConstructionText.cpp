@@ -128,19 +128,21 @@ std::string ParallelText(const Constructed& constructed, const Parallel& paralle
            (IsEdgeName(parallel.to) ? "hrany " : "priamky ") + parallel.to + ".";
 }
 
-std::string MeetText(const Meet& meet, std::int32_t cubeSize) {
+std::string MeetText(const Answer& answer, const Meet& meet) {
     const std::string& name = meet.point.name;
     std::string text = name + "; " + name + " = " + meet.lines[0] + " ∩ " + meet.lines[1] + " – ";
     if (meet.sectionVertex) {
-        if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'H')
-            return text + "rovina rezu prechádza vrcholom " + name + " kocky.";
-        for (const std::string& line : meet.lines) {
-            if (IsEdgeName(line))
-                return text + "vrchol rezu na hrane " + line + ".";
+        // Where the answer says the vertex lies, also when two drawn lines meet there.
+        for (const NamedVertex& vertex : answer.vertices) {
+            if (vertex.name != name)
+                continue;
+            if (vertex.place.name.size() == 1)
+                return text + "rovina rezu prechádza vrcholom " + vertex.place.name + " kocky.";
+            return text + "vrchol rezu na hrane " + vertex.place.name + ".";
         }
         return text + "vrchol rezu.";
     }
-    const auto faces = OtherFacePlanes(meet.point.position, meet.plane, cubeSize);
+    const auto faces = OtherFacePlanes(meet.point.position, meet.plane, answer.problem.cubeSize);
     if (faces.empty())
         return text + "pomocný bod.";
     if (name.find('\'') != std::string::npos) {
@@ -165,7 +167,7 @@ std::vector<std::string> ConstructionStepLines(const Answer& answer) {
         else if (const auto* parallel = std::get_if<Parallel>(&step))
             text = ParallelText(*constructed, *parallel, cubeSize);
         else
-            text = MeetText(std::get<Meet>(step), cubeSize);
+            text = MeetText(answer, std::get<Meet>(step));
         lines.push_back(std::to_string(lines.size() + 1) + ". " + text);
     }
     return lines;

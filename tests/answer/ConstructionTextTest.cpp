@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -104,6 +106,39 @@ TEST_P(ConstructionLines, SayWhatIsDrawnAndWhy) {
 
 INSTANTIATE_TEST_SUITE_P(Answer, ConstructionLines, testing::ValuesIn(kLinesCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Random points in the cube's face planes, inside and outside the faces: every step names its
+// face planes, the edge of a section's vertex and the face plane an auxiliary point lies in too.
+TEST(ConstructionLines, NameEveryPlaneAndEdgeOnRandomTasks) {
+    const std::regex line(
+        R"(\d+\. ([A-Z]'*[A-Z]?'*|[p-z]); )"
+        R"((([A-Z]'*), ([A-Z]'*) ležia v (rovine steny [A-H]{4}|pomocnej rovine (α|β|γ|δ) = \S+)\.)"
+        R"(|\1 ∥ \S+, [A-Z]'* ∈ \1 – (steny [A-H]{4} a [A-H]{4} sú rovnobežné)"
+        R"(|priamka \S+ je rovnobežná s rovinou steny [A-H]{4})"
+        R"(|rovina rezu je rovnobežná s hranou [A-H]{2})"
+        R"(|bod [A-Z] premietame do roviny steny [A-H]{4} v smere hrany [A-H]{2})\.)"
+        R"(|\1 = \S+ ∩ \S+ – (vrchol rezu na hrane [A-H]{2})"
+        R"(|rovina rezu prechádza vrcholom [A-H] kocky)"
+        R"(|priemet bodu [A-Z] do roviny steny [A-H]{4})"
+        R"(|pomocný bod, leží aj v (rovine steny [A-H]{4}|rovinách stien [A-H]{4} a [A-H]{4}))\.))");
+    std::mt19937 random(21);
+    std::uniform_int_distribution<int> coordinate(-10, 10), axis(0, 2), side(0, 1);
+    int constructed = 0;
+    for (int task = 0; task < 400; ++task) {
+        section::Problem problem;
+        problem.cubeSize = 12;
+        for (section::IntegerPoint& p : problem.points) {
+            int c[3] = {coordinate(random), coordinate(random), coordinate(random)};
+            c[axis(random)] = side(random) == 0 ? -6 : 6;
+            p = {c[0], c[1], c[2]};
+        }
+        const Answer answer = Solve(problem);
+        for (const std::string& text : ConstructionStepLines(answer))
+            EXPECT_TRUE(std::regex_match(text, line)) << text;
+        constructed += ConstructionStepLines(answer).empty() ? 0 : 1;
+    }
+    EXPECT_GT(constructed, 200);
+}
 
 } // namespace
 } // namespace plandor::answer
