@@ -13,6 +13,8 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <numbers>
+#include <numeric>
 #include <utility>
 
 namespace plandor {
@@ -77,23 +79,64 @@ void Vertices(const std::vector<Vec3f>& points) {
         glVertex3f(p[0], p[1], p[2]);
 }
 
-} // namespace
-
-QPoint LabelCorner(const QPointF& anchor, double anchorDepth, const QPointF& awayFrom,
-                   double awayDepth, QSize box, double gap) {
+QPointF AwayDirection(const QPointF& anchor, double anchorDepth, const QPointF& awayFrom,
+                      double awayDepth) {
     const QPointF away = anchor - awayFrom;
     const qreal length = std::hypot(away.x(), away.y());
     // Seen straight along the line between them (a cube along its diagonal), the nearer
     // label goes up and the farther one down, so the two do not cover each other.
-    const QPointF direction = length >= 1               ? away / length
-                              : anchorDepth < awayDepth ? QPointF(0, 1)
-                                                        : QPointF(0, -1);
-    // The box's centre goes far enough along the direction that the box clears the anchor.
+    return length >= 1 ? away / length : anchorDepth < awayDepth ? QPointF(0, 1) : QPointF(0, -1);
+}
+
+// The box's centre goes far enough along the direction that the box clears the anchor.
+QPoint CornerAlong(const QPointF& anchor, const QPointF& direction, QSize box, double gap) {
     const qreal reach = std::abs(direction.x()) * box.width() / 2 +
                         std::abs(direction.y()) * box.height() / 2 + gap;
     const QPointF corner = anchor + direction * reach - QPointF(box.width(), box.height()) / 2;
     // Whole pixels, so that each texel of the text lands on one pixel.
     return {static_cast<int>(std::lround(corner.x())), static_cast<int>(std::lround(corner.y()))};
+}
+
+QPointF Turned(const QPointF& direction, double degrees) {
+    const double radians = degrees * std::numbers::pi / 180;
+    const double c = std::cos(radians);
+    const double s = std::sin(radians);
+    return {c * direction.x() - s * direction.y(), s * direction.x() + c * direction.y()};
+}
+
+} // namespace
+
+QPoint LabelCorner(const QPointF& anchor, double anchorDepth, const QPointF& awayFrom,
+                   double awayDepth, QSize box, double gap) {
+    return CornerAlong(anchor, AwayDirection(anchor, anchorDepth, awayFrom, awayDepth), box, gap);
+}
+
+std::vector<QPoint> PlaceLabels(const std::vector<LabelSpot>& labels, double gap) {
+    std::vector<size_t> order(labels.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::ranges::stable_sort(order, {}, [&](size_t i) { return labels[i].anchorDepth; });
+    // The turns tried, nearest to the preferred side first.
+    constexpr std::array<double, 8> kTurns{0, 45, -45, 90, -90, 135, -135, 180};
+    std::vector<QPoint> corners(labels.size());
+    std::vector<QRect> placed;
+    for (const size_t i : order) {
+        const LabelSpot& label = labels[i];
+        const QPointF preferred =
+            AwayDirection(label.anchor, label.anchorDepth, label.awayFrom, label.awayDepth);
+        corners[i] = CornerAlong(label.anchor, preferred, label.box, gap);
+        for (const double turn : kTurns) {
+            const QPoint corner =
+                CornerAlong(label.anchor, Turned(preferred, turn), label.box, gap);
+            const QRect box(corner, label.box);
+            if (std::ranges::none_of(placed,
+                                     [&](const QRect& other) { return other.intersects(box); })) {
+                corners[i] = corner;
+                break;
+            }
+        }
+        placed.emplace_back(corners[i], label.box);
+    }
+    return corners;
 }
 
 OverlayDrawing::OverlayDrawing(Overlay overlay, qreal devicePixelRatio) {
@@ -175,15 +218,24 @@ void OverlayDrawing::Draw(GLTexture& labels) const {
 
 void OverlayDrawing::DrawLabels(GLTexture& labels) const {
     const WindowProjection project;
-    std::vector<QPoint> corners;
+    std::vector<size_t> shown;
+    std::vector<LabelSpot> spots;
     for (size_t i = 0; i < labelBoxes_.size(); ++i) {
         const OverlayLabel& label = overlay_.labels[i];
         const auto anchor = project(label.anchor);
+        // A depth outside 0 to 1 is a corner behind the eye or past the far plane: not in view,
+        // and its projection no place for a name.
+        if (anchor[2] < 0 || anchor[2] > 1)
+            continue;
         const auto from = project(label.awayFrom);
-        corners.push_back(LabelCorner({anchor[0], anchor[1]}, anchor[2], {from[0], from[1]},
-                                      from[2], labelBoxes_[i].size(),
-                                      kLabelGap * devicePixelRatio_));
+        shown.push_back(i);
+        spots.push_back({{anchor[0], anchor[1]},
+                         anchor[2],
+                         {from[0], from[1]},
+                         from[2],
+                         labelBoxes_[i].size()});
     }
+    const std::vector<QPoint> corners = PlaceLabels(spots, kLabelGap * devicePixelRatio_);
     // Window pixels from here on, y up.
     const std::array<GLint, 4> viewport = project.Viewport();
     glMatrixMode(GL_PROJECTION);
@@ -202,9 +254,9 @@ void OverlayDrawing::DrawLabels(GLTexture& labels) const {
     const auto sheetWidth = static_cast<GLfloat>(labelSheet_.width());
     const auto sheetHeight = static_cast<GLfloat>(labelSheet_.height());
     glBegin(GL_QUADS);
-    for (size_t i = 0; i < labelBoxes_.size(); ++i) {
-        const QRect& box = labelBoxes_[i];
-        const QPoint& at = corners[i];
+    for (size_t k = 0; k < shown.size(); ++k) {
+        const QRect& box = labelBoxes_[shown[k]];
+        const QPoint& at = corners[k];
         const GLfloat s0 = static_cast<GLfloat>(box.left()) / sheetWidth;
         const GLfloat s1 = static_cast<GLfloat>(box.left() + box.width()) / sheetWidth;
         const GLfloat t0 = static_cast<GLfloat>(box.top()) / sheetHeight;

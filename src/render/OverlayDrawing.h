@@ -18,6 +18,21 @@ class GLTexture;
 QPoint LabelCorner(const QPointF& anchor, double anchorDepth, const QPointF& awayFrom,
                    double awayDepth, QSize box, double gap);
 
+// A label's box to place, with its anchor and the point it keeps away from, as LabelCorner
+// takes them.
+struct LabelSpot {
+    QPointF anchor;
+    double anchorDepth;
+    QPointF awayFrom;
+    double awayDepth;
+    QSize box;
+};
+
+// Where each label's box goes, as LabelCorner puts it unless that box would cover a label
+// placed already: then it turns round its anchor to the nearest side where it covers none, so
+// two corners seen close together keep both names readable. Nearer anchors are placed first.
+std::vector<QPoint> PlaceLabels(const std::vector<LabelSpot>& labels, double gap);
+
 // An overlay ready to draw: its labels' texts rendered once at one device pixel ratio, all in
 // one image that becomes one texture.
 class OverlayDrawing {

@@ -29,11 +29,13 @@ SectionSummary Summarize(const answer::Answer& answer) {
 
 Overlay SectionOverlay(const answer::Answer& answer) {
     Overlay overlay;
-    if (!answer.area)
-        return overlay;
     for (const answer::NamedVertex& vertex : answer.vertices)
-        overlay.outline.push_back(ToWorld(vertex.position));
-    overlay.dots = overlay.outline;
+        overlay.dots.push_back(ToWorld(vertex.position));
+    if (overlay.dots.size() >= 2)
+        overlay.outline = overlay.dots;
+    // A cube of size 0 is one point: eight names on it would be a pile of letters.
+    if (answer.problem.cubeSize == 0)
+        return overlay;
     for (int i = 0; i < 8; ++i) {
         overlay.labels.push_back({ToWorld(section::CubeVertex(i, answer.problem.cubeSize)),
                                   {0, 0, 0},

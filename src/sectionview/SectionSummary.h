@@ -19,8 +19,8 @@ struct SectionSummary {
 
 SectionSummary Summarize(const answer::Answer& answer);
 
-// The section's outline, its vertices as dots and the cube's vertices named beside their
-// corners, outside the cube; nothing for a section that is no polygon.
+// The cube's vertices named beside their corners, outside the cube, whenever there is a cube to
+// name; the section's vertices as dots, and its outline when it has two or more.
 Overlay SectionOverlay(const answer::Answer& answer);
 
 // Where a figure goes and in which format, from the path the save dialog gives: the format

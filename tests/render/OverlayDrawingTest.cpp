@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <vector>
+
 namespace plandor {
 namespace {
 
@@ -40,6 +45,62 @@ TEST_P(LabelCornerTest, PutsTheBoxBesideTheAnchorAwayFromTheOtherPoint) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LabelCornerTest, testing::ValuesIn(kLabelCornerCases), CaseName());
+
+// Labels of 20×10 placed together with a gap of 6; window pixels, y up. The first `kept`
+// labels, nearest first, stay where LabelCorner puts them.
+struct PlaceLabelsCase : NamedCase {
+    std::vector<LabelSpot> labels;
+    size_t kept;
+};
+
+const QSize kBox(20, 10);
+const PlaceLabelsCase kPlaceLabelsCases[] = {
+    {{"FarApart"},
+     {{{50, 100}, 0.5, {100, 100}, 0.5, kBox}, {{150, 100}, 0.5, {100, 100}, 0.5, kBox}},
+     2},
+    // Two corners a few pixels apart, both left of the centre: the nearer keeps its side.
+    {{"NearlyMeeting"},
+     {{{101, 102}, 0.7, {150, 100}, 0.5, kBox}, {{100, 100}, 0.3, {150, 100}, 0.5, kBox}},
+     1},
+    {{"ThreeOnOnePoint"},
+     {{{100, 100}, 0.6, {150, 150}, 0.5, kBox},
+      {{100, 100}, 0.2, {150, 150}, 0.5, kBox},
+      {{100, 100}, 0.4, {150, 150}, 0.5, kBox}},
+     1},
+};
+
+class PlaceLabelsTest : public testing::TestWithParam<PlaceLabelsCase> {};
+
+TEST_P(PlaceLabelsTest, KeepsEveryBoxBesideItsAnchorAndClearOfTheOthers) {
+    const PlaceLabelsCase& c = GetParam();
+    const double gap = 6;
+    const std::vector<QPoint> corners = PlaceLabels(c.labels, gap);
+    ASSERT_EQ(corners.size(), c.labels.size());
+    std::vector<size_t> nearestFirst(c.labels.size());
+    std::iota(nearestFirst.begin(), nearestFirst.end(), size_t{0});
+    std::ranges::sort(nearestFirst, {}, [&](size_t i) { return c.labels[i].anchorDepth; });
+    for (size_t k = 0; k < c.labels.size(); ++k) {
+        const size_t i = nearestFirst[k];
+        const LabelSpot& label = c.labels[i];
+        SCOPED_TRACE(testing::Message() << "label " << i);
+        const QRect box(corners[i], label.box);
+        EXPECT_FALSE(QRectF(box).contains(label.anchor));
+        // Beside its anchor: its nearest point within the gap and the box's height.
+        const double dx = std::max(
+            {box.left() - label.anchor.x(), 0.0, label.anchor.x() - box.left() - box.width()});
+        const double dy = std::max(
+            {box.top() - label.anchor.y(), 0.0, label.anchor.y() - box.top() - box.height()});
+        EXPECT_LE(std::hypot(dx, dy), gap + box.height());
+        for (size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(box.intersects(QRect(corners[j], c.labels[j].box))) << "and " << j;
+        if (k < c.kept) {
+            EXPECT_EQ(corners[i], LabelCorner(label.anchor, label.anchorDepth, label.awayFrom,
+                                              label.awayDepth, label.box, gap));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PlaceLabelsTest, testing::ValuesIn(kPlaceLabelsCases), CaseName());
 
 Overlay Named(std::initializer_list<const char*> names) {
     Overlay overlay;

@@ -2,8 +2,12 @@
 
 #include "section/Cube.h"
 #include "support/PanelCases.h"
+#include "support/Printers.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace plandor {
 namespace {
@@ -52,13 +56,45 @@ TEST(SectionOverlayTest, OutlinesHexagonAndNamesCorners) {
     }
 }
 
-TEST(SectionOverlayTest, DegenerateSectionsDrawNothing) {
-    for (const std::array<IntegerPoint, 3>& points :
-         {std::array<IntegerPoint, 3>{{{10, 10, 10}, {11, 10, 10}, {10, 11, 10}}},
-          std::array<IntegerPoint, 3>{{{0, 0, 0}, {1, 1, 1}, {2, 2, 2}}},
-          std::array<IntegerPoint, 3>{{{2, 2, 2}, {6, 0, 0}, {0, 6, 0}}}})
-        EXPECT_TRUE(SectionOverlay(answer::Solve({points, 4})).Empty());
+// What is drawn besides the polygon's outline: the cube's corners are named whenever there is a
+// cube, and a section that only touches it is marked where it touches.
+struct OverlayCase : NamedCase {
+    std::array<IntegerPoint, 3> points;
+    std::int32_t cubeSize;
+    std::vector<Vec3f> dots; // in any order
+    bool outlined;
+    size_t labels;
+};
+
+const OverlayCase kOverlayCases[] = {
+    {{"CoincidentPoints"}, {{{1, 1, 1}, {1, 1, 1}, {1, 1, 1}}}, 4, {}, false, 8},
+    {{"CollinearPoints"}, {{{0, 0, 0}, {1, 1, 1}, {2, 2, 2}}}, 4, {}, false, 8},
+    {{"PlaneMissesCube"}, {{{10, 10, 10}, {11, 10, 10}, {10, 11, 10}}}, 4, {}, false, 8},
+    // x + y + z = 6 touches the corner F = (2, 2, 2) only.
+    {{"OnlyVertexF"}, {{{2, 2, 2}, {6, 0, 0}, {0, 6, 0}}}, 4, {{2, 2, 2}}, false, 8},
+    // y − z = −4 holds the edge from A = (−2, −2, 2) to B = (2, −2, 2) only.
+    {{"OnlyEdgeAB"}, {{{0, -2, 2}, {1, -2, 2}, {0, 0, 4}}}, 4, {{-2, -2, 2}, {2, -2, 2}}, true, 8},
+    // The whole cube is the one point at the origin: no names piled on it.
+    {{"CubeOfSizeZero"}, {{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}}, 0, {{0, 0, 0}}, false, 0},
+};
+
+class SectionOverlayCaseTest : public testing::TestWithParam<OverlayCase> {};
+
+TEST_P(SectionOverlayCaseTest, NamesTheCornersAndMarksWhereThePlaneTouches) {
+    const OverlayCase& c = GetParam();
+    const Overlay overlay = SectionOverlay(answer::Solve({c.points, c.cubeSize}));
+    EXPECT_EQ(overlay.labels.size(), c.labels);
+    std::vector<Vec3f> dots = overlay.dots;
+    std::vector<Vec3f> expected = c.dots;
+    const auto coordinates = [](const Vec3f& p) { return std::array{p.x, p.y, p.z}; };
+    std::ranges::sort(dots, {}, coordinates);
+    std::ranges::sort(expected, {}, coordinates);
+    EXPECT_EQ(dots, expected);
+    EXPECT_EQ(overlay.outline.empty(), !c.outlined);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, SectionOverlayCaseTest, testing::ValuesIn(kOverlayCases),
+                         CaseName());
 
 struct TargetCase : NamedCase {
     const char* chosen;

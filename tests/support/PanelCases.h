@@ -13,7 +13,7 @@ struct PanelCase : NamedCase {
     std::array<section::IntegerPoint, 3> points;
     std::int32_t cubeSize;
     const char *shape, *vertices, *area; // UTF-8
-    bool outlined;                       // a polygon, drawn over the view
+    bool outlined;                       // a polygon or an edge, outlined over the view
 };
 
 inline const PanelCase kPanelCases[] = {
@@ -52,6 +52,20 @@ inline const PanelCase kPanelCases[] = {
      "",
      "",
      false},
+    {{"OnlyVertexF"},
+     {{{2, 2, 2}, {6, 0, 0}, {0, 6, 0}}},
+     4,
+     "Rovina má s kockou spoločný iba vrchol F.",
+     "",
+     "",
+     false},
+    {{"OnlyEdgeAB"},
+     {{{0, -2, 2}, {1, -2, 2}, {0, 0, 4}}},
+     4,
+     "Rovina má s kockou spoločnú iba hranu AB.",
+     "",
+     "",
+     true},
 };
 
 } // namespace plandor

@@ -16,6 +16,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <vector>
+
 namespace plandor {
 namespace {
 
@@ -30,6 +34,20 @@ void Enter(TForm1& form, const std::array<section::IntegerPoint, 3>& points,
         form.Fields()[i * 3 + 2]->SetValue(points[i].z);
     }
     form.SpinEdit11->SetValue(cubeSize);
+}
+
+bool IsInk(QColor colour) {
+    return std::abs(colour.red() - kInk.red()) <= 40 &&
+           std::abs(colour.green() - kInk.green()) <= 40 &&
+           std::abs(colour.blue() - kInk.blue()) <= 40;
+}
+
+int InkPixels(const QImage& frame, const QRect& box) {
+    int count = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            count += frame.rect().contains(x, y) && IsInk(frame.pixelColor(x, y));
+    return count;
 }
 
 // The window as `plandor --rez` shows it, its frames kept.
@@ -47,8 +65,55 @@ struct SectionModeTest : ShownFormTest {
         return view.LastFrame();
     }
 
-    // The same scene's frame in a plain window, beside this one.
-    QImage PlainFrameOf(const PanelCase& c) {
+    // Where the corners' names of `answer` are drawn in a frame of this view, as the overlay
+    // places them, in the frame's rows from the top.
+    std::vector<QRect> LabelBoxes(const answer::Answer& answer, const QImage& frame) {
+        const qreal ratio = view.devicePixelRatio();
+        const OverlayDrawing drawing(SectionOverlay(answer), ratio);
+        // Window pixels with y up, as the labels are placed; unrounded, as the drawing has them.
+        const auto windowPixel = [&](const Vec3f& p) {
+            const QPointF ndc = ToViewNdc(*form.GLCamera1, view.size(), p);
+            return QPointF((ndc.x() + 1) / 2 * frame.width(), (ndc.y() + 1) / 2 * frame.height());
+        };
+        // Only the order counts: the distance in front of the camera.
+        const auto depth = [&](const Vec3f& p) {
+            return -form.GLCamera1->ViewMatrix().TransformPoint(p).z;
+        };
+        std::vector<LabelSpot> spots;
+        for (size_t i = 0; i < drawing.Marks().labels.size(); ++i) {
+            const OverlayLabel& label = drawing.Marks().labels[i];
+            spots.push_back({windowPixel(label.anchor), depth(label.anchor),
+                             windowPixel(label.awayFrom), depth(label.awayFrom),
+                             drawing.LabelSize(i)});
+        }
+        std::vector<QRect> boxes;
+        const std::vector<QPoint> corners = PlaceLabels(spots, 6 * ratio);
+        for (size_t i = 0; i < corners.size(); ++i) {
+            const QSize size = spots[i].box;
+            boxes.emplace_back(
+                QPoint(corners[i].x(), frame.height() - corners[i].y() - size.height()), size);
+        }
+        return boxes;
+    }
+
+    // A box with room for the projection's rounding, a logical pixel on each side.
+    QRect WithSlack(const QRect& box) const {
+        const int slack = static_cast<int>(std::ceil(view.devicePixelRatio()));
+        return box.adjusted(-slack, -slack, slack, slack);
+    }
+
+    // Each name's box holds the ink of a letter that the plain window's frame has not.
+    void ExpectNamesIn(const std::vector<QRect>& boxes, const QImage& frame, const QImage& plain) {
+        const qreal ratio = view.devicePixelRatio();
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "corner " << char('A' + i));
+            const QRect box = WithSlack(boxes[i]);
+            EXPECT_GE(InkPixels(frame, box) - InkPixels(plain, box), 10 * ratio * ratio);
+        }
+    }
+
+    // The frame of a plain window beside this one, once `enter` has set its fields or view.
+    QImage PlainFrameOf(const std::function<void(TForm1&)>& enter) {
         QImage frame;
         {
             TForm1 plain;
@@ -56,7 +121,7 @@ struct SectionModeTest : ShownFormTest {
             plain.GLSceneViewer1->installEventFilter(&plainPointer);
             plain.GLSceneViewer1->KeepLastFrame(true);
             ShowAndActivate(plain);
-            Enter(plain, c.points, c.cubeSize);
+            enter(plain);
             WaitForNextFrame(*plain.GLSceneViewer1);
             frame = plain.GLSceneViewer1->LastFrame();
         }
@@ -64,20 +129,6 @@ struct SectionModeTest : ShownFormTest {
         return frame;
     }
 };
-
-bool IsInk(QColor colour) {
-    return std::abs(colour.red() - kInk.red()) <= 40 &&
-           std::abs(colour.green() - kInk.green()) <= 40 &&
-           std::abs(colour.blue() - kInk.blue()) <= 40;
-}
-
-int InkPixels(const QImage& frame, const QRect& box) {
-    int count = 0;
-    for (int y = box.top(); y <= box.bottom(); ++y)
-        for (int x = box.left(); x <= box.right(); ++x)
-            count += frame.rect().contains(x, y) && IsInk(frame.pixelColor(x, y));
-    return count;
-}
 
 struct SectionModeCaseTest : SectionModeTest, testing::WithParamInterface<PanelCase> {};
 
@@ -114,49 +165,84 @@ TEST_P(SectionModeCaseTest, OutlineIsDarkAtEveryVertexAndAlongTheSides) {
     }
 }
 
+// Each corner's name is written beside it, whatever the section: the box it belongs in holds
+// the ink of a letter that the plain window's frame has not.
+TEST_P(SectionModeCaseTest, EveryCornerIsNamedBesideIt) {
+    const PanelCase& c = GetParam();
+    const QImage frame = FrameOf(c);
+    const QImage plain = PlainFrameOf([&](TForm1& window) { Enter(window, c.points, c.cubeSize); });
+    const std::vector<QRect> boxes = LabelBoxes(answer::Solve({c.points, c.cubeSize}), frame);
+    ASSERT_EQ(boxes.size(), 8U);
+    ExpectNamesIn(boxes, frame, plain);
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, SectionModeCaseTest, testing::ValuesIn(kPanelCases), CaseName());
 
-// Where there is no polygon the frame is the plain window's, pixel for pixel.
-TEST_F(SectionModeTest, NoOutlineLeavesThePlainFrame) {
+// Where the plane misses the cube only the corners' names are added to the plain window's frame.
+TEST_F(SectionModeTest, NoSectionAddsOnlyTheCornersNames) {
     const PanelCase& none = kPanelCases[3];
     ASSERT_FALSE(none.outlined);
     FrameOf(kPanelCases[0]); // an outline drawn first must leave no trace
     const QImage withPanel = FrameOf(none);
-    EXPECT_TRUE(withPanel == PlainFrameOf(none));
+    const QImage plain =
+        PlainFrameOf([&](TForm1& window) { Enter(window, none.points, none.cubeSize); });
+    const std::vector<QRect> boxes =
+        LabelBoxes(answer::Solve({none.points, none.cubeSize}), withPanel);
+    int differing = 0;
+    for (int y = 0; y < plain.height(); ++y)
+        for (int x = 0; x < plain.width(); ++x)
+            differing += withPanel.pixel(x, y) != plain.pixel(x, y) &&
+                         std::ranges::none_of(boxes, [&](const QRect& box) {
+                             return WithSlack(box).contains(x, y);
+                         });
+    EXPECT_EQ(differing, 0);
 }
 
-// Each corner's name is written beside it: the box it belongs in holds the ink of a letter that
-// the plain window's frame has not.
-TEST_F(SectionModeTest, EveryCornerIsNamedBesideIt) {
-    const PanelCase& hexagon = kPanelCases[0];
-    const QImage frame = FrameOf(hexagon);
-    const QImage plain = PlainFrameOf(hexagon);
-    const qreal ratio = view.devicePixelRatio();
-    const OverlayDrawing drawing(SectionOverlay(answer::Solve({hexagon.points, hexagon.cubeSize})),
-                                 ratio);
-    const std::vector<OverlayLabel>& labels = drawing.Marks().labels;
-    ASSERT_EQ(labels.size(), 8U);
-    // Window pixels with y up, as the labels are placed.
-    const auto windowPixel = [&](const Vec3f& p) {
-        const QPointF at = QPointF(ToViewPixel(*form.GLCamera1, view.size(), p)) * ratio;
-        return QPointF(at.x(), frame.height() - at.y());
-    };
-    // Only the order counts: the distance in front of the camera.
-    const auto depth = [&](const Vec3f& p) {
-        return -form.GLCamera1->ViewMatrix().TransformPoint(p).z;
-    };
-    for (size_t i = 0; i < labels.size(); ++i) {
-        SCOPED_TRACE(labels[i].text.toStdString());
-        const QSize size = drawing.LabelSize(i);
-        const QPoint corner = LabelCorner(windowPixel(labels[i].anchor), depth(labels[i].anchor),
-                                          windowPixel(labels[i].awayFrom),
-                                          depth(labels[i].awayFrom), size, 6 * ratio);
-        // In the frame's rows, from the top, one pixel of slack for the projection's rounding.
-        const QRect box =
-            QRect(QPoint(corner.x(), frame.height() - corner.y() - size.height()), size)
-                .adjusted(-1, -1, 1, 1);
-        EXPECT_GE(InkPixels(frame, box) - InkPixels(plain, box), 10 * ratio * ratio);
+// A view of the cube: turned about its target from the start's, and zoomed.
+struct ViewCase : NamedCase {
+    float pitch, turn;
+    std::int32_t zoom;
+
+    void Apply(TForm1& window) const {
+        window.GLCamera1->OrbitAboutTarget(pitch, turn);
+        window.SpinEdit12->SetValue(zoom);
     }
+};
+
+const ViewCase kViewCases[] = {
+    {{"Start"}, 0, 0, 50}, // B and H nearly meet
+    {{"Small"}, 0, 0, 15},
+    // Far and turned: each edge from ABCD to EFGH is seen nearly end on.
+    {{"SmallTilted"}, 30, 30, 12},
+};
+
+struct ViewCaseTest : SectionModeTest, testing::WithParamInterface<ViewCase> {};
+
+// Corners seen close together keep their names apart, each drawn where it is placed.
+TEST_P(ViewCaseTest, CornersNamesDoNotCoverEachOther) {
+    const ViewCase& c = GetParam();
+    c.Apply(form);
+    WaitForNextFrame(view);
+    const QImage frame = view.LastFrame();
+    const std::vector<QRect> boxes = LabelBoxes(answer::Solve(panel.Problem()), frame);
+    ASSERT_EQ(boxes.size(), 8U);
+    for (size_t i = 0; i < boxes.size(); ++i)
+        for (size_t j = i + 1; j < boxes.size(); ++j)
+            EXPECT_FALSE(boxes[i].intersects(boxes[j]))
+                << char('A' + i) << " and " << char('A' + j);
+    ExpectNamesIn(boxes, frame, PlainFrameOf([&](TForm1& plain) { c.Apply(plain); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ViewCaseTest, testing::ValuesIn(kViewCases), CaseName());
+
+// A cube of edge 2·10⁹ lies around the eye and past the far plane: it is not drawn, and its
+// corners get no names, which their projections would put in the middle of the view.
+TEST_F(SectionModeTest, CornersOutOfViewAreNotNamed) {
+    const PanelCase huge{{"Huge"}, {{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}}, 2'000'000'000, "", "", "",
+                         false};
+    const QImage frame = FrameOf(huge);
+    EXPECT_TRUE(frame ==
+                PlainFrameOf([&](TForm1& window) { Enter(window, huge.points, huge.cubeSize); }));
 }
 
 TEST_F(SectionModeTest, SavesEveryFormatAsAReadableFile) {
