@@ -21,8 +21,11 @@ Vec3f ToWorld(const section::Point& p) {
 SectionSummary Summarize(const answer::Answer& answer) {
     if (!answer.area)
         return {QString::fromStdString(answer.message), {}, {}};
-    return {QString::fromStdString(answer.area->shape),
-            QStringLiteral("Vrcholy: %1").arg(answer.vertices.size()),
+    QString shape = QString::fromStdString(answer.area->shape);
+    if (answer.area->face)
+        shape =
+            QStringLiteral("stena %1, %2").arg(QString::fromStdString(*answer.area->face), shape);
+    return {shape, QStringLiteral("Vrcholy: %1").arg(answer.vertices.size()),
             QStringLiteral("Obsah: ") +
                 QString::fromStdString(answer::MeasureText(answer.area->area))};
 }

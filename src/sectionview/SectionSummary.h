@@ -8,9 +8,9 @@
 
 namespace plandor {
 
-// The lines of the section panel. A polygon or a face gets its shape's name, the number of its
-// vertices and its area; any other section gets only the sentence saying what it is, in
-// `shape`, with the other two empty.
+// The lines of the section panel. A polygon gets its shape's name, a face its name and shape
+// ("stena ABFE, štvorec"), both with the number of vertices and the area; any other section
+// gets only the sentence saying what it is, in `shape`, with the other two empty.
 struct SectionSummary {
     QString shape;
     QString vertices; // "Vrcholy: 6"

@@ -34,7 +34,7 @@ inline const PanelCase kPanelCases[] = {
     {{"FrontFace"},
      {{{-2, -2, 2}, {2, -2, 2}, {2, 2, 2}}},
      4,
-     "štvorec",
+     "stena ABFE, štvorec",
      "Vrcholy: 4",
      "Obsah: 16",
      true},
