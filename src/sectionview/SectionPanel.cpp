@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -36,6 +37,24 @@ QString AskWithDialog(QWidget* parent) {
                        "TikZ pre LaTeX (*.tex)"));
 }
 
+// Lets a line break inside a word too wide for `width`, an exact value of many digits, which
+// word wrap alone would leave cut off at the panel's edge.
+QString BreakableText(const QString& text, const QFontMetrics& metrics, int width) {
+    QStringList words = text.split(QLatin1Char(' '));
+    for (QString& word : words) {
+        if (metrics.horizontalAdvance(word) <= width)
+            continue;
+        QString broken;
+        for (const QChar c : std::as_const(word)) {
+            if (!broken.isEmpty() && !c.isLowSurrogate())
+                broken += QChar(0x200B); // zero width space
+            broken += c;
+        }
+        word = broken;
+    }
+    return words.join(QLatin1Char(' '));
+}
+
 QLabel* AddLine(QVBoxLayout& layout, QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setWordWrap(true);
@@ -45,8 +64,9 @@ QLabel* AddLine(QVBoxLayout& layout, QWidget* parent) {
     return label;
 }
 
-void SetLine(QLabel& label, const QString& text) {
-    label.setText(text);
+// `width` is the panel's: the lines span it, and it is known before the layout first runs.
+void SetLine(QLabel& label, const QString& text, int width) {
+    label.setText(BreakableText(text, label.fontMetrics(), width));
     label.setAccessibleName(text);
     label.setVisible(!text.isEmpty());
 }
@@ -87,9 +107,10 @@ section::Problem SectionPanel::Problem() const {
 void SectionPanel::Update() {
     const answer::Answer answer = answer::Solve(Problem());
     const SectionSummary summary = Summarize(answer);
-    SetLine(*shape_, summary.shape);
-    SetLine(*vertices_, summary.vertices);
-    SetLine(*area_, summary.area);
+    const int width = contentsRect().width();
+    SetLine(*shape_, summary.shape, width);
+    SetLine(*vertices_, summary.vertices, width);
+    SetLine(*area_, summary.area, width);
     form_.GLSceneViewer1->SetOverlay(SectionOverlay(answer));
 }
 

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -289,6 +290,26 @@ TEST_F(SectionModeTest, CancelledDialogWritesNothing) {
     panel.SaveButton()->click();
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(errors, QStringList());
+}
+
+// A cube of edge 2·10⁹ has a regular hexagon of area 3·10¹⁸·√3, a value far wider than the
+// panel: every line breaks where it must and stays whole inside the panel.
+TEST_F(SectionModeTest, LongExactValuesWrapInsideThePanel) {
+    constexpr std::int32_t h = 1'000'000'000;
+    Enter(form, {{{h, -h, 0}, {0, h, -h}, {-h, 0, h}}}, 2 * h);
+    panel.layout()->activate();
+    QString area = panel.AreaLabel()->text();
+    EXPECT_EQ(area.remove(QChar(0x200B)).toStdString(),
+              "Obsah: 3000000000000000000√3 ≈ 5196152422706631880,5823");
+    EXPECT_EQ(panel.AreaLabel()->accessibleName(), area);
+    for (QLabel* label : {panel.ShapeLabel(), panel.VerticesLabel(), panel.AreaLabel()}) {
+        SCOPED_TRACE(label->accessibleName().toStdString());
+        const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, label->width(), 100000),
+                                                               Qt::TextWordWrap, label->text());
+        EXPECT_LE(needed.width(), label->width());
+        EXPECT_GE(label->height(), needed.height());
+        EXPECT_LE(label->geometry().bottom(), panel.contentsRect().bottom());
+    }
 }
 
 } // namespace
