@@ -112,6 +112,10 @@ void SectionPanel::Update() {
     SetLine(*vertices_, summary.vertices, width);
     SetLine(*area_, summary.area, width);
     form_.GLSceneViewer1->SetOverlay(SectionOverlay(answer));
+    // As plandor-rez, no figure without a plane; the tooltip says why.
+    const bool plane = answer.kind != section::SectionKind::NoPlane;
+    save_->setEnabled(plane);
+    save_->setToolTip(plane ? QString() : QString::fromStdString(answer.message));
 }
 
 void SectionPanel::Save() {

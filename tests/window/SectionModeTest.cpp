@@ -261,7 +261,34 @@ TEST_F(SectionModeTest, SavesEveryFormatAsAReadableFile) {
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 4);
 }
 
+// As plandor-rez, the window makes no figure without a plane, and the button's tooltip says why.
+TEST_F(SectionModeTest, WithoutAPlaneSavingIsOffAndSaysWhy) {
+    struct NoPlaneCase {
+        const char* name;
+        std::array<section::IntegerPoint, 3> points;
+        const char* why; // UTF-8
+    };
+    const NoPlaneCase cases[] = {
+        {"Coincident",
+         {{{1, 2, 3}, {1, 2, 3}, {1, 2, 3}}},
+         "Body X, Y, Z splývajú – rovina nie je určená."},
+        {"Collinear",
+         {{{0, 0, 0}, {1, 1, 1}, {2, 2, 2}}},
+         "Body X, Y, Z ležia na jednej priamke – rovina nie je určená."},
+    };
+    for (const NoPlaneCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Enter(form, c.points, 4);
+        EXPECT_FALSE(panel.SaveButton()->isEnabled());
+        EXPECT_EQ(panel.SaveButton()->toolTip().toStdString(), c.why);
+        Enter(form, kPanelCases[0].points, kPanelCases[0].cubeSize);
+        EXPECT_TRUE(panel.SaveButton()->isEnabled());
+        EXPECT_EQ(panel.SaveButton()->toolTip(), QString());
+    }
+}
+
 TEST_F(SectionModeTest, UnwritableTargetShowsOneMessageAndWritesNothing) {
+    Enter(form, kPanelCases[0].points, kPanelCases[0].cubeSize);
     const QTemporaryDir folder;
     const QString blocker = folder.filePath(QStringLiteral("subor"));
     QFile file(blocker);
@@ -280,6 +307,7 @@ TEST_F(SectionModeTest, UnwritableTargetShowsOneMessageAndWritesNothing) {
 }
 
 TEST_F(SectionModeTest, CancelledDialogWritesNothing) {
+    Enter(form, kPanelCases[0].points, kPanelCases[0].cubeSize);
     QStringList errors;
     const ScopedErrorPresenter presenter([&](const QString& message) { errors << message; });
     int asked = 0;
