@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
@@ -29,12 +30,8 @@ constexpr int kPanelLeft = kZoomLabel.left;
 constexpr int kPanelWidth = kZoomLabel.width;
 constexpr int kPanelBottom = kCreditLabel.top - 6;
 
-QString AskWithDialog(QWidget* parent) {
-    return QFileDialog::getSaveFileName(
-        parent, QStringLiteral("Uložiť obrázok rezu"),
-        QDir::home().filePath(QStringLiteral("rez.pdf")),
-        QStringLiteral("Obrázok PDF (*.pdf);;Obrázok SVG (*.svg);;Obrázok PNG (*.png);;"
-                       "TikZ pre LaTeX (*.tex)"));
+SaveChoice AskInHome(QWidget* parent) {
+    return AskFigurePath(parent, QDir::home().filePath(QStringLiteral("rez.pdf")));
 }
 
 // Lets a line break inside a word too wide for `width`, an exact value of many digits, which
@@ -73,8 +70,27 @@ void SetLine(QLabel& label, const QString& text, int width) {
 
 } // namespace
 
+SaveChoice AskFigurePath(QWidget* parent, const QString& suggestedPath) {
+    const QFileInfo suggested(suggestedPath);
+    QFileDialog dialog(parent, QStringLiteral("Uložiť obrázok rezu"), suggested.absolutePath());
+    // Qt's own dialog adds the default suffix before it asks whether to replace a file; a
+    // native one asks about the bare name and gets the suffix only afterwards.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters(FigureNameFilters());
+    dialog.selectFile(suggested.fileName());
+    const auto followType = [&dialog](const QString& nameFilter) {
+        dialog.setDefaultSuffix(FigureSuffix(nameFilter));
+    };
+    followType(dialog.selectedNameFilter());
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, followType);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return {dialog.selectedFiles().constFirst(), dialog.selectedNameFilter()};
+}
+
 SectionPanel::SectionPanel(TForm1& form)
-    : QWidget(form.Label16->parentWidget()), AskSavePath(AskWithDialog), form_(form) {
+    : QWidget(form.Label16->parentWidget()), AskSavePath(AskInHome), form_(form) {
     setObjectName(QStringLiteral("SectionPanel"));
     setAccessibleName(QStringLiteral("Rez kocky"));
     setGeometry(kPanelLeft, kPanelTop, kPanelWidth, kPanelBottom - kPanelTop);
@@ -119,10 +135,10 @@ void SectionPanel::Update() {
 }
 
 void SectionPanel::Save() {
-    const QString chosen = AskSavePath(window());
-    if (chosen.isEmpty())
+    const SaveChoice chosen = AskSavePath(window());
+    if (chosen.path.isEmpty())
         return;
-    const FigureTarget target = ChooseFigureTarget(chosen);
+    const FigureTarget target = ChooseFigureTarget(chosen.path, chosen.nameFilter);
     if (!target.error.isEmpty()) {
         ShowErrorBox(target.error);
         return;

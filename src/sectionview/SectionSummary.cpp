@@ -5,7 +5,8 @@
 
 #include <QFileInfo>
 
-#include <utility>
+#include <algorithm>
+#include <array>
 
 namespace plandor {
 
@@ -14,6 +15,30 @@ namespace {
 Vec3f ToWorld(const section::Point& p) {
     return {static_cast<float>(p.x.get_d()), static_cast<float>(p.y.get_d()),
             static_cast<float>(p.z.get_d())};
+}
+
+// The types a figure is saved as, the dialog's default first.
+struct FigureType {
+    const char* name; // UTF-8
+    const char* suffix;
+    figure::FigureFormat format;
+
+    QString NameFilter() const {
+        return QStringLiteral("%1 (*.%2)").arg(QString::fromUtf8(name), QLatin1String(suffix));
+    }
+};
+
+constexpr std::array<FigureType, 4> kFigureTypes{{
+    {"Obrázok PDF", "pdf", figure::FigureFormat::Pdf},
+    {"Obrázok SVG", "svg", figure::FigureFormat::Svg},
+    {"Obrázok PNG", "png", figure::FigureFormat::Png},
+    {"TikZ pre LaTeX", "tex", figure::FigureFormat::Tikz},
+}};
+
+const FigureType& TypeOfFilter(const QString& nameFilter) {
+    const auto* type = std::ranges::find_if(
+        kFigureTypes, [&](const FigureType& t) { return t.NameFilter() == nameFilter; });
+    return type != kFigureTypes.end() ? *type : kFigureTypes.front();
 }
 
 } // namespace
@@ -47,22 +72,28 @@ Overlay SectionOverlay(const answer::Answer& answer) {
     return overlay;
 }
 
-FigureTarget ChooseFigureTarget(const QString& path) {
-    using figure::FigureFormat;
-    static const std::array<std::pair<QString, FigureFormat>, 4> formats{{
-        {QStringLiteral("svg"), FigureFormat::Svg},
-        {QStringLiteral("pdf"), FigureFormat::Pdf},
-        {QStringLiteral("png"), FigureFormat::Png},
-        {QStringLiteral("tex"), FigureFormat::Tikz},
-    }};
+QStringList FigureNameFilters() {
+    QStringList filters;
+    for (const FigureType& type : kFigureTypes)
+        filters << type.NameFilter();
+    return filters;
+}
+
+QString FigureSuffix(const QString& nameFilter) {
+    return QLatin1String(TypeOfFilter(nameFilter).suffix);
+}
+
+FigureTarget ChooseFigureTarget(const QString& path, const QString& nameFilter) {
     const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix.isEmpty())
-        return {path + QStringLiteral(".pdf"), FigureFormat::Pdf, {}};
-    for (const auto& [extension, format] : formats)
-        if (suffix == extension)
-            return {path, format, {}};
+    if (suffix.isEmpty()) {
+        const FigureType& chosen = TypeOfFilter(nameFilter);
+        return {path + QLatin1Char('.') + QLatin1String(chosen.suffix), chosen.format, {}};
+    }
+    for (const FigureType& type : kFigureTypes)
+        if (suffix == QLatin1String(type.suffix))
+            return {path, type.format, {}};
     return {{},
-            FigureFormat::Pdf,
+            figure::FigureFormat::Pdf,
             QStringLiteral("Obrázok „%1“ nemožno uložiť: prípona .%2 nie je známa. Použite .svg, "
                            ".pdf, .png alebo .tex.")
                 .arg(QFileInfo(path).fileName(), suffix)};

@@ -5,6 +5,7 @@
 #include "render/Overlay.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace plandor {
 
@@ -23,15 +24,22 @@ SectionSummary Summarize(const answer::Answer& answer);
 // name; the section's vertices as dots, and its outline when it has two or more.
 Overlay SectionOverlay(const answer::Answer& answer);
 
-// Where a figure goes and in which format, from the path the save dialog gives: the format
-// comes from the extension (.svg, .pdf, .png, .tex, in any case); a name without one gets
-// ".pdf". Any other extension is refused with a Slovak message and no path.
+// The save dialog's file types, one name filter each: "Obrázok SVG (*.svg)".
+QStringList FigureNameFilters();
+
+// The extension, without its dot, of the type a name filter stands for; "pdf" for any other.
+QString FigureSuffix(const QString& nameFilter);
+
+// Where a figure goes and in which format, from the path and the name filter the save dialog
+// gives: the format comes from the extension (.svg, .pdf, .png, .tex, in any case); a name
+// without one gets the extension of the type chosen. Any other extension is refused with a
+// Slovak message and no path.
 struct FigureTarget {
     QString path;
     figure::FigureFormat format = figure::FigureFormat::Pdf;
     QString error;
 };
 
-FigureTarget ChooseFigureTarget(const QString& path);
+FigureTarget ChooseFigureTarget(const QString& path, const QString& nameFilter);
 
 } // namespace plandor

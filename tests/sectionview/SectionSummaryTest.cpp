@@ -96,8 +96,24 @@ TEST_P(SectionOverlayCaseTest, NamesTheCornersAndMarksWhereThePlaneTouches) {
 INSTANTIATE_TEST_SUITE_P(Cases, SectionOverlayCaseTest, testing::ValuesIn(kOverlayCases),
                          CaseName());
 
+// The dialog's filters, written out as the user sees them.
+constexpr const char* kPdfFilter = "Obrázok PDF (*.pdf)";
+constexpr const char* kSvgFilter = "Obrázok SVG (*.svg)";
+constexpr const char* kPngFilter = "Obrázok PNG (*.png)";
+constexpr const char* kTikzFilter = "TikZ pre LaTeX (*.tex)";
+
+TEST(FigureNameFiltersTest, OfferEveryTypeWithPdfFirst) {
+    const QStringList filters = FigureNameFilters();
+    ASSERT_EQ(filters.size(), 4);
+    EXPECT_EQ(filters[0].toStdString(), kPdfFilter);
+    for (const QString& filter : filters)
+        EXPECT_TRUE(filter.endsWith(QStringLiteral("(*.%1)").arg(FigureSuffix(filter))))
+            << filter.toStdString();
+}
+
 struct TargetCase : NamedCase {
     const char* chosen;
+    const char* filter;
     const char* path;
     figure::FigureFormat format;
     const char* error; // UTF-8
@@ -105,14 +121,21 @@ struct TargetCase : NamedCase {
 
 using figure::FigureFormat;
 const TargetCase kTargetCases[] = {
-    {{"Svg"}, "/tmp/rez.svg", "/tmp/rez.svg", FigureFormat::Svg, ""},
-    {{"Pdf"}, "/tmp/rez.pdf", "/tmp/rez.pdf", FigureFormat::Pdf, ""},
-    {{"Png"}, "/tmp/rez.png", "/tmp/rez.png", FigureFormat::Png, ""},
-    {{"Tikz"}, "/tmp/rez.tex", "/tmp/rez.tex", FigureFormat::Tikz, ""},
-    {{"UpperCase"}, "/tmp/REZ.PNG", "/tmp/REZ.PNG", FigureFormat::Png, ""},
-    {{"NoExtension"}, "/tmp/rez", "/tmp/rez.pdf", FigureFormat::Pdf, ""},
+    {{"Svg"}, "/tmp/rez.svg", kSvgFilter, "/tmp/rez.svg", FigureFormat::Svg, ""},
+    {{"Pdf"}, "/tmp/rez.pdf", kPdfFilter, "/tmp/rez.pdf", FigureFormat::Pdf, ""},
+    {{"Png"}, "/tmp/rez.png", kPngFilter, "/tmp/rez.png", FigureFormat::Png, ""},
+    {{"Tikz"}, "/tmp/rez.tex", kTikzFilter, "/tmp/rez.tex", FigureFormat::Tikz, ""},
+    {{"UpperCase"}, "/tmp/REZ.PNG", kPngFilter, "/tmp/REZ.PNG", FigureFormat::Png, ""},
+    // A name's own extension wins over the type chosen.
+    {{"ExtensionOverFilter"}, "/tmp/rez.svg", kPdfFilter, "/tmp/rez.svg", FigureFormat::Svg, ""},
+    {{"BareNamePdf"}, "/tmp/rez", kPdfFilter, "/tmp/rez.pdf", FigureFormat::Pdf, ""},
+    {{"BareNameSvg"}, "/tmp/rez", kSvgFilter, "/tmp/rez.svg", FigureFormat::Svg, ""},
+    {{"BareNamePng"}, "/tmp/rez", kPngFilter, "/tmp/rez.png", FigureFormat::Png, ""},
+    {{"BareNameTikz"}, "/tmp/rez", kTikzFilter, "/tmp/rez.tex", FigureFormat::Tikz, ""},
+    {{"BareNameNoFilter"}, "/tmp/rez", "", "/tmp/rez.pdf", FigureFormat::Pdf, ""},
     {{"Unknown"},
      "/tmp/rez.docx",
+     kSvgFilter,
      "",
      FigureFormat::Pdf,
      "Obrázok „rez.docx“ nemožno uložiť: prípona .docx nie je známa. Použite .svg, .pdf, .png "
@@ -121,9 +144,10 @@ const TargetCase kTargetCases[] = {
 
 class ChooseFigureTargetTest : public testing::TestWithParam<TargetCase> {};
 
-TEST_P(ChooseFigureTargetTest, TakesFormatFromExtension) {
+TEST_P(ChooseFigureTargetTest, TakesFormatFromExtensionOrTypeChosen) {
     const TargetCase& c = GetParam();
-    const FigureTarget target = ChooseFigureTarget(QString::fromUtf8(c.chosen));
+    const FigureTarget target =
+        ChooseFigureTarget(QString::fromUtf8(c.chosen), QString::fromUtf8(c.filter));
     EXPECT_EQ(target.path.toStdString(), c.path);
     EXPECT_EQ(target.format, c.format);
     EXPECT_EQ(target.error.toStdString(), c.error);

@@ -7,13 +7,17 @@
 #include "support/ViewPixels.h"
 #include "ui/TSpinEdit.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -246,19 +250,130 @@ TEST_F(SectionModeTest, CornersOutOfViewAreNotNamed) {
                 PlainFrameOf([&](TForm1& window) { Enter(window, huge.points, huge.cubeSize); }));
 }
 
-TEST_F(SectionModeTest, SavesEveryFormatAsAReadableFile) {
+// A name typed in the dialog, the type chosen there, and the one file that is written.
+struct SaveCase : NamedCase {
+    const char* typed;
+    const char* nameFilter; // UTF-8
+    const char* written;
+    QByteArray mark; // what the format's file holds
+};
+
+const QByteArray kPdfMark = "%PDF-";
+const QByteArray kSvgMark = "<svg";
+const QByteArray kPngMark = "\x89PNG";
+const QByteArray kTikzMark = "tikzpicture";
+
+const SaveCase kSaveCases[] = {
+    {{"SvgByExtension"}, "rez.svg", "Obrázok PDF (*.pdf)", "rez.svg", kSvgMark},
+    {{"PdfByExtension"}, "rez.pdf", "Obrázok SVG (*.svg)", "rez.pdf", kPdfMark},
+    {{"PngByExtension"}, "rez.png", "Obrázok PDF (*.pdf)", "rez.png", kPngMark},
+    {{"TikzByExtension"}, "rez.tex", "Obrázok PDF (*.pdf)", "rez.tex", kTikzMark},
+    {{"BareNamePdf"}, "rez", "Obrázok PDF (*.pdf)", "rez.pdf", kPdfMark},
+    {{"BareNameSvg"}, "rez", "Obrázok SVG (*.svg)", "rez.svg", kSvgMark},
+    {{"BareNamePng"}, "rez", "Obrázok PNG (*.png)", "rez.png", kPngMark},
+    {{"BareNameTikz"}, "rez", "TikZ pre LaTeX (*.tex)", "rez.tex", kTikzMark},
+};
+
+struct SaveCaseTest : SectionModeTest, testing::WithParamInterface<SaveCase> {};
+
+TEST_P(SaveCaseTest, WritesOneFileInTheFormatOfItsExtension) {
+    const SaveCase& c = GetParam();
     Enter(form, kPanelCases[0].points, kPanelCases[0].cubeSize);
     const QTemporaryDir folder;
     QStringList errors;
     const ScopedErrorPresenter presenter([&](const QString& message) { errors << message; });
-    for (const char* name : {"rez.svg", "rez.pdf", "rez.png", "rez.tex"}) {
-        const QString path = folder.filePath(QString::fromLatin1(name));
-        panel.AskSavePath = [&](QWidget*) { return path; };
-        panel.SaveButton()->click();
-        EXPECT_GT(QFileInfo(path).size(), 0) << name;
-    }
+    panel.AskSavePath = [&](QWidget*) {
+        return SaveChoice{folder.filePath(QString::fromLatin1(c.typed)),
+                          QString::fromUtf8(c.nameFilter)};
+    };
+    panel.SaveButton()->click();
     EXPECT_EQ(errors, QStringList());
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 4);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QString::fromLatin1(c.written)});
+    QFile file(folder.filePath(QString::fromLatin1(c.written)));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains(c.mark));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SaveCaseTest, testing::ValuesIn(kSaveCases), CaseName());
+
+// Acts on the modal windows as they open, one step each, while the code under test waits in
+// them; after the last step it watches no more, since a closing window may hand the focus back
+// to the one below it for a moment.
+class ModalSteps : public QObject {
+public:
+    explicit ModalSteps(std::vector<std::function<void(QWidget&)>> steps)
+        : steps_(std::move(steps)) {
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal == nullptr || modal == last_)
+                return;
+            last_ = modal;
+            // Apart from this timer, which does not fire again while its handler runs: a step
+            // may open the next modal window and wait in it.
+            QTimer::singleShot(0, modal, [modal, step = steps_[next_++]] {
+                step(*modal);
+                // A step that failed leaves its window open; closed, the test goes on.
+                if (testing::Test::HasFatalFailure())
+                    modal->close();
+            });
+            if (next_ == steps_.size())
+                timer_.stop();
+        });
+        timer_.start(10);
+    }
+
+private:
+    std::vector<std::function<void(QWidget&)>> steps_;
+    size_t next_ = 0;
+    QWidget* last_ = nullptr;
+    QTimer timer_;
+};
+
+// The save dialog with the SVG type chosen and a bare name typed, accepted.
+void TypeBareNameAsSvg(QWidget& window) {
+    auto* dialog = qobject_cast<QFileDialog*>(&window);
+    ASSERT_NE(dialog, nullptr);
+    auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    ASSERT_NE(types, nullptr);
+    ASSERT_EQ(types->currentIndex(), 0);
+    QTest::keyClick(types, Qt::Key_Down); // as the user picks the next type
+    ASSERT_EQ(types->currentText().toStdString(), "Obrázok SVG (*.svg)");
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(name, nullptr);
+    name->setText(QStringLiteral("rez"));
+    static_cast<QDialog*>(dialog)->accept(); // as the Save button does
+}
+
+// The dialog adds the chosen type's extension itself, so it asks before replacing the file of
+// that name; the answer decides whether the dialog gives the path.
+TEST_F(SectionModeTest, DialogAsksBeforeReplacingUnderTheAddedExtension) {
+    const QTemporaryDir folder;
+    const QString existing = folder.filePath(QStringLiteral("rez.svg"));
+    for (const bool replace : {false, true}) {
+        SCOPED_TRACE(replace ? "replace" : "keep");
+        QStringList questions;
+        std::vector<std::function<void(QWidget&)>> steps{
+            TypeBareNameAsSvg, [&](QWidget& window) {
+                auto* question = qobject_cast<QMessageBox*>(&window);
+                ASSERT_NE(question, nullptr);
+                questions << question->text();
+                question->button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
+            }};
+        if (!replace)
+            steps.emplace_back([](QWidget& window) { window.close(); }); // the dialog, cancelled
+        QFile old(existing);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.close();
+        const ModalSteps answers(std::move(steps));
+        const SaveChoice choice = AskFigurePath(&form, folder.filePath(QStringLiteral("rez.pdf")));
+        ASSERT_EQ(questions.size(), 1);
+        EXPECT_TRUE(questions[0].contains(QStringLiteral("rez.svg"))) << questions[0].toStdString();
+        EXPECT_EQ(choice.path, replace ? existing : QString());
+        if (replace) {
+            EXPECT_EQ(choice.nameFilter.toStdString(), "Obrázok SVG (*.svg)");
+        }
+    }
 }
 
 // As plandor-rez, the window makes no figure without a plane, and the button's tooltip says why.
@@ -297,7 +412,7 @@ TEST_F(SectionModeTest, UnwritableTargetShowsOneMessageAndWritesNothing) {
     const QString path = blocker + QStringLiteral("/rez.pdf");
     QStringList errors;
     const ScopedErrorPresenter presenter([&](const QString& message) { errors << message; });
-    panel.AskSavePath = [&](QWidget*) { return path; };
+    panel.AskSavePath = [&](QWidget*) { return SaveChoice{path, {}}; };
     panel.SaveButton()->click();
     EXPECT_EQ(errors, QStringList{QStringLiteral("Súbor „%1“ sa nepodarilo zapísať: „%2“ nie je "
                                                  "priečinok.")
@@ -313,7 +428,7 @@ TEST_F(SectionModeTest, CancelledDialogWritesNothing) {
     int asked = 0;
     panel.AskSavePath = [&](QWidget*) {
         ++asked;
-        return QString();
+        return SaveChoice{};
     };
     panel.SaveButton()->click();
     EXPECT_EQ(asked, 1);
