@@ -164,7 +164,7 @@ std::string JsonReport(const Answer& answer) {
     for (std::size_t i = 0; i < problem.points.size(); ++i) {
         // Tasks give their points by coordinates only, so far: no place to name.
         json += (i == 0 ? "" : ", ") + std::string("{\"label\": ") + JsonString(problem.names[i]) +
-                JsonPointAt(section::ToPoint(problem.points[i])) + ", \"spec\": null}";
+                JsonPointAt(section::ToPoint(problem.points[i])) + ", \"place\": null}";
     }
     json += "]";
     json += ", \"cube\": " + std::to_string(problem.cubeSize);

@@ -129,7 +129,7 @@ TEST_P(JsonKinds, HaveTheirKeysAndValues) {
         EXPECT_EQ(given[i]["x"].toString() + " " + given[i]["y"].toString() + " " +
                       given[i]["z"].toString(),
                   QString("%1 %2 %3").arg(p.x).arg(p.y).arg(p.z));
-        EXPECT_TRUE(given[i]["spec"].isNull());
+        EXPECT_TRUE(given[i]["place"].isNull());
     }
 }
 

@@ -123,9 +123,9 @@ TEST(RezProcess, AnswersTheHexagonInJson) {
     EXPECT_EQ(
         f.out,
         R"({"points": [[2, -2, 0], [0, 2, -2], [-2, 0, 2]], "given": [)"
-        R"({"label": "X", "x": "2", "y": "-2", "z": "0", "spec": null}, )"
-        R"({"label": "Y", "x": "0", "y": "2", "z": "-2", "spec": null}, )"
-        R"({"label": "Z", "x": "-2", "y": "0", "z": "2", "spec": null}], )"
+        R"({"label": "X", "x": "2", "y": "-2", "z": "0", "place": null}, )"
+        R"({"label": "Y", "x": "0", "y": "2", "z": "-2", "place": null}, )"
+        R"({"label": "Z", "x": "-2", "y": "0", "z": "2", "place": null}], )"
         R"("cube": 4, "section": {"kind": "polygon", )"
         R"("message": "Rezom je pravidelný šesťuholník.", "shape": "pravidelný šesťuholník", )"
         R"("normal": ["12", "12", "12"], "vertices": [)"
@@ -203,9 +203,9 @@ TEST(RezProcess, PointsOnOneLineExitWithThree) {
     EXPECT_EQ(
         f.out,
         R"({"points": [[1, 1, 1], [2, 2, 2], [3, 3, 3]], "given": [)"
-        R"({"label": "X", "x": "1", "y": "1", "z": "1", "spec": null}, )"
-        R"({"label": "Y", "x": "2", "y": "2", "z": "2", "spec": null}, )"
-        R"({"label": "Z", "x": "3", "y": "3", "z": "3", "spec": null}], "cube": 4, "section": )"
+        R"({"label": "X", "x": "1", "y": "1", "z": "1", "place": null}, )"
+        R"({"label": "Y", "x": "2", "y": "2", "z": "2", "place": null}, )"
+        R"({"label": "Z", "x": "3", "y": "3", "z": "3", "place": null}], "cube": 4, "section": )"
         R"({"kind": "no-plane", "message": "Body X, Y, Z ležia na jednej priamke – )"
         R"(rovina nie je určená.", "normal": ["0", "0", "0"]}, )"
         R"("construction": {"available": false, "reason": "Body X, Y, Z ležia )"
