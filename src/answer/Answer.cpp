@@ -52,9 +52,14 @@ NamedSide Named(const section::SectionSide& side, std::string from, std::string 
 } // namespace
 
 Answer MakeAnswer(const section::Section& section) {
-    Answer answer{
-        section.problem, section::KindOf(section),        section.message, section.normal, {}, {},
-        std::nullopt,    construction::NotConstructible{}};
+    Answer answer{section.problem,
+                  section::KindOf(section),
+                  section.message,
+                  section.normal,
+                  {},
+                  {},
+                  std::nullopt,
+                  std::nullopt};
     const std::vector<std::string> names = section::SectionVertexNames(section);
     const auto vertices = section::VerticesOf(section);
     for (std::size_t i = 0; i < vertices.size(); ++i)
@@ -73,7 +78,11 @@ Answer MakeAnswer(const section::Section& section) {
             polygon->shapeName, face != nullptr ? std::optional(face->face) : std::nullopt,
             polygon->squaredArea, MeasureOfRoots({polygon->squaredArea}), MeasureOfRoots(squares)};
     }
-    const section::Problem& problem = section.problem;
+    return answer;
+}
+
+Answer Solve(const section::Problem& problem) {
+    Answer answer = SolveSection(problem);
     std::array<construction::NamedPoint, 3> given;
     for (std::size_t i = 0; i < given.size(); ++i)
         given[i] = {problem.names[i], section::ToPoint(problem.points[i])};

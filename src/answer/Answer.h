@@ -57,8 +57,9 @@ struct Answer {
     std::vector<NamedVertex> vertices; // as the section lists them
     std::vector<NamedSide> sides;      // a segment's one; a polygon's from vertex i to i + 1
     std::optional<AreaAnswer> area;    // a face or a polygon
-    // How the section is constructed by hand from the task's points, or why it is not.
-    construction::Construction construction = construction::NotConstructible{};
+    // How the section is constructed by hand from the task's points, or why it is not; only
+    // from Solve, since the window's panel and the figures do not show it.
+    std::optional<construction::Construction> construction;
 };
 
 Answer MakeAnswer(const section::Section& section);
@@ -66,7 +67,11 @@ Answer MakeAnswer(const section::Section& section);
 // The measure of a sum of square roots of non-negative squares: a length, an area, a perimeter.
 Measure MeasureOfRoots(const std::vector<section::Rational>& squares);
 
-inline Answer Solve(const section::Problem& problem) {
+// The whole answer, with the construction.
+Answer Solve(const section::Problem& problem);
+
+// The answer without the construction, for outputs that do not show it.
+inline Answer SolveSection(const section::Problem& problem) {
     return MakeAnswer(section::ComputeSection(problem));
 }
 

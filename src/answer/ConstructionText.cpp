@@ -156,7 +156,8 @@ std::string MeetText(const Answer& answer, const Meet& meet) {
 
 std::vector<std::string> ConstructionStepLines(const Answer& answer) {
     std::vector<std::string> lines;
-    const auto* constructed = std::get_if<Constructed>(&answer.construction);
+    const auto* constructed =
+        answer.construction ? std::get_if<Constructed>(&*answer.construction) : nullptr;
     if (constructed == nullptr)
         return lines;
     const std::int32_t cubeSize = answer.problem.cubeSize;
@@ -174,9 +175,11 @@ std::vector<std::string> ConstructionStepLines(const Answer& answer) {
 }
 
 std::string ConstructionConclusion(const Answer& answer) {
-    if (const auto* absent = std::get_if<construction::NotConstructible>(&answer.construction))
+    if (!answer.construction)
+        return {};
+    if (const auto* absent = std::get_if<construction::NotConstructible>(&*answer.construction))
         return absent->reason;
-    const Constructed& constructed = std::get<Constructed>(answer.construction);
+    const Constructed& constructed = std::get<Constructed>(*answer.construction);
     std::string names;
     for (const construction::NamedPoint& vertex : constructed.section)
         names += vertex.name;

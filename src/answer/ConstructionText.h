@@ -14,7 +14,8 @@ namespace plandor::answer {
 std::vector<std::string> ConstructionStepLines(const Answer& answer);
 
 // The line after the steps: the section that the construction gives ("Rez je päťuholník
-// XUWVY."), that a plane holding a face needs no steps, or why there is no construction.
+// XUWVY."), that a plane holding a face needs no steps, or why there is no construction; empty
+// for an answer made without its construction.
 std::string ConstructionConclusion(const Answer& answer);
 
 } // namespace plandor::answer

@@ -52,6 +52,8 @@ std::string TextReport(const Answer& answer) {
         text += "Obsah: S = " + answer::MeasureText(answer.area->area) + "\n";
         text += "Obvod: o = " + answer::MeasureText(answer.area->perimeter) + "\n";
     }
+    if (!answer.construction)
+        return text;
     text += "Postup konštrukcie:\n";
     for (const std::string& line : answer::ConstructionStepLines(answer))
         text += "  " + line + "\n";
@@ -135,7 +137,7 @@ std::string JsonStep(const construction::Step& step, std::size_t n, const std::s
 
 // The steps with their lines of the text answer, or why there are none.
 std::string JsonConstruction(const Answer& answer) {
-    const auto* constructed = std::get_if<construction::Constructed>(&answer.construction);
+    const auto* constructed = std::get_if<construction::Constructed>(&*answer.construction);
     if (constructed == nullptr) {
         return "{\"available\": false, \"reason\": " +
                JsonString(answer::ConstructionConclusion(answer)) + "}";
@@ -203,7 +205,10 @@ std::string JsonReport(const Answer& answer) {
         json += ", \"area\": " + JsonMeasure(answer.area->area, &answer.area->squaredArea);
         json += ", \"perimeter\": " + JsonMeasure(answer.area->perimeter, nullptr);
     }
-    return json + "}, \"construction\": " + JsonConstruction(answer) + "}\n";
+    json += "}";
+    if (answer.construction)
+        json += ", \"construction\": " + JsonConstruction(answer);
+    return json + "}\n";
 }
 
 } // namespace plandor::rez

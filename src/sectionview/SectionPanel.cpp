@@ -121,7 +121,7 @@ section::Problem SectionPanel::Problem() const {
 }
 
 void SectionPanel::Update() {
-    const answer::Answer answer = answer::Solve(Problem());
+    const answer::Answer answer = answer::SolveSection(Problem());
     const SectionSummary summary = Summarize(answer);
     const int width = contentsRect().width();
     SetLine(*shape_, summary.shape, width);
@@ -144,7 +144,7 @@ void SectionPanel::Save() {
         return;
     }
     const auto error =
-        figure::WriteFigure(answer::Solve(Problem()), {.solution = true}, target.format,
+        figure::WriteFigure(answer::SolveSection(Problem()), {.solution = true}, target.format,
                             QFile::encodeName(target.path).toStdString());
     if (error)
         ShowErrorBox(QString::fromStdString(*error));
