@@ -82,11 +82,9 @@ Answer MakeAnswer(const section::Section& section) {
 }
 
 Answer Solve(const section::Problem& problem) {
-    Answer answer = SolveSection(problem);
-    std::array<construction::NamedPoint, 3> given;
-    for (std::size_t i = 0; i < given.size(); ++i)
-        given[i] = {problem.names[i], section::ToPoint(problem.points[i])};
-    answer.construction = construction::BuildConstruction(given, problem.cubeSize);
+    const section::Section section = section::ComputeSection(problem);
+    Answer answer = MakeAnswer(section);
+    answer.construction = construction::BuildConstruction(section);
     return answer;
 }
 

@@ -688,34 +688,12 @@ std::string NamesList(const std::vector<std::string>& names) {
 
 } // namespace
 
-Construction BuildConstruction(const std::array<NamedPoint, 3>& given, std::int32_t cubeSize) {
-    // The section is computed in whole numbers: a plane through fractions is that of the task
-    // scaled by their common denominator, scaled back.
-    mpz_class scale = 1;
-    for (const NamedPoint& p : given) {
-        for (const Rational* c : {&p.position.x, &p.position.y, &p.position.z})
-            scale = lcm(scale, c->get_den());
-    }
-    section::Problem problem;
-    const mpz_class size = scale * cubeSize;
-    bool fits = size.fits_sint_p();
-    for (std::size_t i = 0; i < 3; ++i) {
-        const Point& p = given[i].position;
-        std::array<std::int32_t, 3> whole{};
-        std::size_t axis = 0;
-        for (const Rational* c : {&p.x, &p.y, &p.z}) {
-            const mpz_class v = scale * c->get_num() / c->get_den();
-            fits = fits && v.fits_sint_p();
-            whole[axis++] = fits ? static_cast<std::int32_t>(v.get_si()) : 0;
-        }
-        problem.points[i] = {whole[0], whole[1], whole[2]};
-        problem.names[i] = given[i].name;
-    }
-    if (!fits)
-        return NotConstructible{"Súradnice bodov sú na výpočet rezu príliš veľké, " +
-                                std::string(kNoConstruction)};
-    problem.cubeSize = static_cast<std::int32_t>(size.get_si());
-    const section::Section section = section::ComputeSection(problem);
+Construction BuildConstruction(const section::Section& section) {
+    const section::Problem& problem = section.problem;
+    const std::int32_t cubeSize = problem.cubeSize;
+    std::array<NamedPoint, 3> given;
+    for (std::size_t i = 0; i < given.size(); ++i)
+        given[i] = {problem.names[i], problem.points[i]};
 
     if (!section::HasArea(section)) {
         // No plane, or one that misses or only touches the cube: its sentence says which.
@@ -742,7 +720,7 @@ Construction BuildConstruction(const std::array<NamedPoint, 3>& given, std::int3
     const section::Polygon& polygon = *section::AreaOf(section);
     std::vector<Point> vertices;
     for (const section::SectionVertex& v : polygon.vertices)
-        vertices.push_back(Rational(1, 1) / Rational(scale) * v.position);
+        vertices.push_back(v.position);
     const std::vector<std::string> names = section::SectionVertexNames(section);
     if (std::holds_alternative<section::FaceSection>(section.result)) {
         Constructed face;
@@ -758,6 +736,16 @@ Construction BuildConstruction(const std::array<NamedPoint, 3>& given, std::int3
         return NotConstructible{"Konštrukciu sa nepodarilo zostaviť z priamok v rovinách stien "
                                 "ani pomocou pomocnej roviny."};
     return builder.Result();
+}
+
+Construction BuildConstruction(const std::array<NamedPoint, 3>& given, std::int32_t cubeSize) {
+    section::Problem problem;
+    for (std::size_t i = 0; i < given.size(); ++i) {
+        problem.points[i] = given[i].position;
+        problem.names[i] = given[i].name;
+    }
+    problem.cubeSize = cubeSize;
+    return BuildConstruction(section::ComputeSection(problem));
 }
 
 } // namespace plandor::construction

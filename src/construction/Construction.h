@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "section/Cube.h"
+#include "section/Section.h"
 
 namespace plandor::construction {
 
@@ -93,6 +94,9 @@ struct NotConstructible {
 };
 
 using Construction = std::variant<Constructed, NotConstructible>;
+
+// The construction of a computed section, from its problem's points.
+Construction BuildConstruction(const section::Section& section);
 
 // The construction of the section of the cube of edge |cubeSize|, centred on the origin, by
 // the plane through the three named points.

@@ -336,8 +336,8 @@ Figure BuildFigure(const answer::Answer& answer, bool solution, double sizeMm) {
     std::vector<FigurePoint> corners, given;
     for (int vertex = 0; vertex < 8; ++vertex)
         corners.push_back(Project(CubeVertex(vertex, problem.cubeSize)));
-    for (const section::IntegerPoint& point : problem.points)
-        given.push_back(Project(section::ToPoint(point)));
+    for (const section::Point& point : problem.points)
+        given.push_back(Project(point));
     std::vector<FigurePoint> all = corners;
     all.insert(all.end(), given.begin(), given.end());
     const Frame frame(BoundsOf(corners), BoundsOf(all), sizeMm);
@@ -397,7 +397,7 @@ Figure BuildFigure(const answer::Answer& answer, bool solution, double sizeMm) {
         places.Add(CubeVertex(vertex, problem.cubeSize),
                    std::string(1, section::VertexName(vertex)), false);
     for (std::size_t i = 0; i < problem.points.size(); ++i)
-        places.Add(section::ToPoint(problem.points[i]), problem.names[i], true);
+        places.Add(problem.points[i], problem.names[i], true);
     if (solution) {
         for (const answer::NamedVertex& vertex : vertices)
             places.Add(vertex.position, vertex.name, false);

@@ -19,8 +19,7 @@ std::string Coordinates(const section::Point& point) {
 std::vector<std::string> TaskLines(const section::Problem& problem) {
     std::string points;
     for (std::size_t i = 0; i < problem.points.size(); ++i) {
-        points += (i > 0 ? ",   " : "") + problem.names[i] +
-                  Coordinates(section::ToPoint(problem.points[i]));
+        points += (i > 0 ? ",   " : "") + problem.names[i] + Coordinates(problem.points[i]);
     }
     const section::Rational edge(section::EdgeLength(problem.cubeSize));
     return {"Zostrojte rez kocky ABCDEFGH rovinou " + problem.names[0] + problem.names[1] +

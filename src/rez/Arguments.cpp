@@ -173,8 +173,8 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments) {
             if (!number)
                 return fail(error);
             if (coordinates < 9) {
-                section::IntegerPoint& p = a.problem.points[coordinates / 3];
-                std::int32_t* const coordinate[] = {&p.x, &p.y, &p.z};
+                section::Point& p = a.problem.points[coordinates / 3];
+                section::Rational* const coordinate[] = {&p.x, &p.y, &p.z};
                 *coordinate[coordinates % 3] = *number;
             }
             ++coordinates;

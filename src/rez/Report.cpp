@@ -34,7 +34,7 @@ std::string TextReport(const Answer& answer) {
                        section::EdgeLength(problem.cubeSize).get_str() + ", rovina " +
                        problem.names[0] + problem.names[1] + problem.names[2] + ": ";
     for (std::size_t i = 0; i < problem.points.size(); ++i)
-        text += (i > 0 ? ", " : "") + Named(problem.names[i], section::ToPoint(problem.points[i]));
+        text += (i > 0 ? ", " : "") + Named(problem.names[i], problem.points[i]);
     text += ".\n" + answer.message + "\n";
     if (answer.area && answer.area->face)
         text += "Tvar: " + answer.area->shape + "\n";
@@ -157,16 +157,22 @@ std::string JsonConstruction(const Answer& answer) {
 
 std::string JsonReport(const Answer& answer) {
     const section::Problem& problem = answer.problem;
-    const std::vector<section::IntegerPoint> points(problem.points.begin(), problem.points.end());
-    std::string json = "{\"points\": " + JsonArray(points, [](const section::IntegerPoint& q) {
-                           return "[" + std::to_string(q.x) + ", " + std::to_string(q.y) + ", " +
-                                  std::to_string(q.z) + "]";
-                       });
+    // A whole coordinate stays a JSON number, as programs reading the points expect; a fraction
+    // can only be a string.
+    const auto coordinate = [](const Rational& c) {
+        return c.get_den() == 1 ? c.get_num().get_str() : JsonRational(c);
+    };
+    const std::vector<section::Point> points(problem.points.begin(), problem.points.end());
+    std::string json =
+        "{\"points\": " + JsonArray(points, [&](const section::Point& q) {
+            return "[" + coordinate(q.x) + ", " + coordinate(q.y) + ", " + coordinate(q.z) + "]";
+        });
     json += ", \"given\": [";
     for (std::size_t i = 0; i < problem.points.size(); ++i) {
-        // Tasks give their points by coordinates only, so far: no place to name.
+        const std::string& place = problem.places[i];
         json += (i == 0 ? "" : ", ") + std::string("{\"label\": ") + JsonString(problem.names[i]) +
-                JsonPointAt(section::ToPoint(problem.points[i])) + ", \"place\": null}";
+                JsonPointAt(problem.points[i]) +
+                ", \"place\": " + (place.empty() ? "null" : JsonString(place)) + "}";
     }
     json += "]";
     json += ", \"cube\": " + std::to_string(problem.cubeSize);

@@ -9,12 +9,23 @@
 namespace plandor::section {
 
 // What a section is asked of: the cube of edge |cubeSize| centred on the origin and the plane
-// through three points, with the names the task gives them. Every answer, figure and message
-// says these names.
+// through three exact points, with the names the task gives them. Every answer, figure and
+// message says these names.
 struct Problem {
-    std::array<IntegerPoint, 3> points;
+    std::array<Point, 3> points;
     std::int32_t cubeSize = 4; // as the window starts
     std::array<std::string, 3> names{"X", "Y", "Z"};
+    // Where a textbook task puts each point on the cube ("AE", "BF:1:2"), empty for a point
+    // given by its coordinates.
+    std::array<std::string, 3> places{};
+    // The edge's name when lengths are given in multiples of it, as textbooks do ("a"); empty
+    // when they are numbers.
+    std::string edgeName{};
 };
+
+// Points as the window's fields give them.
+inline std::array<Point, 3> ToPoints(const std::array<IntegerPoint, 3>& points) {
+    return {ToPoint(points[0]), ToPoint(points[1]), ToPoint(points[2])};
+}
 
 } // namespace plandor::section

@@ -13,16 +13,12 @@ namespace {
 
 using IntegerVector = std::array<mpz_class, 3>;
 
-IntegerVector ToVector(const IntegerPoint& p) {
-    return {p.x, p.y, p.z};
-}
-
-IntegerVector Difference(const IntegerVector& a, const IntegerVector& b) {
-    return {a[0] - b[0], a[1] - b[1], a[2] - b[2]};
-}
-
-IntegerVector IntegerCross(const IntegerVector& a, const IntegerVector& b) {
-    return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+// The whole numbers of a rational vector's direction: the vector times the common multiple of
+// its denominators, so every sign and ratio stays as it was.
+IntegerVector WholeDirection(const Point& p) {
+    const mpz_class scale = lcm(lcm(p.x.get_den(), p.y.get_den()), p.z.get_den());
+    return {scale / p.x.get_den() * p.x.get_num(), scale / p.y.get_den() * p.y.get_num(),
+            scale / p.z.get_den() * p.z.get_num()};
 }
 
 mpz_class IntegerDot(const IntegerVector& a, const IntegerVector& b) {
@@ -177,12 +173,12 @@ void SetTouching(Section& section, std::vector<SectionVertex> vertices) {
 Section ComputeSection(const Problem& problem) {
     Section section;
     section.problem = problem;
-    const IntegerVector p1 = ToVector(problem.points[0]);
-    const IntegerVector p2 = ToVector(problem.points[1]);
-    const IntegerVector p3 = ToVector(problem.points[2]);
-    const IntegerVector normal = IntegerCross(Difference(p2, p1), Difference(p3, p1));
-    section.normal = {normal[0], normal[1], normal[2]};
-    if (p1 == p2 && p2 == p3) {
+    const auto& [p1, p2, p3] = problem.points;
+    const Point exactNormal = Cross(p2 - p1, p3 - p1);
+    section.normal = {exactNormal.x, exactNormal.y, exactNormal.z};
+    const IntegerVector normal = WholeDirection(exactNormal);
+    const auto same = [](const Point& a, const Point& b) { return IsZero(a - b); };
+    if (same(p1, p2) && same(p2, p3)) {
         section.message = "Body " + NamesText(problem) + " splývajú – rovina nie je určená.";
         return section;
     }
@@ -192,10 +188,12 @@ Section ComputeSection(const Problem& problem) {
         return section;
     }
 
-    // Twice the plane's value n·V - n·P1 at each vertex V, whole numbers since 2V is.
+    // The plane's value n·V - n·P1 at each vertex V, times 2 and the denominator of n·P1 to
+    // keep it whole, since 2V is.
     const std::int32_t cubeSize = problem.cubeSize;
-    const mpz_class edge = EdgeLength(cubeSize);
-    const mpz_class offset = 2 * IntegerDot(normal, p1);
+    const Rational level = Dot({normal[0], normal[1], normal[2]}, p1);
+    const mpz_class edge = EdgeLength(cubeSize) * level.get_den();
+    const mpz_class offset = 2 * level.get_num();
     std::array<mpz_class, 8> value;
     bool below = false, above = false;
     for (int i = 0; i < 8; ++i) {
@@ -281,7 +279,7 @@ std::span<const SectionVertex> VerticesOf(const Section& section) {
 
 namespace {
 
-bool SamePosition(const Point& position, const IntegerPoint& point) {
+bool SamePosition(const Point& position, const Point& point) {
     return position.x == point.x && position.y == point.y && position.z == point.z;
 }
 
@@ -300,9 +298,8 @@ std::vector<std::string> SectionVertexNames(const Section& section) {
             names.push_back(vertex.place.name);
             continue;
         }
-        const auto point = std::ranges::find_if(problem.points, [&](const IntegerPoint& p) {
-            return SamePosition(vertex.position, p);
-        });
+        const auto point = std::ranges::find_if(
+            problem.points, [&](const Point& p) { return SamePosition(vertex.position, p); });
         if (point != problem.points.end()) {
             names.push_back(
                 problem.names[static_cast<std::size_t>(point - problem.points.begin())]);

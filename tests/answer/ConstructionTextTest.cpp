@@ -127,7 +127,7 @@ TEST(ConstructionLines, NameEveryPlaneAndEdgeOnRandomTasks) {
     for (int task = 0; task < 400; ++task) {
         section::Problem problem;
         problem.cubeSize = 12;
-        for (section::IntegerPoint& p : problem.points) {
+        for (section::Point& p : problem.points) {
             int c[3] = {coordinate(random), coordinate(random), coordinate(random)};
             c[axis(random)] = side(random) == 0 ? -6 : 6;
             p = {c[0], c[1], c[2]};

@@ -81,7 +81,7 @@ public:
                             (g[0].y == g[1].y && g[1].y == g[2].y) ||
                             (g[0].z == g[1].z && g[1].z == g[2].z);
         for (std::size_t i = 0; i < 3; ++i) {
-            const section::IntegerPoint& p = problem.points[i];
+            const section::Point& p = problem.points[i];
             const Vec v{p.x, p.y, p.z};
             if (points_.contains(problem.names[i]))
                 Fault("the given name " + problem.names[i] + " is taken");

@@ -60,10 +60,7 @@ plandor::section::Problem ProblemOf(const std::array<NamedPoint, 3>& given) {
     plandor::section::Problem problem;
     problem.cubeSize = kSize;
     for (std::size_t i = 0; i < 3; ++i) {
-        const Point& p = given[i].position;
-        problem.points[i] = {static_cast<std::int32_t>(p.x.get_num().get_si()),
-                             static_cast<std::int32_t>(p.y.get_num().get_si()),
-                             static_cast<std::int32_t>(p.z.get_num().get_si())};
+        problem.points[i] = given[i].position;
         problem.names[i] = given[i].name;
     }
     return problem;
@@ -303,11 +300,6 @@ TEST(ConstructionTest, NoConstructionSaysWhy) {
         {"missing the cube",
          {{{"K", OnEdge("AB", 4)}, {"L", OnEdge("AD", 4)}, {"M", OnEdge("AE", 4)}}},
          "Rovina kocku nepretína, konštrukcia sa nedá zostrojiť."},
-        {"denominators too large",
-         {{{"K", Point{mpq_class(1, 2147483647), 6, 6}},
-           {"L", OnEdge("AB", 1)},
-           {"M", OnEdge("GH", 1)}}},
-         "Súradnice bodov sú na výpočet rezu príliš veľké, konštrukcia sa nedá zostrojiť."},
         {"touching at G",
          {{{"K", OnEdge("AB", 3)}, {"L", OnEdge("AD", 3)}, {"M", OnEdge("AE", 3)}}},
          "Rovina má s kockou spoločný iba vrchol G, konštrukcia sa nedá zostrojiť."},
@@ -321,6 +313,16 @@ TEST(ConstructionTest, NoConstructionSaysWhy) {
         ASSERT_TRUE(std::holds_alternative<NotConstructible>(construction));
         EXPECT_EQ(std::get<NotConstructible>(construction).reason, c.reason);
     }
+}
+
+// A fraction far beyond what a whole-number cube could be scaled to is still exact.
+TEST(ConstructionTest, LargeDenominatorsStayExact) {
+    const std::array<NamedPoint, 3> given{{{"K", Point{mpq_class(1, 2147483647), 6, 6}},
+                                           {"L", OnEdge("AB", 1)},
+                                           {"M", OnEdge("GH", 1)}}};
+    const Construction construction = BuildConstruction(given, kSize);
+    ASSERT_TRUE(std::holds_alternative<Constructed>(construction));
+    EXPECT_EQ(Faults(CheckConstruction(std::get<Constructed>(construction), ProblemOf(given))), "");
 }
 
 // A plane holding a face is the face itself: nothing to draw.

@@ -61,7 +61,7 @@ TEST(LabelText, CountsAnUnknownCharacterAsAFullEm) {
 
 struct FigureCase {
     const char* name;
-    std::array<section::IntegerPoint, 3> points;
+    std::array<section::Point, 3> points;
     std::int32_t cubeSize;
 };
 

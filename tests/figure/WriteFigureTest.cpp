@@ -27,7 +27,7 @@
 namespace plandor::figure {
 namespace {
 
-const std::array<section::IntegerPoint, 3> kHexagon{{{2, -2, 0}, {0, 2, -2}, {-2, 0, 2}}};
+const std::array<section::Point, 3> kHexagon{{{2, -2, 0}, {0, 2, -2}, {-2, 0, 2}}};
 
 constexpr std::array kFormats{FigureFormat::Svg, FigureFormat::Pdf, FigureFormat::Png,
                               FigureFormat::Tikz, FigureFormat::Tex};
@@ -75,8 +75,7 @@ protected:
     std::string PathOf(const QString& name) const { return folder_.filePath(name).toStdString(); }
 
     static std::string Write(FigureFormat format, const std::string& path, bool solution = true,
-                             int dpi = 300,
-                             const std::array<section::IntegerPoint, 3>& points = kHexagon,
+                             int dpi = 300, const std::array<section::Point, 3>& points = kHexagon,
                              std::int32_t cubeSize = 4) {
         // Empty for a success, to compare with the expected message in one line.
         return WriteFigure(answer::Solve({points, cubeSize}), {solution, dpi}, format, path)
@@ -222,7 +221,7 @@ TEST_F(WriteFigureTest, TikzPictureCompilesInADocumentThatInputsIt) {
 }
 
 struct WorksheetCase : NamedCase {
-    std::array<section::IntegerPoint, 3> points;
+    std::array<section::Point, 3> points;
     std::int32_t cubeSize;
     bool solution;
 };
@@ -406,7 +405,7 @@ TEST_F(WriteFigureTest, NameThatIsNoUtf8IsKeptByteForByte) {
 
 // Points that make no plane and a cube of size 0 still give a figure of what there is.
 TEST_F(WriteFigureTest, DrawsDegenerateCasesInEveryFormat) {
-    const std::array<section::IntegerPoint, 3> line{{{0, 0, 0}, {1, 1, 1}, {2, 2, 2}}};
+    const std::array<section::Point, 3> line{{{0, 0, 0}, {1, 1, 1}, {2, 2, 2}}};
     for (const FigureFormat format : kFormats) {
         EXPECT_EQ(Write(format, PathOf(QStringLiteral("priamka")), true, 100, line), "");
         EXPECT_EQ(Write(format, PathOf(QStringLiteral("bod")), true, 100, kHexagon, 0), "");

@@ -19,8 +19,8 @@ using ::testing::IsEmpty;
 using ::testing::UnorderedElementsAreArray;
 
 using section::CubeVertex;
-using section::IntegerPoint;
-using Points = std::array<IntegerPoint, 3>;
+using section::Point;
+using Points = std::array<Point, 3>;
 using Names = std::set<std::string>;
 
 const Points kHexagon{{{2, -2, 0}, {0, 2, -2}, {-2, 0, 2}}};
@@ -390,8 +390,8 @@ TEST_P(FarPoints, LeaveTheCubeHalfTheFigureAndGetAnArrowInTheMargin) {
     // where its arrow points.
     const FigurePoint a = Project(CubeVertex(0, 4)), e = Project(CubeVertex(4, 4));
     const double scale = (drawn[4].y - drawn[0].y) / (e.y - a.y);
-    for (const IntegerPoint& point : c.points) {
-        const FigurePoint projected = Project(section::ToPoint(point));
+    for (const Point& point : c.points) {
+        const FigurePoint projected = Project(point);
         const FigurePoint at{drawn[0].x + scale * (projected.x - a.x),
                              drawn[0].y + scale * (projected.y - a.y)};
         if (at.x >= 0 && at.x <= figure.sizeMm && at.y >= 0 && at.y <= figure.sizeMm)

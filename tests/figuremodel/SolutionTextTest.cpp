@@ -45,7 +45,7 @@ TEST(SolutionText, ListsTheVerticesAndSidesWhereTheyLieAndTheArea) {
 
 struct PlaceCase {
     const char* name;
-    std::array<section::IntegerPoint, 3> points;
+    std::array<section::Point, 3> points;
     std::int32_t cubeSize;
     const char* vertex;
 };

@@ -34,7 +34,7 @@ TEST_P(LatexTextCase, EscapesAndSetsSignsInMaths) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, LatexTextCase, ::testing::ValuesIn(kLatexCases), CaseName());
 
-const std::array<section::IntegerPoint, 3> kHexagon{{{2, -2, 0}, {0, 2, -2}, {-2, 0, 2}}};
+const std::array<section::Point, 3> kHexagon{{{2, -2, 0}, {0, 2, -2}, {-2, 0, 2}}};
 
 TEST(LatexWorksheet, HoldsTheTaskThePictureAndTheSolutionWhenAsked) {
     const answer::Answer answer = answer::Solve({kHexagon, 4});

@@ -123,12 +123,13 @@ TEST_P(JsonKinds, HaveTheirKeysAndValues) {
     const QJsonArray given = document.object()["given"].toArray();
     ASSERT_EQ(given.size(), 3);
     for (qsizetype i = 0; i < given.size(); ++i) {
-        const section::IntegerPoint& p = c.problem.points[static_cast<std::size_t>(i)];
+        const section::Point& p = c.problem.points[static_cast<std::size_t>(i)];
         EXPECT_EQ(given[i]["label"].toString().toStdString(),
                   c.problem.names[static_cast<std::size_t>(i)]);
-        EXPECT_EQ(given[i]["x"].toString() + " " + given[i]["y"].toString() + " " +
-                      given[i]["z"].toString(),
-                  QString("%1 %2 %3").arg(p.x).arg(p.y).arg(p.z));
+        EXPECT_EQ(
+            given[i]["x"].toString() + " " + given[i]["y"].toString() + " " +
+                given[i]["z"].toString(),
+            QString::fromStdString(p.x.get_str() + " " + p.y.get_str() + " " + p.z.get_str()));
         EXPECT_TRUE(given[i]["place"].isNull());
     }
 }

@@ -41,7 +41,7 @@ std::string Text(const Place& p) {
 using Computed = plandor::section::Section;
 
 Computed Compute(const Points& points, std::int32_t cubeSize) {
-    std::array<plandor::section::IntegerPoint, 3> p;
+    std::array<plandor::section::Point, 3> p;
     for (std::size_t i = 0; i < 3; ++i)
         p[i] = {points[i][0], points[i][1], points[i][2]};
     return plandor::section::ComputeSection({p, cubeSize});
@@ -277,6 +277,34 @@ std::string CheckAllOrders(const Points& points, std::int32_t cubeSize) {
     return "";
 }
 
+// The same plane through fractions: X, X + (Y - X) / 3 and X + (Z - X) / 7 give the section of
+// X, Y and Z, vertex by vertex.
+std::string CheckFractions(const Points& points, std::int32_t cubeSize) {
+    using plandor::section::Point;
+    using plandor::section::Rational;
+    std::array<Point, 3> whole;
+    for (std::size_t i = 0; i < 3; ++i)
+        whole[i] = {points[i][0], points[i][1], points[i][2]};
+    const auto toward = [&](std::size_t i, int k) {
+        const Point& x = whole[0];
+        const Point& y = whole[i];
+        return Point{x.x + (y.x - x.x) / k, x.y + (y.y - x.y) / k, x.z + (y.z - x.z) / k};
+    };
+    const Computed a = plandor::section::ComputeSection({whole, cubeSize});
+    const Computed b =
+        plandor::section::ComputeSection({{whole[0], toward(1, 3), toward(2, 7)}, cubeSize});
+    const auto positions = [](const Computed& section) {
+        std::vector<std::string> text;
+        for (const auto& v : plandor::section::VerticesOf(section))
+            text.push_back(v.position.x.get_str() + " " + v.position.y.get_str() + " " +
+                           v.position.z.get_str());
+        return text;
+    };
+    if (KindName(a) != KindName(b) || positions(a) != positions(b))
+        return "fractions: " + KindName(b) + " instead of " + KindName(a);
+    return "";
+}
+
 using Rng = std::mt19937_64;
 
 // Drawn by hand, not with std::uniform_int_distribution, whose algorithm differs between
@@ -416,7 +444,9 @@ TEST_P(SectionSweep, KeepsEveryInvariant) {
     Rng rng(kSeed);
     for (int i = 0; i < family.cases; ++i) {
         const Case c = family.generate(rng);
-        const std::string wrong = CheckAllOrders(c.points, c.cubeSize);
+        std::string wrong = CheckAllOrders(c.points, c.cubeSize);
+        if (wrong.empty() && i % 10 == 0)
+            wrong = CheckFractions(c.points, c.cubeSize);
         if (!wrong.empty()) {
             std::ostringstream points;
             for (const auto& p : c.points)

@@ -36,7 +36,7 @@ void ExpectCounterClockwise(const Section& section) {
 
 struct ExactCase {
     const char* name;
-    std::array<IntegerPoint, 3> points;
+    std::array<Point, 3> points;
     std::int32_t cubeSize;
     SectionKind kind;
     const char* message;
@@ -231,7 +231,7 @@ TEST(Section, SidesAreMeasuredFromVertexToNextVertexAndKnowTheirFace) {
 TEST(Section, VerticesOnEdgesAreNamedFromK) {
     // x + y + z = 3 cuts off corner F: three points on its edges, none a cube vertex, and the
     // defining points lie off the cube.
-    const std::array<IntegerPoint, 3> offCube{{{3, 1, -1}, {-1, 3, 1}, {1, -1, 3}}};
+    const std::array<Point, 3> offCube{{{3, 1, -1}, {-1, 3, 1}, {1, -1, 3}}};
     const Section section = ComputeSection({offCube, 4});
     EXPECT_EQ(SectionVertexNames(section), (std::vector<std::string>{"K", "L", "M"}));
     EXPECT_EQ(Places(section), "BF(1:3) FG(3:1) EF(1:3) ");
@@ -239,11 +239,11 @@ TEST(Section, VerticesOnEdgesAreNamedFromK) {
     // The given points' own names are passed over.
     EXPECT_EQ(SectionVertexNames(ComputeSection({offCube, 4, {"K", "M", "N"}})),
               (std::vector<std::string>{"L", "O", "P"}));
-    const std::array<IntegerPoint, 3> corners{{{2, 2, 2}, {-2, -2, 2}, {2, 2, -2}}};
+    const std::array<Point, 3> corners{{{2, 2, 2}, {-2, -2, 2}, {2, 2, -2}}};
     EXPECT_EQ(SectionVertexNames(ComputeSection({corners, 4})),
               (std::vector<std::string>{"A", "D", "G", "F"}));
     // A given point on the section is called by its name.
-    const std::array<IntegerPoint, 3> onEdges{{{2, -2, 0}, {0, 2, -2}, {-2, 0, 2}}};
+    const std::array<Point, 3> onEdges{{{2, -2, 0}, {0, 2, -2}, {-2, 0, 2}}};
     EXPECT_EQ(SectionVertexNames(ComputeSection({onEdges, 4, {"P", "Q", "R"}})),
               (std::vector<std::string>{"K", "P", "L", "Q", "M", "R"}));
 }
@@ -261,7 +261,7 @@ TEST(Section, FractionsAreReduced) {
 TEST(Section, TouchingAVertexIsExactWhereDoublesSeeACrossing) {
     // A plane through vertex F = (1, 1, 1) of the cube of edge 2 and two points near the ends of
     // the 32-bit range, leaning so that it only touches the cube at F.
-    const std::array<IntegerPoint, 3> points{
+    const std::array<Point, 3> points{
         {{kMax, kMin, 189963082}, {kMin, 446333181, kMax}, {1, 1, 1}}};
     const Section section = ComputeSection({points, 2});
     EXPECT_EQ(KindOf(section), SectionKind::Point);

@@ -12,13 +12,14 @@
 namespace plandor {
 namespace {
 
-using section::IntegerPoint;
+using section::Point;
 
 class SummarizeTest : public testing::TestWithParam<PanelCase> {};
 
 TEST_P(SummarizeTest, NamesShapeVerticesAndArea) {
     const PanelCase& c = GetParam();
-    const SectionSummary summary = Summarize(answer::Solve({c.points, c.cubeSize}));
+    const SectionSummary summary =
+        Summarize(answer::SolveSection({section::ToPoints(c.points), c.cubeSize}));
     EXPECT_EQ(summary.shape.toStdString(), c.shape);
     EXPECT_EQ(summary.vertices.toStdString(), c.vertices);
     EXPECT_EQ(summary.area.toStdString(), c.area);
@@ -59,7 +60,7 @@ TEST(SectionOverlayTest, OutlinesHexagonAndNamesCorners) {
 // What is drawn besides the polygon's outline: the cube's corners are named whenever there is a
 // cube, and a section that only touches it is marked where it touches.
 struct OverlayCase : NamedCase {
-    std::array<IntegerPoint, 3> points;
+    std::array<Point, 3> points;
     std::int32_t cubeSize;
     std::vector<Vec3f> dots; // in any order
     bool outlined;
@@ -82,7 +83,7 @@ class SectionOverlayCaseTest : public testing::TestWithParam<OverlayCase> {};
 
 TEST_P(SectionOverlayCaseTest, NamesTheCornersAndMarksWhereThePlaneTouches) {
     const OverlayCase& c = GetParam();
-    const Overlay overlay = SectionOverlay(answer::Solve({c.points, c.cubeSize}));
+    const Overlay overlay = SectionOverlay(answer::SolveSection({c.points, c.cubeSize}));
     EXPECT_EQ(overlay.labels.size(), c.labels);
     std::vector<Vec3f> dots = overlay.dots;
     std::vector<Vec3f> expected = c.dots;

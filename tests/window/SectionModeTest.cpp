@@ -153,7 +153,8 @@ TEST_P(SectionModeCaseTest, PanelSaysWhatTheSectionIs) {
 TEST_P(SectionModeCaseTest, OutlineIsDarkAtEveryVertexAndAlongTheSides) {
     const PanelCase& c = GetParam();
     const QImage frame = FrameOf(c);
-    const Overlay marks = SectionOverlay(answer::Solve({c.points, c.cubeSize}));
+    const Overlay marks =
+        SectionOverlay(answer::SolveSection({section::ToPoints(c.points), c.cubeSize}));
     ASSERT_EQ(!marks.outline.empty(), c.outlined);
     const size_t n = marks.outline.size();
     for (size_t i = 0; i < n; ++i) {
@@ -176,7 +177,8 @@ TEST_P(SectionModeCaseTest, EveryCornerIsNamedBesideIt) {
     const PanelCase& c = GetParam();
     const QImage frame = FrameOf(c);
     const QImage plain = PlainFrameOf([&](TForm1& window) { Enter(window, c.points, c.cubeSize); });
-    const std::vector<QRect> boxes = LabelBoxes(answer::Solve({c.points, c.cubeSize}), frame);
+    const std::vector<QRect> boxes =
+        LabelBoxes(answer::SolveSection({section::ToPoints(c.points), c.cubeSize}), frame);
     ASSERT_EQ(boxes.size(), 8U);
     ExpectNamesIn(boxes, frame, plain);
 }
@@ -191,8 +193,8 @@ TEST_F(SectionModeTest, NoSectionAddsOnlyTheCornersNames) {
     const QImage withPanel = FrameOf(none);
     const QImage plain =
         PlainFrameOf([&](TForm1& window) { Enter(window, none.points, none.cubeSize); });
-    const std::vector<QRect> boxes =
-        LabelBoxes(answer::Solve({none.points, none.cubeSize}), withPanel);
+    const std::vector<QRect> boxes = LabelBoxes(
+        answer::SolveSection({section::ToPoints(none.points), none.cubeSize}), withPanel);
     int differing = 0;
     for (int y = 0; y < plain.height(); ++y)
         for (int x = 0; x < plain.width(); ++x)
