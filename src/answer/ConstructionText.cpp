@@ -193,4 +193,11 @@ std::string ConstructionConclusion(const Answer& answer) {
     return "Rez je " + shape + " " + names + ".";
 }
 
+std::vector<std::string> ConstructionLines(const Answer& answer) {
+    std::vector<std::string> lines = ConstructionStepLines(answer);
+    if (std::string conclusion = ConstructionConclusion(answer); !conclusion.empty())
+        lines.push_back(std::move(conclusion));
+    return lines;
+}
+
 } // namespace plandor::answer

@@ -18,4 +18,11 @@ std::vector<std::string> ConstructionStepLines(const Answer& answer);
 // for an answer made without its construction.
 std::string ConstructionConclusion(const Answer& answer);
 
+// The heading every output puts above the construction.
+inline constexpr const char* kConstructionHeading = "Postup konštrukcie:";
+
+// The steps' lines and the conclusion after them, as every output lists them under the heading;
+// none for an answer made without its construction.
+std::vector<std::string> ConstructionLines(const Answer& answer);
+
 } // namespace plandor::answer

@@ -54,10 +54,10 @@ std::string TextReport(const Answer& answer) {
     }
     if (!answer.construction)
         return text;
-    text += "Postup konštrukcie:\n";
-    for (const std::string& line : answer::ConstructionStepLines(answer))
+    text += std::string(answer::kConstructionHeading) + "\n";
+    for (const std::string& line : answer::ConstructionLines(answer))
         text += "  " + line + "\n";
-    return text + "  " + answer::ConstructionConclusion(answer) + "\n";
+    return text;
 }
 
 namespace {
