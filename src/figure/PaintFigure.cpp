@@ -43,14 +43,13 @@ QFont Font(double sizeMm, bool bold = false) {
 }
 
 QPen LinePen(const FigureSegment& segment) {
-    const bool edge = segment.role == LineRole::CubeEdge;
-    const double widthMm = edge ? kEdgeWidthMm : kSideWidthMm;
-    QPen pen(edge ? QColor(Qt::black) : Colour(kSectionColour), widthMm * kUnitsPerMm,
-             Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    if (segment.style == LineStyle::Hidden) {
+    const LineLook look = LookOf(segment);
+    QPen pen(Colour(look.colour), look.widthMm * kUnitsPerMm, Qt::SolidLine, Qt::RoundCap,
+             Qt::RoundJoin);
+    if (look.dashMm > 0) {
         // Qt measures dashes in line widths; these keep their length in millimetres.
         pen.setCapStyle(Qt::FlatCap);
-        pen.setDashPattern({kDashMm / widthMm, kDashGapMm / widthMm});
+        pen.setDashPattern({look.dashMm / look.widthMm, look.gapMm / look.widthMm});
     }
     return pen;
 }
@@ -79,13 +78,9 @@ void PaintFigure(QPainter& painter, const Figure& figure, const QPointF& cornerM
     }
 
     painter.setBrush(Qt::NoBrush);
-    for (const LineStyle style : {LineStyle::Hidden, LineStyle::Visible}) {
-        for (const FigureSegment& segment : figure.segments) {
-            if (segment.style != style)
-                continue;
-            painter.setPen(LinePen(segment));
-            painter.drawLine(at(segment.from), at(segment.to));
-        }
+    for (const FigureSegment* segment : LinesInDrawingOrder(figure)) {
+        painter.setPen(LinePen(*segment));
+        painter.drawLine(at(segment->from), at(segment->to));
     }
 
     painter.setPen(QPen(Qt::black, kEdgeWidthMm * kUnitsPerMm, Qt::SolidLine, Qt::FlatCap));
@@ -96,21 +91,21 @@ void PaintFigure(QPainter& painter, const Figure& figure, const QPointF& cornerM
     for (const FigureArrow& arrow : figure.arrows)
         painter.drawPolygon(QPolygonF({at(arrow.head[0]), at(arrow.head[1]), at(arrow.head[2])}));
 
-    for (const FigureMark& mark : figure.marks) {
-        const bool vertex = mark.role == MarkRole::SectionVertex;
-        const double radius = (vertex ? kVertexRadiusMm : kPointRadiusMm) * kUnitsPerMm;
-        painter.setBrush(vertex ? Colour(kSectionColour) : QColor(Qt::black));
-        painter.drawEllipse(at(mark.at), radius, radius);
+    for (const FigureMark* mark : MarksInDrawingOrder(figure)) {
+        const MarkLook look = LookOf(*mark);
+        painter.setBrush(Colour(look.colour));
+        painter.drawEllipse(at(mark->at), look.radiusMm * kUnitsPerMm, look.radiusMm * kUnitsPerMm);
     }
 
     // The model placed each text for this font's widths; its baseline starts at `origin`.
-    painter.setPen(Qt::black);
     QFont font = Font(kLabelSizeMm);
     font.setKerning(false); // the model's widths have none
     painter.setFont(font);
     for (const std::vector<FigureLabel>* texts : {&figure.labels, &figure.notes}) {
-        for (const FigureLabel& label : *texts)
+        for (const FigureLabel& label : *texts) {
+            painter.setPen(Colour(TextColour(label)));
             painter.drawText(at(label.origin), QString::fromStdString(label.text));
+        }
     }
 }
 

@@ -1,11 +1,16 @@
 #include "figuremodel/Figure.h"
 
 #include "answer/Format.h"
+#include "figuremodel/ConstructionDrawing.h"
 #include "figuremodel/LabelFont.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
+#include <optional>
+#include <tuple>
+#include <utility>
 
 namespace plandor::figure {
 
@@ -91,10 +96,14 @@ bool Overlap(const FigureBox& a, const FigureBox& b) {
     return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
 }
 
-// Whether the segment meets the box: the part of it between the box's sides, found by
-// clipping its parameter to each pair of sides in turn, is not empty.
-bool Crosses(const FigureBox& box, const FigurePoint& from, const FigurePoint& to) {
-    double enter = 0, leave = 1;
+// A stretch of a line from `from` (at 0) to `to` (at 1), by the parameters of its ends.
+using Stretch = std::pair<double, double>;
+
+// The part of the line's stretch `along` that lies in the box, found by clipping its parameter
+// to each pair of sides in turn; nothing when they leave none.
+std::optional<Stretch> InBox(const FigureBox& box, const FigurePoint& from, const FigurePoint& to,
+                             const Stretch& along = {0, 1}) {
+    double enter = along.first, leave = along.second;
     const auto clip = [&](double start, double change, double low, double high) {
         if (change == 0)
             return start >= low && start <= high;
@@ -105,8 +114,15 @@ bool Crosses(const FigureBox& box, const FigurePoint& from, const FigurePoint& t
         leave = std::min(leave, second);
         return enter <= leave;
     };
-    return clip(from.x, to.x - from.x, box.left, box.right) &&
-           clip(from.y, to.y - from.y, box.bottom, box.top);
+    if (clip(from.x, to.x - from.x, box.left, box.right) &&
+        clip(from.y, to.y - from.y, box.bottom, box.top))
+        return Stretch{enter, leave};
+    return std::nullopt;
+}
+
+// Whether the segment meets the box.
+bool Crosses(const FigureBox& box, const FigurePoint& from, const FigurePoint& to) {
+    return InBox(box, from, to).has_value();
 }
 
 // How far from its centre a box of half sizes (halfWidth, halfHeight) reaches along a unit
@@ -154,6 +170,12 @@ public:
 
     // Whether a placed point is in the room inside the margins, as every line is.
     bool InRoom(const FigurePoint& placed) const { return Holds(Grown(room_, 1e-6), placed); }
+
+    // The part of a placed line's stretch that lies in the room.
+    std::optional<Stretch> InRoom(const FigurePoint& from, const FigurePoint& to,
+                                  const Stretch& along) const {
+        return InBox(room_, from, to, along);
+    }
 
     // The arrow from the room's border to the figure's, on the way from a placed point in the
     // room to one beyond it.
@@ -206,12 +228,13 @@ public:
 
     // Places the text beside the anchor at the cheapest of the places tried all round it, on
     // rings ever further out; of free places, the nearest one in the direction `preferred`.
-    void Place(const std::string& text, const FigurePoint& anchor, const FigurePoint& preferred) {
+    void Place(const std::string& text, const FigurePoint& anchor, const FigurePoint& preferred,
+               bool lineName = false) {
         const TextSize size = LabelTextSize(text);
         const double width = size.width * kLabelSizeMm;
         const double ascent = size.ascent * kLabelSizeMm, descent = size.descent * kLabelSizeMm;
         constexpr int kRings = 8, kTurns = 36;
-        FigureLabel best{text, anchor, {}, {}};
+        FigureLabel best{text, anchor, {}, {}, lineName};
         double bestCost = INFINITY;
         for (int ring = 0; ring < kRings; ++ring) {
             const double gap = kLabelGapMm + ring * kLabelSizeMm / 2;
@@ -331,7 +354,107 @@ bool Seen(const std::string& name) {
 
 } // namespace
 
-Figure BuildFigure(const answer::Answer& answer, bool solution, double sizeMm) {
+namespace {
+
+constexpr double kEndless = std::numeric_limits<double>::infinity();
+
+// Where the cube hides a line's stretch in space from the viewer: the parameters, 0 at `a` and
+// 1 at `b`, of the points Q from which the way towards the viewer, along w = (k, k, 1), passes
+// through the cube's inside: some t > 0 has −h < Q_i + t·w_i < h on each axis i. Each bound on
+// t is linear in the parameter, so those points are where 0 and every lower bound stay below
+// every upper bound.
+std::optional<Stretch> HiddenPart(const Point& a, const Point& b, double h) {
+    const std::array<double, 3> from{a.x.get_d(), a.y.get_d(), a.z.get_d()};
+    const std::array<double, 3> to{b.x.get_d(), b.y.get_d(), b.z.get_d()};
+    const std::array<double, 3> towardsViewer{kDepthShift, kDepthShift, 1};
+    struct Linear {
+        double start, change; // start + change·s
+    };
+    // The bound (±h − Q_i)/w_i on t.
+    const auto bound = [&](std::size_t axis, double side) {
+        return Linear{(side * h - from[axis]) / towardsViewer[axis],
+                      (from[axis] - to[axis]) / towardsViewer[axis]};
+    };
+    Stretch hidden{-kEndless, kEndless};
+    bool none = false;
+    // Keeps the parameters where the linear function is positive.
+    const auto keep = [&](const Linear& f) {
+        if (f.change > 0)
+            hidden.first = std::max(hidden.first, -f.start / f.change);
+        else if (f.change < 0)
+            hidden.second = std::min(hidden.second, -f.start / f.change);
+        else if (f.start <= 0)
+            none = true;
+    };
+    for (std::size_t upper = 0; upper < 3; ++upper) {
+        const Linear high = bound(upper, 1);
+        keep(high);
+        for (std::size_t lower = 0; lower < 3; ++lower) {
+            const Linear low = bound(lower, -1);
+            keep({high.start - low.start, high.change - low.change});
+        }
+    }
+    if (none || hidden.first >= hidden.second)
+        return std::nullopt;
+    return hidden;
+}
+
+// How far a construction's line goes on past the last point it carries, so that where it meets
+// another line shows as a crossing.
+constexpr double kOvershootMm = 3;
+// A piece shorter than this is not drawn.
+constexpr double kShortestPieceMm = 0.05;
+
+// The stretch's line placed in the room: a step's line solid, dashed where the cube hides it,
+// an edge's line dotted from the edge's end. Gives the ends of what it drew.
+std::optional<std::pair<FigurePoint, FigurePoint>> AddStretch(Figure& figure, const Frame& frame,
+                                                              const ConstructionStretch& stretch,
+                                                              double h, bool highlighted) {
+    const FigurePoint from = frame.Place(Project(stretch.from));
+    const FigurePoint to = frame.Place(Project(stretch.to));
+    const FigurePoint way = Difference(to, from);
+    const double length = Length(way);
+    if (length < kShortestPieceMm)
+        return std::nullopt;
+    const double past = kOvershootMm / length;
+    const std::optional<Stretch> drawn =
+        frame.InRoom(from, to, {stretch.edgeExtension ? 0 : -past, 1 + past});
+    if (!drawn)
+        return std::nullopt;
+    const std::pair ends{Sum(from, Scaled(way, drawn->first)),
+                         Sum(from, Scaled(way, drawn->second))};
+    const LineRole role =
+        stretch.edgeExtension ? LineRole::EdgeExtension : LineRole::ConstructionLine;
+    const auto piece = [&](double start, double end, LineStyle style) {
+        start = std::max(start, drawn->first);
+        end = std::min(end, drawn->second);
+        if ((end - start) * length < kShortestPieceMm)
+            return;
+        figure.segments.push_back(
+            {Sum(from, Scaled(way, start)), Sum(from, Scaled(way, end)), role, style, highlighted});
+    };
+    const std::optional<Stretch> hidden =
+        stretch.edgeExtension ? std::nullopt : HiddenPart(stretch.from, stretch.to, h);
+    if (!hidden) {
+        piece(-kEndless, kEndless, stretch.edgeExtension ? LineStyle::Dotted : LineStyle::Visible);
+        return ends;
+    }
+    piece(-kEndless, hidden->first, LineStyle::Visible);
+    piece(hidden->first, hidden->second, LineStyle::Hidden);
+    piece(hidden->second, kEndless, LineStyle::Visible);
+    return ends;
+}
+
+// What a figure shows of the answer.
+struct Shown {
+    bool section = false;                   // its fill, sides and vertices
+    std::size_t steps = 0;                  // how many of the construction's steps
+    std::optional<std::size_t> highlighted; // the step whose line or point stands out
+};
+
+Figure Build(const answer::Answer& answer, const Shown& shown, double sizeMm) {
+    const ConstructionDrawing construction =
+        shown.steps > 0 ? DrawConstruction(answer) : ConstructionDrawing{};
     const section::Problem& problem = answer.problem;
     std::vector<FigurePoint> corners, given;
     for (int vertex = 0; vertex < 8; ++vertex)
@@ -340,6 +463,11 @@ Figure BuildFigure(const answer::Answer& answer, bool solution, double sizeMm) {
         given.push_back(Project(point));
     std::vector<FigurePoint> all = corners;
     all.insert(all.end(), given.begin(), given.end());
+    // The whole construction, on the picture of each of its steps too, so that they match.
+    for (const ConstructionStretch& stretch : construction.stretches)
+        all.insert(all.end(), {Project(stretch.from), Project(stretch.to)});
+    for (const ConstructionPoint& point : construction.points)
+        all.push_back(Project(point.point.position));
     const Frame frame(BoundsOf(corners), BoundsOf(all), sizeMm);
     const FigureBox cubeBox = BoundsOf(corners);
     const FigurePoint cubeCentre =
@@ -369,7 +497,7 @@ Figure BuildFigure(const answer::Answer& answer, bool solution, double sizeMm) {
     }
 
     const std::vector<answer::NamedVertex>& vertices = answer.vertices;
-    if (solution) {
+    if (shown.section) {
         std::vector<FigurePoint> placed;
         placed.reserve(vertices.size());
         for (const answer::NamedVertex& vertex : vertices)
@@ -387,6 +515,33 @@ Figure BuildFigure(const answer::Answer& answer, bool solution, double sizeMm) {
         for (const FigurePoint& corner : placed)
             figure.marks.push_back({corner, MarkRole::SectionVertex});
     }
+    const double h = section::HalfEdge(problem.cubeSize).get_d();
+    // A parallel's name at the end of its line further from the cube, along the line.
+    std::vector<std::tuple<std::string, FigurePoint, FigurePoint>> lineNames;
+    for (const ConstructionStretch& stretch : construction.stretches) {
+        if (stretch.step >= shown.steps)
+            continue;
+        const auto ends = AddStretch(figure, frame, stretch, h,
+                                     !stretch.edgeExtension && stretch.step == shown.highlighted);
+        if (!ends || stretch.name.empty())
+            continue;
+        auto [near, far] = *ends;
+        if (Length(Difference(near, cubeCentre)) > Length(Difference(far, cubeCentre)))
+            std::swap(near, far);
+        const FigurePoint along = Difference(far, near);
+        if (Length(along) < kShortestPieceMm)
+            continue;
+        lineNames.emplace_back(stretch.name, far, Scaled(along, 1 / Length(along)));
+    }
+    for (const ConstructionPoint& point : construction.points) {
+        const FigurePoint at = frame.Place(Project(point.point.position));
+        if (point.step >= shown.steps || (point.sectionVertex && shown.section) ||
+            !frame.InRoom(at))
+            continue;
+        figure.marks.push_back(
+            {at, point.sectionVertex ? MarkRole::SectionVertex : MarkRole::AuxiliaryPoint,
+             point.step == shown.highlighted});
+    }
     for (const FigurePoint& point : given) {
         if (frame.InRoom(frame.Place(point)))
             figure.marks.push_back({frame.Place(point), MarkRole::DefiningPoint});
@@ -398,9 +553,13 @@ Figure BuildFigure(const answer::Answer& answer, bool solution, double sizeMm) {
                    std::string(1, section::VertexName(vertex)), false);
     for (std::size_t i = 0; i < problem.points.size(); ++i)
         places.Add(problem.points[i], problem.names[i], true);
-    if (solution) {
+    if (shown.section) {
         for (const answer::NamedVertex& vertex : vertices)
             places.Add(vertex.position, vertex.name, false);
+    }
+    for (const ConstructionPoint& point : construction.points) {
+        if (point.step < shown.steps)
+            places.Add(point.point.position, point.point.name, false);
     }
     // A place beyond the room gets its arrow, and its label there, with its coordinates.
     std::vector<std::pair<std::string, FigurePoint>> texts;
@@ -425,7 +584,93 @@ Figure BuildFigure(const answer::Answer& answer, bool solution, double sizeMm) {
                          ? Scaled(away, 1 / distance)
                          : FigurePoint{std::numbers::sqrt2 / 2, std::numbers::sqrt2 / 2});
     }
+    for (const auto& [name, end, along] : lineNames)
+        placer.Place(name, end, along, true);
     return figure;
+}
+
+} // namespace
+
+LineLook LookOf(const FigureSegment& segment) {
+    constexpr Rgb kBlack{0, 0, 0};
+    LineLook look{kBlack, kEdgeWidthMm};
+    switch (segment.role) {
+    case LineRole::CubeEdge:
+        break;
+    case LineRole::SectionSide:
+        look = {kSectionColour, kSideWidthMm};
+        break;
+    case LineRole::ConstructionLine:
+        look = {kConstructionColour, kConstructionWidthMm};
+        break;
+    case LineRole::EdgeExtension:
+        look = {kBlack, kConstructionWidthMm};
+        break;
+    }
+    if (segment.highlighted)
+        look = {kHighlightColour, kHighlightWidthMm};
+    if (segment.style == LineStyle::Hidden) {
+        look.dashMm = kDashMm;
+        look.gapMm = kDashGapMm;
+    } else if (segment.style == LineStyle::Dotted) {
+        look.dashMm = kDotMm;
+        look.gapMm = kDotGapMm;
+    }
+    return look;
+}
+
+MarkLook LookOf(const FigureMark& mark) {
+    if (mark.highlighted)
+        return {kHighlightColour, kHighlightRadiusMm};
+    switch (mark.role) {
+    case MarkRole::SectionVertex:
+        return {kSectionColour, kVertexRadiusMm};
+    case MarkRole::AuxiliaryPoint:
+        return {kConstructionColour, kVertexRadiusMm};
+    case MarkRole::DefiningPoint:
+    case MarkRole::CubePoint:
+        break;
+    }
+    return {{0, 0, 0}, kPointRadiusMm};
+}
+
+Rgb TextColour(const FigureLabel& label) {
+    return label.lineName ? kConstructionColour : Rgb{0, 0, 0};
+}
+
+std::vector<const FigureSegment*> LinesInDrawingOrder(const Figure& figure) {
+    const auto layer = [](const FigureSegment* segment) {
+        if (segment->highlighted)
+            return 4;
+        const bool construction =
+            segment->role == LineRole::ConstructionLine || segment->role == LineRole::EdgeExtension;
+        return (construction ? 0 : 2) + (segment->style == LineStyle::Visible ? 1 : 0);
+    };
+    std::vector<const FigureSegment*> lines;
+    for (const FigureSegment& segment : figure.segments)
+        lines.push_back(&segment);
+    std::stable_sort(
+        lines.begin(), lines.end(),
+        [&](const FigureSegment* a, const FigureSegment* b) { return layer(a) < layer(b); });
+    return lines;
+}
+
+std::vector<const FigureMark*> MarksInDrawingOrder(const Figure& figure) {
+    std::vector<const FigureMark*> marks;
+    for (const FigureMark& mark : figure.marks)
+        marks.push_back(&mark);
+    std::stable_partition(marks.begin(), marks.end(),
+                          [](const FigureMark* mark) { return !mark->highlighted; });
+    return marks;
+}
+
+Figure BuildFigure(const answer::Answer& answer, bool solution, double sizeMm) {
+    return Build(answer, {solution, solution ? SIZE_MAX : 0, std::nullopt}, sizeMm);
+}
+
+Figure BuildStepFigure(const answer::Answer& answer, std::size_t steps, double sizeMm) {
+    return Build(answer, {false, steps, steps > 0 ? std::optional(steps - 1) : std::nullopt},
+                 sizeMm);
 }
 
 } // namespace plandor::figure

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -15,21 +16,26 @@ struct FigurePoint {
     double x = 0, y = 0;
 };
 
-enum class LineStyle { Visible, Hidden }; // solid, dashed
-enum class LineRole { CubeEdge, SectionSide };
+enum class LineStyle { Visible, Hidden, Dotted }; // solid, dashed, dotted
+// Besides the cube and the section, the construction draws its steps' lines and continues the
+// cube's edges to the points it finds on them beyond the cube.
+enum class LineRole { CubeEdge, SectionSide, ConstructionLine, EdgeExtension };
 
 struct FigureSegment {
     FigurePoint from, to;
     LineRole role = LineRole::CubeEdge;
     LineStyle style = LineStyle::Visible;
+    bool highlighted = false; // what the step on a page of the construction draws
 };
 
-// A cube of size 0 is one point, drawn as a given point is.
-enum class MarkRole { DefiningPoint, SectionVertex, CubePoint };
+// A cube of size 0 is one point, drawn as a given point is. An auxiliary point is one the
+// construction finds that is no vertex of the section, a point's foot on a face plane too.
+enum class MarkRole { DefiningPoint, SectionVertex, CubePoint, AuxiliaryPoint };
 
 struct FigureMark {
     FigurePoint at;
     MarkRole role = MarkRole::DefiningPoint;
+    bool highlighted = false;
 };
 
 struct FigureBox {
@@ -43,6 +49,7 @@ struct FigureLabel {
     FigurePoint anchor;
     FigurePoint origin;
     FigureBox box;
+    bool lineName = false; // a construction's line named at its end
 };
 
 // A given point too far away to be drawn: an arrow in the margin points towards it, a line from
@@ -53,11 +60,12 @@ struct FigureArrow {
 };
 
 // What a worksheet figure shows, laid out in a square of `sizeMm` for every way of drawing it.
-// Drawn in this order: the fills, the hidden lines, the visible lines, the arrows, the marks,
-// the labels and the notes. No two texts overlap.
+// Drawn in this order: the fills, the lines as LinesInDrawingOrder gives them, the arrows, the
+// marks (a highlighted one last), the labels and the notes. No two texts overlap.
 struct Figure {
     double sizeMm = kFigureSizeMm;
-    std::vector<FigureSegment> segments; // the cube's 12 edges first, then the section sides
+    // The cube's 12 edges first, then the section's sides, then the construction's lines.
+    std::vector<FigureSegment> segments;
     std::vector<std::vector<FigurePoint>> fills;
     std::vector<FigureArrow> arrows;
     std::vector<FigureMark> marks;
@@ -65,14 +73,48 @@ struct Figure {
     std::vector<FigureLabel> notes;  // what the picture alone cannot say
 };
 
+// How a line is drawn, the same in every format: solid with round caps, or dashes (a dot is a
+// short dash) with flat ones.
+struct LineLook {
+    Rgb colour;
+    double widthMm;
+    double dashMm = 0, gapMm = 0; // no dashes when dashMm is 0
+};
+LineLook LookOf(const FigureSegment& segment);
+
+struct MarkLook {
+    Rgb colour;
+    double radiusMm;
+};
+MarkLook LookOf(const FigureMark& mark);
+
+// A point's name black, a line's in the colour of the construction.
+Rgb TextColour(const FigureLabel& label);
+
+// The lines in the order they are drawn: the construction's under the hidden lines, the
+// visible lines over both, and what a step highlights over everything.
+std::vector<const FigureSegment*> LinesInDrawingOrder(const Figure& figure);
+
+// The marks in the order they are drawn: a highlighted one over the others.
+std::vector<const FigureMark*> MarksInDrawingOrder(const Figure& figure);
+
 // Free parallel projection as textbooks draw a cube: the front face in true shape, the depth
 // (towards -z) going up and to the right at 45°, shortened to one half.
 FigurePoint Project(const section::Point& point);
 
 // The cube, its vertex labels and the given points; with `solution` also the section (its fill,
-// sides and vertices, and the names of those that have none yet). Points at one place share one
-// label, "X = A". The cube keeps at least half of the figure's width: a given point that would
-// lie beyond the figure's border gets an arrow there, with its name and coordinates.
+// sides and vertices, and the names of those that have none yet) and the construction, when the
+// answer has one: each step's line as far as the points it carries, hidden parts dashed, the
+// cube's edges continued dotted to the points found on them beyond the cube, and the auxiliary
+// points with their names. Points at one place share one label, "X = A". The figure takes in
+// every point it names, as long as the cube keeps at least half of the figure's width: a point
+// that would lie beyond the figure's border gets an arrow there, with its name and coordinates.
 Figure BuildFigure(const answer::Answer& answer, bool solution, double sizeMm = kFigureSizeMm);
+
+// The figure of the construction's first `steps` steps, the last of them highlighted: what that
+// step draws or finds. Laid out as the whole construction's figure is, so that the pictures of
+// the steps follow one another; the section is drawn only by the steps.
+Figure BuildStepFigure(const answer::Answer& answer, std::size_t steps,
+                       double sizeMm = kFigureSizeMm);
 
 } // namespace plandor::figure

@@ -16,9 +16,11 @@ struct Glyph {
     std::int16_t advance, low, high; // the advance width and the ink's bottom and top
 };
 
-// The characters of point names, coordinates and the figure's notes (Slovak), in code order.
+// The characters of point names (a foot's K', K''), coordinates and the figure's notes (Slovak),
+// in code order.
 constexpr std::array kGlyphs{
     Glyph{0x0020, 651, 0, 0},        // space
+    Glyph{0x0027, 563, 983, 1493},   // '
     Glyph{0x0028, 799, -270, 1554},  // (
     Glyph{0x0029, 799, -270, 1554},  // )
     Glyph{0x002B, 1716, 0, 1284},    // +

@@ -24,16 +24,22 @@ std::string Millimetres(double value) {
     return Number(value) + "mm";
 }
 
-std::string RgbText(const Rgb& colour) {
-    return std::to_string(colour.red) + "," + std::to_string(colour.green) + "," +
-           std::to_string(colour.blue);
+// A colour as xcolor reads it without a name, so the picture needs no definitions.
+std::string Colour(const Rgb& colour) {
+    return "{rgb,255:red," + std::to_string(colour.red) + ";green," + std::to_string(colour.green) +
+           ";blue," + std::to_string(colour.blue) + "}";
 }
 
+// A line's colour, width and dashes as TikZ options.
 std::string LineOptions(const FigureSegment& segment) {
-    const bool edge = segment.role == LineRole::CubeEdge;
-    std::string options = std::string(edge ? "edge" : "side");
-    if (segment.style == LineStyle::Hidden)
-        options += ", hidden";
+    const LineLook look = LookOf(segment);
+    std::string options =
+        "line width=" + Millimetres(look.widthMm) + ", draw=" + Colour(look.colour);
+    if (look.dashMm > 0)
+        options += ", line cap=butt, dash pattern=on " + Millimetres(look.dashMm) + " off " +
+                   Millimetres(look.gapMm);
+    else
+        options += ", line cap=round";
     return options;
 }
 
@@ -78,54 +84,38 @@ std::string PictureEnvironment(const Figure& figure) {
         return text;
     };
     std::string tex = "\\begin{tikzpicture}[x=1mm, y=1mm, line join=round,\n"
-                      "  edge/.style={line width=" +
-                      Millimetres(kEdgeWidthMm) +
-                      ", line cap=round},\n"
-                      "  side/.style={line width=" +
-                      Millimetres(kSideWidthMm) +
-                      ", line cap=round, draw=plandorside},\n"
-                      "  hidden/.style={line cap=butt, dash pattern=on " +
-                      Millimetres(kDashMm) + " off " + Millimetres(kDashGapMm) +
-                      "},\n"
                       "  tag/.style={inner sep=" +
                       Millimetres(kLabelGapMm) + ", font=\\fontsize{" +
                       Number(kLabelSizeMm * 72.27 / 25.4) + "pt}{1em}\\selectfont}]\n";
-    // Inside the picture, so they end with it and need nothing in the document's preamble.
-    tex += "\\definecolor{plandorside}{RGB}{" + RgbText(kSectionColour) +
-           "}\n"
-           "\\definecolor{plandorfill}{RGB}{" +
-           RgbText(kFillColour) + "}\n";
     tex += "\\useasboundingbox (0,0) rectangle (" + Number(kFigureSizeMm) + "," +
            Number(kFigureSizeMm) + ");\n";
     for (const std::vector<FigurePoint>& corners : figure.fills) {
-        tex += "\\fill[plandorfill, fill opacity=" + Number(kFillOpacity) + "] ";
+        tex +=
+            "\\fill[fill=" + Colour(kFillColour) + ", fill opacity=" + Number(kFillOpacity) + "] ";
         for (const FigurePoint& corner : corners)
             tex += at(corner) + " -- ";
         tex += "cycle;\n";
     }
-    for (const LineStyle style : {LineStyle::Hidden, LineStyle::Visible}) {
-        for (const FigureSegment& segment : figure.segments) {
-            if (segment.style == style)
-                tex += "\\draw[" + LineOptions(segment) + "] " + at(segment.from) + " -- " +
-                       at(segment.to) + ";\n";
-        }
-    }
+    for (const FigureSegment* segment : LinesInDrawingOrder(figure))
+        tex += "\\draw[" + LineOptions(*segment) + "] " + at(segment->from) + " -- " +
+               at(segment->to) + ";\n";
     for (const FigureArrow& arrow : figure.arrows) {
-        tex += "\\draw[edge] " + at(arrow.tail) + " -- " + at(arrow.tip) + ";\n";
+        tex += "\\draw[line width=" + Millimetres(kEdgeWidthMm) + "] " + at(arrow.tail) + " -- " +
+               at(arrow.tip) + ";\n";
         tex += "\\fill " + at(arrow.head[0]) + " -- " + at(arrow.head[1]) + " -- " +
                at(arrow.head[2]) + " -- cycle;\n";
     }
-    for (const FigureMark& mark : figure.marks) {
-        const bool vertex = mark.role == MarkRole::SectionVertex;
-        tex += "\\fill[" + std::string(vertex ? "plandorside" : "black") + "] " + at(mark.at) +
-               " circle[radius=" + Millimetres(vertex ? kVertexRadiusMm : kPointRadiusMm) + "];\n";
+    for (const FigureMark* mark : MarksInDrawingOrder(figure)) {
+        const MarkLook look = LookOf(*mark);
+        tex += "\\fill[fill=" + Colour(look.colour) + "] " + at(mark->at) +
+               " circle[radius=" + Millimetres(look.radiusMm) + "];\n";
     }
     // TeX's letters are narrower than the model's: each text is centred in its box, on its
     // baseline.
     for (const std::vector<FigureLabel>* texts : {&figure.labels, &figure.notes}) {
         for (const FigureLabel& label : *texts) {
-            tex += "\\node[tag, inner sep=0, anchor=base] at " +
-                   at({(label.box.left + label.box.right) / 2, label.origin.y}) + " {" +
+            tex += "\\node[tag, inner sep=0, anchor=base, text=" + Colour(TextColour(label)) +
+                   "] at " + at({(label.box.left + label.box.right) / 2, label.origin.y}) + " {" +
                    LatexText(label.text) + "};\n";
         }
     }

@@ -22,9 +22,11 @@ struct TextCase {
     const char* text;
 };
 
-// Every kind of text a figure writes: names, a shared name, coordinates and the note.
+// Every kind of text a figure writes: names, feet's names, a shared name, coordinates and the
+// note.
 const TextCase kTexts[] = {
     {"Letter", "W"},
+    {"Feet", "K' = K''"},
     {"SharedName", "X = A"},
     {"WholeCube", "X = A = B = … = H"},
     {"Coordinates", "Z[−2147483648; 0; 2147483647]"},

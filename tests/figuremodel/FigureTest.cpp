@@ -106,7 +106,8 @@ TEST(Figure, WithoutSolutionShowsOnlyTheCubeAndThePoints) {
 }
 
 TEST(Figure, WithSolutionNamesTheSectionVerticesThatHaveNoName) {
-    const Figure figure = FigureOf(kHexagon, true);
+    // Without the construction, whose points and lines have names too.
+    const Figure figure = BuildFigure(answer::SolveSection({kHexagon, 4}), true);
     ASSERT_EQ(figure.fills.size(), 1U);
     EXPECT_EQ(figure.fills.front().size(), 6U);
     EXPECT_EQ(figure.marks.size(), 6U + 3U);
@@ -146,6 +147,16 @@ std::array<FigurePoint, 8> DrawnVertices(const Figure& figure) {
         drawn[static_cast<std::size_t>(edge.to)] = figure.segments.at(i).to;
     }
     return drawn;
+}
+
+// Where the figure draws a point of space: the scale and the shift that its drawn vertices A and
+// E show, applied to the point's projection.
+FigurePoint PlacedBy(const Figure& figure, std::int32_t cubeSize, const section::Point& point) {
+    const std::array<FigurePoint, 8> drawn = DrawnVertices(figure);
+    const FigurePoint a = Project(CubeVertex(0, cubeSize)), e = Project(CubeVertex(4, cubeSize));
+    const double scale = (drawn[4].y - drawn[0].y) / (e.y - a.y);
+    const FigurePoint projected = Project(point);
+    return {drawn[0].x + scale * (projected.x - a.x), drawn[0].y + scale * (projected.y - a.y)};
 }
 
 FigurePoint Centre(const FigureBox& box) {
@@ -386,14 +397,9 @@ TEST_P(FarPoints, LeaveTheCubeHalfTheFigureAndGetAnArrowInTheMargin) {
     EXPECT_EQ(std::ranges::count(figure.marks, MarkRole::DefiningPoint, &FigureMark::role),
               static_cast<std::ptrdiff_t>(3 - c.far.size()));
 
-    // The figure's scale and shift, read from the drawn vertices A and E, put each far point
-    // where its arrow points.
-    const FigurePoint a = Project(CubeVertex(0, 4)), e = Project(CubeVertex(4, 4));
-    const double scale = (drawn[4].y - drawn[0].y) / (e.y - a.y);
+    // The figure's scale and shift put each far point where its arrow points.
     for (const Point& point : c.points) {
-        const FigurePoint projected = Project(point);
-        const FigurePoint at{drawn[0].x + scale * (projected.x - a.x),
-                             drawn[0].y + scale * (projected.y - a.y)};
+        const FigurePoint at = PlacedBy(figure, 4, point);
         if (at.x >= 0 && at.x <= figure.sizeMm && at.y >= 0 && at.y <= figure.sizeMm)
             continue;
         const bool pointedAt = std::ranges::any_of(figure.arrows, [&](const FigureArrow& arrow) {
@@ -417,6 +423,253 @@ TEST_P(FarPoints, LeaveTheCubeHalfTheFigureAndGetAnArrowInTheMargin) {
 }
 
 INSTANTIATE_TEST_SUITE_P(NamedCases, FarPoints, ::testing::ValuesIn(kFarCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+double DistanceToSegment(const FigurePoint& p, const FigurePoint& from, const FigurePoint& to) {
+    const double dx = to.x - from.x, dy = to.y - from.y;
+    const double t =
+        std::clamp(((p.x - from.x) * dx + (p.y - from.y) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+    return std::hypot(from.x + t * dx - p.x, from.y + t * dy - p.y);
+}
+
+double DistanceToLine(const FigurePoint& p, const FigurePoint& a, const FigurePoint& b) {
+    return std::abs((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x)) /
+           std::hypot(b.x - a.x, b.y - a.y);
+}
+
+bool IsConstruction(const FigureSegment& segment) {
+    return segment.role == LineRole::ConstructionLine || segment.role == LineRole::EdgeExtension;
+}
+
+const construction::Constructed& ConstructedOf(const answer::Answer& answer) {
+    return std::get<construction::Constructed>(answer.construction.value());
+}
+
+section::Point Along(const construction::NamedLine& line, double t) {
+    return {line.through.x + t * line.direction.x, line.through.y + t * line.direction.y,
+            line.through.z + t * line.direction.z};
+}
+
+// The line a step draws, if it draws one.
+const construction::NamedLine* LineOf(const construction::Step& step) {
+    if (const auto* join = std::get_if<construction::Join>(&step))
+        return &join->line;
+    if (const auto* parallel = std::get_if<construction::Parallel>(&step))
+        return &parallel->line;
+    return nullptr;
+}
+
+struct AuxiliaryPoint {
+    std::string name;
+    section::Point position;
+};
+
+struct ConstructionCase {
+    const char* name;
+    Points points;
+    std::vector<AuxiliaryPoint> auxiliary; // found by hand: the points that are no vertices
+};
+
+// Cube 4: A[−2; −2; 2] … G[2; 2; −2].
+const ConstructionCase kConstructionCases[] = {
+    // XY, X on AB and Y on BF, meets the line EF at P[3; 2; 2], beyond F.
+    {"PentagonWithAPointOnEdgeEFBeyondF",
+     {{{1, -2, 2}, {2, 0, 2}, {-2, 2, -1}}},
+     {{"P", {3, 2, 2}}}},
+    // Y on GH goes down along CG to Y'[0; −2; −2]; YZ and Y'A meet at P[−4; −2; 6].
+    {"HexagonThroughAnAuxiliaryPlane", kHexagon, {{"Y'", {0, -2, -2}}, {"P", {-4, -2, 6}}}},
+    // X and Z go up to the top face: X'[2; 2; 0], Z'[−1; 2; 2]; XZ and X'Z' meet at
+    // P[5; 2; −2].
+    {"FeetOnTheTopFace",
+     {{{2, 1, 0}, {0, 2, 1}, {-1, 0, 2}}},
+     {{"X'", {2, 2, 0}}, {"Z'", {-1, 2, 2}}, {"P", {5, 2, -2}}}},
+};
+
+void PrintTo(const ConstructionCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ConstructionFigure : public ::testing::TestWithParam<ConstructionCase> {
+protected:
+    const answer::Answer answer = answer::Solve({GetParam().points, 4});
+    const Figure figure = BuildFigure(answer, true);
+};
+
+TEST_P(ConstructionFigure, MarksAndNamesEachAuxiliaryPointOnALineThroughIt) {
+    EXPECT_EQ(std::ranges::count(figure.marks, MarkRole::AuxiliaryPoint, &FigureMark::role),
+              static_cast<std::ptrdiff_t>(GetParam().auxiliary.size()));
+    for (const auto& [name, position] : GetParam().auxiliary) {
+        const FigurePoint at = PlacedBy(figure, 4, position);
+        EXPECT_TRUE(std::ranges::any_of(figure.marks, [&](const FigureMark& mark) {
+            return mark.role == MarkRole::AuxiliaryPoint &&
+                   std::hypot(mark.at.x - at.x, mark.at.y - at.y) < 1e-6;
+        })) << name;
+        EXPECT_TRUE(std::ranges::any_of(figure.labels, [&](const FigureLabel& label) {
+            return label.text == name &&
+                   std::hypot(label.anchor.x - at.x, label.anchor.y - at.y) < 1e-6;
+        })) << name;
+        EXPECT_TRUE(std::ranges::any_of(figure.segments, [&](const FigureSegment& segment) {
+            return segment.role == LineRole::ConstructionLine &&
+                   DistanceToSegment(at, segment.from, segment.to) < 1e-6;
+        })) << name;
+    }
+}
+
+// Every point a step finds lies on what the figure draws of each line it is found on.
+TEST_P(ConstructionFigure, DrawsEachLineAsFarAsThePointsFoundOnIt) {
+    for (const construction::Step& step : ConstructedOf(answer).steps) {
+        const auto* meet = std::get_if<construction::Meet>(&step);
+        if (meet == nullptr)
+            continue;
+        const FigurePoint at = PlacedBy(figure, 4, meet->point.position);
+        for (const std::string& line : meet->lines) {
+            EXPECT_TRUE(std::ranges::any_of(figure.segments,
+                                            [&](const FigureSegment& segment) {
+                                                return DistanceToSegment(at, segment.from,
+                                                                         segment.to) < 1e-6;
+                                            }))
+                << meet->point.name << " on " << line;
+        }
+    }
+}
+
+// Each piece of a step's line is dashed exactly when the cube hides it: walking from its middle
+// towards the viewer, along (√2/4, √2/4, 1), enters the cube's inside.
+TEST_P(ConstructionFigure, DashesTheLinesWhereTheCubeHidesThem) {
+    const double k = std::numbers::sqrt2 / 4;
+    int hidden = 0;
+    for (const FigureSegment& segment : figure.segments) {
+        if (segment.role != LineRole::ConstructionLine)
+            continue;
+        const construction::NamedLine* line = nullptr;
+        for (const construction::Step& step : ConstructedOf(answer).steps) {
+            const construction::NamedLine* drawn = LineOf(step);
+            if (drawn == nullptr)
+                continue;
+            const FigurePoint a = PlacedBy(figure, 4, drawn->through);
+            const FigurePoint b = PlacedBy(figure, 4, Along(*drawn, 1));
+            if (DistanceToLine(segment.from, a, b) < 1e-6 &&
+                DistanceToLine(segment.to, a, b) < 1e-6)
+                line = drawn;
+        }
+        ASSERT_NE(line, nullptr);
+        const FigurePoint a = PlacedBy(figure, 4, line->through);
+        const FigurePoint b = PlacedBy(figure, 4, Along(*line, 1));
+        const FigurePoint middle{(segment.from.x + segment.to.x) / 2,
+                                 (segment.from.y + segment.to.y) / 2};
+        const double t = ((middle.x - a.x) * (b.x - a.x) + (middle.y - a.y) * (b.y - a.y)) /
+                         ((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y));
+        const section::Point q = Along(*line, t);
+        bool inside = false;
+        for (int i = 1; i <= 4000 && !inside; ++i) {
+            const double s = i * 0.002;
+            inside = std::abs(q.x.get_d() + s * k) < 2 && std::abs(q.y.get_d() + s * k) < 2 &&
+                     std::abs(q.z.get_d() + s) < 2;
+        }
+        EXPECT_EQ(segment.style, inside ? LineStyle::Hidden : LineStyle::Visible)
+            << segment.from.x << ", " << segment.from.y << " to " << segment.to.x << ", "
+            << segment.to.y;
+        hidden += inside;
+    }
+    EXPECT_GT(hidden, 0);
+}
+
+// On the page of step k the figure shows the steps up to k, with what step k finds or draws,
+// and nothing else, highlighted; the cube stays where the whole construction has it.
+TEST_P(ConstructionFigure, HighlightsOnEachStepsPageWhatThatStepAdds) {
+    const std::vector<construction::Step>& steps = ConstructedOf(answer).steps;
+    for (std::size_t k = 1; k <= steps.size(); ++k) {
+        const Figure page = BuildStepFigure(answer, k);
+        const construction::Step& step = steps[k - 1];
+        const auto drawn = DrawnVertices(page), whole = DrawnVertices(figure);
+        for (std::size_t v = 0; v < 8; ++v) {
+            EXPECT_DOUBLE_EQ(drawn[v].x, whole[v].x);
+            EXPECT_DOUBLE_EQ(drawn[v].y, whole[v].y);
+        }
+        std::vector<FigurePoint> marked;
+        for (const FigureMark& mark : page.marks) {
+            if (mark.highlighted)
+                marked.push_back(mark.at);
+        }
+        std::vector<const FigureSegment*> lines;
+        for (const FigureSegment& segment : page.segments) {
+            if (segment.highlighted)
+                lines.push_back(&segment);
+        }
+        EXPECT_GT(std::ranges::count_if(page.segments, IsConstruction), 0) << k;
+        if (const auto* meet = std::get_if<construction::Meet>(&step)) {
+            const FigurePoint at = PlacedBy(page, 4, meet->point.position);
+            ASSERT_EQ(marked.size(), 1U) << k;
+            EXPECT_LT(std::hypot(marked[0].x - at.x, marked[0].y - at.y), 1e-6) << k;
+            EXPECT_TRUE(lines.empty()) << k;
+            continue;
+        }
+        EXPECT_TRUE(marked.empty()) << k;
+        ASSERT_FALSE(lines.empty()) << k;
+        const construction::NamedLine& line = *LineOf(step);
+        const FigurePoint a = PlacedBy(page, 4, line.through);
+        const FigurePoint b = PlacedBy(page, 4, Along(line, 1));
+        for (const FigureSegment* segment : lines) {
+            EXPECT_EQ(segment->role, LineRole::ConstructionLine) << k;
+            EXPECT_LT(DistanceToLine(segment->from, a, b), 1e-6) << k;
+            EXPECT_LT(DistanceToLine(segment->to, a, b), 1e-6) << k;
+        }
+    }
+    EXPECT_TRUE(std::ranges::none_of(figure.segments, &FigureSegment::highlighted));
+    EXPECT_TRUE(std::ranges::none_of(figure.marks, &FigureMark::highlighted));
+}
+
+INSTANTIATE_TEST_SUITE_P(NamedCases, ConstructionFigure, ::testing::ValuesIn(kConstructionCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct PlainCase {
+    const char* name;
+    Points points;
+    bool solution;
+};
+
+// Figures that show no construction: a task's, and solutions that have none.
+const PlainCase kPlainCases[] = {
+    {"PentagonTask", {{{1, -2, 2}, {2, 0, 2}, {-2, 2, -1}}}, false},
+    {"PointInsideTheCube", {{{0, 0, 0}, {1, 2, 0}, {2, 0, 1}}}, true},
+    {"PlaneOfTheTopFace", {{{0, 2, 0}, {1, 2, 0}, {0, 2, 1}}}, true},
+};
+
+void PrintTo(const PlainCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PlainFigure : public ::testing::TestWithParam<PlainCase> {};
+
+// The same figure as an answer made without its construction gives, to the last label.
+TEST_P(PlainFigure, IsTheFigureOfTheAnswerWithoutItsConstruction) {
+    const PlainCase& c = GetParam();
+    const Figure shown = BuildFigure(answer::Solve({c.points, 4}), c.solution);
+    const Figure plain = BuildFigure(answer::SolveSection({c.points, 4}), c.solution);
+    const auto same = [](const FigurePoint& a, const FigurePoint& b) {
+        return a.x == b.x && a.y == b.y;
+    };
+    EXPECT_TRUE(std::ranges::none_of(shown.segments, IsConstruction));
+    ASSERT_EQ(shown.segments.size(), plain.segments.size());
+    for (std::size_t i = 0; i < shown.segments.size(); ++i) {
+        EXPECT_TRUE(same(shown.segments[i].from, plain.segments[i].from) &&
+                    same(shown.segments[i].to, plain.segments[i].to) &&
+                    shown.segments[i].style == plain.segments[i].style)
+            << i;
+    }
+    ASSERT_EQ(shown.marks.size(), plain.marks.size());
+    for (std::size_t i = 0; i < shown.marks.size(); ++i)
+        EXPECT_TRUE(same(shown.marks[i].at, plain.marks[i].at) &&
+                    shown.marks[i].role == plain.marks[i].role)
+            << i;
+    ASSERT_EQ(shown.labels.size(), plain.labels.size());
+    for (std::size_t i = 0; i < shown.labels.size(); ++i)
+        EXPECT_TRUE(shown.labels[i].text == plain.labels[i].text &&
+                    same(shown.labels[i].origin, plain.labels[i].origin))
+            << shown.labels[i].text;
+}
+
+INSTANTIATE_TEST_SUITE_P(NamedCases, PlainFigure, ::testing::ValuesIn(kPlainCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "answer/Answer.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace plandor::figure {
+
+// A stretch of a line that the construction draws, in space, and the step (from 0) that draws
+// it: a step's line between the farthest points it carries, or an edge's line continued from
+// the cube to a point that a step finds on it beyond the edge.
+struct ConstructionStretch {
+    section::Point from, to; // an extension starts at the edge's end
+    bool edgeExtension = false;
+    std::size_t step = 0;
+    std::string
+        name; // a parallel's letter, to name it in the figure; a join is named by its points
+};
+
+// A point that a step finds: a vertex of the section, an auxiliary point or a point's foot.
+struct ConstructionPoint {
+    construction::NamedPoint point;
+    bool sectionVertex = false;
+    std::size_t step = 0;
+};
+
+struct ConstructionDrawing {
+    std::vector<ConstructionStretch> stretches;
+    std::vector<ConstructionPoint> points;
+    std::size_t steps = 0;
+};
+
+// What the answer's construction draws, step by step; nothing when the answer has no steps.
+ConstructionDrawing DrawConstruction(const answer::Answer& answer);
+
+} // namespace plandor::figure
