@@ -1,5 +1,6 @@
 #include "figure/PaintFigure.h"
 
+#include "answer/ConstructionText.h"
 #include "figuremodel/FigureStyle.h"
 #include "figuremodel/SolutionText.h"
 
@@ -109,59 +110,95 @@ void PaintFigure(QPainter& painter, const Figure& figure, const QPointF& cornerM
     }
 }
 
-void PaintWorksheet(QPainter& painter, const answer::Answer& answer, const FigureRequest& request,
-                    double devicePerMm) {
+namespace {
+
+struct Paragraph {
+    std::string text;
+    double sizeMm;
+    bool bold = false;
+};
+
+// Lays out a paragraph with its top left corner at `cornerMm`, wrapped to `widthMm`, drawn or
+// only measured; gives the height it takes with the space below it.
+double Lay(QPainter& painter, const Paragraph& paragraph, const QPointF& cornerMm, double widthMm,
+           double devicePerMm, bool draw) {
+    const MillimetreScale scale(painter, devicePerMm);
+    painter.setPen(Qt::black);
+    painter.setFont(Font(paragraph.sizeMm, paragraph.bold));
+    const QRectF room(cornerMm * kUnitsPerMm, QSizeF(widthMm * kUnitsPerMm, 1e6));
+    // Coordinates stay on one line, unless they are longer than a line.
+    const QString text = QString::fromStdString(paragraph.text)
+                             .replace(QStringLiteral("; "), QStringLiteral(";\u00a0"));
+    QTextOption wrap;
+    wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    if (draw)
+        painter.drawText(room, text, wrap);
+    return painter.boundingRect(room, text, wrap).height() / kUnitsPerMm + paragraph.sizeMm / 2;
+}
+
+double Height(QPainter& painter, const std::vector<Paragraph>& paragraphs, double widthMm,
+              double devicePerMm) {
+    double height = 0;
+    for (const Paragraph& paragraph : paragraphs)
+        height += Lay(painter, paragraph, {}, widthMm, devicePerMm, false);
+    return height;
+}
+
+// The construction's heading and lines, `sizeMm` high: the steps and the section they give, or
+// why there are none; nothing for an answer without a construction.
+std::vector<Paragraph> ConstructionParagraphs(const answer::Answer& answer, double sizeMm) {
+    std::vector<Paragraph> paragraphs;
+    const std::vector<std::string> lines = answer::ConstructionLines(answer);
+    if (lines.empty())
+        return paragraphs;
+    paragraphs.push_back({answer::kConstructionHeading, sizeMm, true});
+    for (const std::string& line : lines)
+        paragraphs.push_back({line, sizeMm});
+    return paragraphs;
+}
+
+} // namespace
+
+void PaintWorksheet(QPainter& painter, QPagedPaintDevice& pages, const answer::Answer& answer,
+                    const FigureRequest& request, double devicePerMm) {
     constexpr double kPageWidthMm = 210, kPageHeightMm = 297, kMarginMm = 20;
     constexpr double kLargestFigureMm = 120, kSmallestFigureMm = 50, kBelowFigureMm = 4;
-    struct Paragraph {
-        std::string text;
-        double sizeMm;
-        bool bold;
-    };
+    constexpr double kWidthMm = kPageWidthMm - 2 * kMarginMm;
     std::vector<Paragraph> task{{"Rez kocky", 6, true}};
     for (std::string& line : TaskLines(answer.problem))
-        task.push_back({std::move(line), 4, false});
+        task.push_back({std::move(line), 4});
     std::vector<Paragraph> solution;
     if (request.solution) {
         solution.push_back({"Riešenie", 5, true});
         for (std::string& line : SolutionLines(answer))
-            solution.push_back({std::move(line), 4, false});
+            solution.push_back({std::move(line), 4});
+    }
+    // The figure gives way when coordinates of many digits make the text long; the
+    // construction's steps do not shrink it, they go on to another page.
+    const double figureMm = std::clamp(kPageHeightMm - 2 * kMarginMm - kBelowFigureMm -
+                                           Height(painter, task, kWidthMm, devicePerMm) -
+                                           Height(painter, solution, kWidthMm, devicePerMm),
+                                       kSmallestFigureMm, kLargestFigureMm);
+    if (request.solution) {
+        for (Paragraph& paragraph : ConstructionParagraphs(answer, 4))
+            solution.push_back(std::move(paragraph));
     }
 
     double top = kMarginMm;
-    // Lays out a paragraph at `top`, wrapped to the page's width, drawn or only measured; gives
-    // the height it takes with the space below it.
-    const auto lay = [&](const Paragraph& paragraph, bool draw) {
-        const MillimetreScale scale(painter, devicePerMm);
-        painter.setPen(Qt::black);
-        painter.setFont(Font(paragraph.sizeMm, paragraph.bold));
-        const QRectF room(kMarginMm * kUnitsPerMm, top * kUnitsPerMm,
-                          (kPageWidthMm - 2 * kMarginMm) * kUnitsPerMm, 1e6);
-        // Coordinates stay on one line, unless they are longer than a line.
-        const QString text = QString::fromStdString(paragraph.text)
-                                 .replace(QStringLiteral("; "), QStringLiteral(";\u00a0"));
-        QTextOption wrap;
-        wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        if (draw)
-            painter.drawText(room, text, wrap);
-        return painter.boundingRect(room, text, wrap).height() / kUnitsPerMm + paragraph.sizeMm / 2;
-    };
-    // The figure gives way when coordinates of many digits make the text long.
-    double textMm = 0;
-    for (const std::vector<Paragraph>* part : {&task, &solution}) {
-        for (const Paragraph& paragraph : *part)
-            textMm += lay(paragraph, false);
-    }
-    const double figureMm = std::clamp(kPageHeightMm - 2 * kMarginMm - textMm - kBelowFigureMm,
-                                       kSmallestFigureMm, kLargestFigureMm);
-
     for (const Paragraph& paragraph : task)
-        top += lay(paragraph, true);
+        top += Lay(painter, paragraph, {kMarginMm, top}, kWidthMm, devicePerMm, true);
     PaintFigure(painter, BuildFigure(answer, request.solution, figureMm),
                 QPointF((kPageWidthMm - figureMm) / 2, top), devicePerMm);
     top += figureMm + kBelowFigureMm;
-    for (const Paragraph& paragraph : solution)
-        top += lay(paragraph, true);
+    for (std::size_t i = 0; i < solution.size(); ++i) {
+        // A paragraph that does not fit goes on to a new page, a heading with the line after it.
+        double needed = Lay(painter, solution[i], {}, kWidthMm, devicePerMm, false);
+        if (solution[i].bold && i + 1 < solution.size())
+            needed += Lay(painter, solution[i + 1], {}, kWidthMm, devicePerMm, false);
+        if (top + needed > kPageHeightMm - kMarginMm && top > kMarginMm && pages.newPage())
+            top = kMarginMm;
+        top += Lay(painter, solution[i], {kMarginMm, top}, kWidthMm, devicePerMm, true);
+    }
 }
 
 } // namespace plandor::figure

@@ -4,6 +4,7 @@
 #include "figuremodel/Figure.h"
 #include "figuremodel/FigureRequest.h"
 
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPointF>
 
@@ -16,8 +17,9 @@ void PaintFigure(QPainter& painter, const Figure& figure, const QPointF& cornerM
                  double devicePerMm);
 
 // An A4 worksheet: the task, the points, the section's figure (built for `request` at the size
-// the text leaves it) and, when asked for, the solution.
-void PaintWorksheet(QPainter& painter, const answer::Answer& answer, const FigureRequest& request,
-                    double devicePerMm);
+// the text leaves it) and, when asked for, the solution with the construction, going on to more
+// pages of `pages` when it is long.
+void PaintWorksheet(QPainter& painter, QPagedPaintDevice& pages, const answer::Answer& answer,
+                    const FigureRequest& request, double devicePerMm);
 
 } // namespace plandor::figure

@@ -61,7 +61,7 @@ bool PaintPdf(const answer::Answer& answer, const FigureRequest& request, QIODev
     QPainter painter;
     if (!painter.begin(&writer))
         return false;
-    PaintWorksheet(painter, answer, request, kPdfDpi / kMmPerInch);
+    PaintWorksheet(painter, writer, answer, request, kPdfDpi / kMmPerInch);
     return painter.end();
 }
 

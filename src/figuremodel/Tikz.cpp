@@ -1,5 +1,6 @@
 #include "figuremodel/Tikz.h"
 
+#include "answer/ConstructionText.h"
 #include "figuremodel/FigureStyle.h"
 #include "figuremodel/SolutionText.h"
 
@@ -48,7 +49,7 @@ struct LatexSymbol {
     std::string_view text, latex;
 };
 
-constexpr std::array<LatexSymbol, 23> kSymbols{{
+constexpr std::array<LatexSymbol, 32> kSymbols{{
     {"\\", "\\textbackslash{}"},
     {"{", "\\{"},
     {"}", "\\}"},
@@ -73,6 +74,16 @@ constexpr std::array<LatexSymbol, 23> kSymbols{{
     {"²", "$^2$"},
     {"…", "\\dots{}"},
     {"\u00a0", "~"},
+    // The construction's signs and its auxiliary planes' names.
+    {"∥", "$\\parallel$"},
+    {"∩", "$\\cap$"},
+    {"∈", "$\\in$"},
+    {"α", "$\\alpha$"},
+    {"β", "$\\beta$"},
+    {"γ", "$\\gamma$"},
+    {"δ", "$\\delta$"},
+    {"ε", "$\\varepsilon$"},
+    {"ω", "$\\omega$"},
 }};
 
 // The picture with its colours and styles, ending with a comment so that no space follows it
@@ -193,6 +204,13 @@ std::string LatexWorksheet(const answer::Answer& answer, const Figure& figure,
         tex += "{\\large\\bfseries Riešenie\\par}\n\\smallskip\n";
         for (const std::string& line : SolutionLines(answer))
             tex += Paragraph(line);
+        const std::vector<std::string> construction = answer::ConstructionLines(answer);
+        if (!construction.empty()) {
+            tex += "\\medskip\n{\\bfseries " + LatexText(answer::kConstructionHeading) +
+                   "\\par}\\nopagebreak\n";
+            for (const std::string& line : construction)
+                tex += Paragraph(line);
+        }
     }
     return tex + "\\end{document}\n";
 }

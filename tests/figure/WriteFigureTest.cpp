@@ -1,5 +1,6 @@
 #include "figure/WriteFigure.h"
 
+#include "answer/ConstructionText.h"
 #include "support/NamedCase.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +30,11 @@ namespace {
 
 const std::array<section::Point, 3> kHexagon{{{2, -2, 0}, {0, 2, -2}, {-2, 0, 2}}};
 
+// A long construction: 15 steps, through an auxiliary plane.
+const std::array<section::Point, 3> kFeet{{{2, 1, 0}, {0, 2, 1}, {-1, 0, 2}}};
+// A point in the cube: no construction.
+const std::array<section::Point, 3> kInside{{{0, 0, 0}, {1, 2, 0}, {2, 0, 1}}};
+
 constexpr std::array kFormats{FigureFormat::Svg, FigureFormat::Pdf, FigureFormat::Png,
                               FigureFormat::Tikz, FigureFormat::Tex};
 
@@ -38,6 +44,11 @@ std::string FormatName(FigureFormat format) {
         {FigureFormat::Tikz, "Tikz"}, {FigureFormat::Tex, "Tex"},
     };
     return names.at(format);
+}
+
+// Text as pdftotext gives it, every run of white space one space.
+std::string Words(const QString& text) {
+    return text.simplified().toStdString();
 }
 
 std::string Contents(const std::string& path) {
@@ -150,16 +161,43 @@ TEST_F(WriteFigureTest, SvgIsWellFormedXmlWithDashedHiddenLines) {
     EXPECT_GT(dashed, 0);
 }
 
-TEST_F(WriteFigureTest, PdfIsOneA4Page) {
+struct PdfCase : NamedCase {
+    std::array<section::Point, 3> points;
+    bool solution;
+    int pages;
+};
+
+// The construction's steps go on to a second page rather than be cut off.
+const PdfCase kPdfCases[] = {
+    {{"Task"}, kFeet, false, 1},
+    {{"LongConstruction"}, kFeet, true, 2},
+    {{"NoConstruction"}, kInside, true, 1},
+};
+
+class WorksheetPdf : public WriteFigureTest, public ::testing::WithParamInterface<PdfCase> {};
+
+TEST_P(WorksheetPdf, HoldsTheWholeSolutionOnA4Pages) {
+    const PdfCase& c = GetParam();
     const std::string path = PathOf("rez.pdf");
-    ASSERT_EQ(Write(FigureFormat::Pdf, path), "");
+    ASSERT_EQ(Write(FigureFormat::Pdf, path, c.solution, 300, c.points), "");
     const QString info = Run(QStringLiteral("pdfinfo"), {QString::fromStdString(path)});
-    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))))
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(c.pages))))
         << info.toStdString();
     EXPECT_TRUE(info.contains(QRegularExpression(
         QStringLiteral("Page size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)"))))
         << info.toStdString();
+    const std::string text = Words(
+        Run(QStringLiteral("pdftotext"), {QString::fromStdString(path), QStringLiteral("-")}));
+    const answer::Answer answer = answer::Solve({c.points, 4});
+    const std::vector<std::string> lines = answer::ConstructionLines(answer);
+    ASSERT_FALSE(lines.empty());
+    for (const std::string& line : lines) {
+        const bool listed = text.find(Words(QString::fromStdString(line))) != std::string::npos;
+        EXPECT_EQ(listed, c.solution) << line;
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Answers, WorksheetPdf, ::testing::ValuesIn(kPdfCases), CaseName());
 
 struct DpiCase {
     int dpi;
@@ -224,23 +262,27 @@ struct WorksheetCase : NamedCase {
     std::array<section::Point, 3> points;
     std::int32_t cubeSize;
     bool solution;
+    int pages;
 };
 
-// Roots, decimals and typeset minus signs in the answer, and the longest coordinates.
+// Roots, decimals and typeset minus signs in the answer, and the longest coordinates; the
+// construction's signs, and its steps going on to a second page.
 const WorksheetCase kWorksheetCases[] = {
-    {{"Hexagon"}, kHexagon, 4, true},
-    {{"Pentagon"}, {{{2, 1, 0}, {0, 2, 1}, {-1, 0, 2}}}, 4, true},
-    {{"TaskOnly"}, {{{2, 1, 0}, {0, 2, 1}, {-1, 0, 2}}}, 4, false},
+    {{"Hexagon"}, kHexagon, 4, true, 2},
+    {{"LongConstruction"}, kFeet, 4, true, 2},
+    {{"TaskOnly"}, kFeet, 4, false, 1},
+    {{"NoConstruction"}, kInside, 4, true, 1},
     {{"LongCoordinates"},
      {{{-2147483647 - 1, 2147483647, 0}, {2147483647, -2147483647 - 1, 1}, {0, 0, -2147483647}}},
      2147483647,
-     true},
+     true,
+     1},
 };
 
 class LatexWorksheetFile : public WriteFigureTest,
                            public ::testing::WithParamInterface<WorksheetCase> {};
 
-TEST_P(LatexWorksheetFile, CompilesToOneA4Page) {
+TEST_P(LatexWorksheetFile, CompilesToA4Pages) {
     const QString pdflatex = QStandardPaths::findExecutable(QStringLiteral("pdflatex"));
     if (pdflatex.isEmpty())
         GTEST_SKIP() << "pdflatex is not installed";
@@ -248,8 +290,9 @@ TEST_P(LatexWorksheetFile, CompilesToOneA4Page) {
     ASSERT_EQ(Write(FigureFormat::Tex, PathOf("list.tex"), c.solution, 300, c.points, c.cubeSize),
               "");
     const QString info = Pdflatex(pdflatex, QStringLiteral("list.tex"));
-    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral(
-        "Pages:\\s+1\\n(.|\\n)*Page size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts"))))
+    EXPECT_TRUE(info.contains(QRegularExpression(
+        QStringLiteral("Pages:\\s+%1\\n(.|\\n)*Page size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts")
+            .arg(c.pages))))
         << info.toStdString();
 }
 

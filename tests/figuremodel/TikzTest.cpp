@@ -24,6 +24,9 @@ const LatexCase kLatexCases[] = {
     {{"Ratio"}, "|AK| : |KB| = 1 : 1", R"($|$AK$|$ : $|$KB$|$ = 1 : 1)"},
     {{"TypesetMinus"}, "Z[−2; 0; 2]", R"(Z[$-$2; 0; 2])"},
     {{"SameAsAVertex"}, "X ≡ A", R"(X $\equiv$ A)"},
+    {{"ConstructionSigns"},
+     "p ∥ XZ, Y ∈ p; P = XZ ∩ X'Z' v rovine β",
+     R"(p $\parallel$ XZ, Y $\in$ p; P = XZ $\cap$ X'Z' v rovine $\beta$)"},
 };
 
 class LatexTextCase : public ::testing::TestWithParam<LatexCase> {};
@@ -50,6 +53,10 @@ TEST(LatexWorksheet, HoldsTheTaskThePictureAndTheSolutionWhenAsked) {
         EXPECT_TRUE(document.ends_with("\\end{document}\n"));
     }
     EXPECT_EQ(task.find("Riešenie"), std::string::npos);
+    EXPECT_EQ(task.find("Postup konštrukcie"), std::string::npos);
+    EXPECT_NE(solved.find("{\\bfseries Postup konštrukcie:\\par}"), std::string::npos);
+    EXPECT_NE(solved.find("14. YL;~Y, L ležia v rovine steny CDHG.\\par"), std::string::npos);
+    EXPECT_NE(solved.find("Rez je pravidelný šesťuholník KXLYMZ.\\par"), std::string::npos);
     EXPECT_NE(solved.find("Obsah rezu: S = 12$\\sqrt{3}$ $\\approx$ 20,7846.\\par"),
               std::string::npos);
 }
