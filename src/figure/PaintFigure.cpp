@@ -201,4 +201,63 @@ void PaintWorksheet(QPainter& painter, QPagedPaintDevice& pages, const answer::A
     }
 }
 
+void PaintSteps(QPainter& painter, QPagedPaintDevice& pages, const answer::Answer& answer,
+                double devicePerMm) {
+    // A4 across, for a projector: the figure enlarged, and its texts big enough to read from
+    // the back of a classroom.
+    constexpr double kPageWidthMm = 297, kPageHeightMm = 210, kMarginMm = 12;
+    constexpr double kTitleMm = 8, kStepMm = 6.5, kGapMm = 4;
+    constexpr double kWidthMm = kPageWidthMm - 2 * kMarginMm;
+    const auto title = [&](const std::string& text) {
+        return kMarginMm + Lay(painter, {text, kTitleMm, true}, {kMarginMm, kMarginMm}, kWidthMm,
+                               devicePerMm, true);
+    };
+    // The figure, as large as the room left above the text allows, centred across the page.
+    const auto figure = [&](const Figure& shown, double top, double sizeMm, double left) {
+        const double magnified = sizeMm / shown.sizeMm;
+        PaintFigure(painter, shown, QPointF(left, top) / magnified, devicePerMm * magnified);
+    };
+    const auto page = [&](const std::string& heading, const Figure& shown,
+                          const std::vector<Paragraph>& below) {
+        const double top = title(heading);
+        const double textMm = Height(painter, below, kWidthMm, devicePerMm);
+        const double sizeMm = kPageHeightMm - kMarginMm - top - textMm - kGapMm;
+        figure(shown, top, sizeMm, (kPageWidthMm - sizeMm) / 2);
+        double y = top + sizeMm + kGapMm;
+        for (const Paragraph& paragraph : below)
+            y += Lay(painter, paragraph, {kMarginMm, y}, kWidthMm, devicePerMm, true);
+    };
+
+    const std::vector<std::string> steps = answer::ConstructionStepLines(answer);
+    if (steps.empty()) {
+        page(answer::kConstructionHeading, BuildFigure(answer, true),
+             {{answer::ConstructionConclusion(answer), kStepMm}});
+        return;
+    }
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        page("Krok " + std::to_string(i + 1) + " z " + std::to_string(steps.size()),
+             BuildStepFigure(answer, i + 1), {{steps[i], kStepMm}});
+        if (!pages.newPage())
+            return;
+    }
+    // The whole construction: the figure on the left, every step beside it, in the largest
+    // letters that fit.
+    const double top = title("Celá konštrukcia");
+    const double figureMm = std::min(kPageHeightMm - kMarginMm - top, 140.0);
+    figure(BuildFigure(answer, true), top, figureMm, kMarginMm);
+    const double left = kMarginMm + figureMm + kGapMm;
+    const double widthMm = kPageWidthMm - kMarginMm - left;
+    std::vector<Paragraph> lines;
+    for (double sizeMm = 5; sizeMm >= 2.5; sizeMm -= 0.25) {
+        lines.clear();
+        for (const std::string& line : answer::ConstructionLines(answer))
+            lines.push_back({line, sizeMm});
+        if (top + Height(painter, lines, widthMm, devicePerMm) <= kPageHeightMm - kMarginMm)
+            break;
+    }
+    double y = top;
+    for (const Paragraph& paragraph : lines)
+        y += Lay(painter, paragraph, {left, y}, widthMm, devicePerMm, true);
+}
+
 } // namespace plandor::figure

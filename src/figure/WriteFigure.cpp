@@ -9,6 +9,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QSvgGenerator>
@@ -52,16 +53,23 @@ bool PaintSvg(const Figure& figure, QIODevice& file) {
     return file.write(bytes) == bytes.size();
 }
 
-bool PaintPdf(const answer::Answer& answer, const FigureRequest& request, QIODevice& file) {
+// A4 pages, a worksheet's or, across, the construction's steps.
+bool PaintPdf(const answer::Answer& answer, const FigureRequest& request, bool steps,
+              QIODevice& file) {
     QPdfWriter writer(&file);
-    writer.setTitle(QStringLiteral("Rez kocky"));
+    writer.setTitle(steps ? QStringLiteral("Rez kocky: postup konštrukcie")
+                          : QStringLiteral("Rez kocky"));
     writer.setResolution(kPdfDpi);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
+                                     steps ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                     QMarginsF(0, 0, 0, 0)));
     QPainter painter;
     if (!painter.begin(&writer))
         return false;
-    PaintWorksheet(painter, writer, answer, request, kPdfDpi / kMmPerInch);
+    if (steps)
+        PaintSteps(painter, writer, answer, kPdfDpi / kMmPerInch);
+    else
+        PaintWorksheet(painter, writer, answer, request, kPdfDpi / kMmPerInch);
     return painter.end();
 }
 
@@ -90,7 +98,8 @@ std::optional<QByteArray> Paint(const answer::Answer& answer, const Figure& figu
         painted = PaintSvg(figure, buffer);
         break;
     case FigureFormat::Pdf:
-        painted = PaintPdf(answer, request, buffer);
+    case FigureFormat::Steps:
+        painted = PaintPdf(answer, request, format == FigureFormat::Steps, buffer);
         break;
     case FigureFormat::Png:
         painted = PaintPng(figure, request.dpi, buffer);

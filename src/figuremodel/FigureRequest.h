@@ -5,8 +5,9 @@
 
 namespace plandor::figure {
 
-// Tikz is the picture alone, for a LaTeX document's \input; Tex a whole worksheet document.
-enum class FigureFormat { Svg, Pdf, Png, Tikz, Tex };
+// Tikz is the picture alone, for a LaTeX document's \input; Tex a whole worksheet document;
+// Steps the construction step by step, a PDF page for each step.
+enum class FigureFormat { Svg, Pdf, Png, Tikz, Tex, Steps };
 
 // Whether Qt paints the format; TikZ and LaTeX are text written without it.
 constexpr bool IsPainted(FigureFormat format) {

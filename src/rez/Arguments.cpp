@@ -54,7 +54,7 @@ template <FigureFormat format> void AddFigure(RezArguments& a, const Value& v) {
     a.figures.push_back({format, v.text, std::string(v.option)});
 }
 
-constexpr std::array<Option, 9> options{{
+constexpr std::array<Option, 10> options{{
     {"--cube", Takes::Number, "S", "hrana kocky (predvolene 4)",
      [](RezArguments& a, const Value& v) { a.problem.cubeSize = v.number; }},
     {"--json", Takes::Nothing, "", "odpoveď pre programy v JSON",
@@ -66,6 +66,8 @@ constexpr std::array<Option, 9> options{{
      AddFigure<FigureFormat::Tikz>},
     {"--tex", Takes::FileName, "SÚBOR", "pracovný list ako dokument LaTeX",
      AddFigure<FigureFormat::Tex>},
+    {"--steps", Takes::FileName, "SÚBOR", "postup konštrukcie v PDF, krok za krokom",
+     AddFigure<FigureFormat::Steps>},
     {"--dpi", Takes::Number, "N", "rozlíšenie obrázka PNG (predvolene 300)",
      [](RezArguments& a, const Value& v) { a.figure.dpi = v.number; }, figure::DpiError},
     {"--solution", Takes::Nothing, "", "obrázky a list aj s riešením",

@@ -35,13 +35,13 @@ const std::array<section::Point, 3> kFeet{{{2, 1, 0}, {0, 2, 1}, {-1, 0, 2}}};
 // A point in the cube: no construction.
 const std::array<section::Point, 3> kInside{{{0, 0, 0}, {1, 2, 0}, {2, 0, 1}}};
 
-constexpr std::array kFormats{FigureFormat::Svg, FigureFormat::Pdf, FigureFormat::Png,
-                              FigureFormat::Tikz, FigureFormat::Tex};
+constexpr std::array kFormats{FigureFormat::Svg,  FigureFormat::Pdf, FigureFormat::Png,
+                              FigureFormat::Tikz, FigureFormat::Tex, FigureFormat::Steps};
 
 std::string FormatName(FigureFormat format) {
     static const std::map<FigureFormat, std::string> names{
         {FigureFormat::Svg, "Svg"},   {FigureFormat::Pdf, "Pdf"}, {FigureFormat::Png, "Png"},
-        {FigureFormat::Tikz, "Tikz"}, {FigureFormat::Tex, "Tex"},
+        {FigureFormat::Tikz, "Tikz"}, {FigureFormat::Tex, "Tex"}, {FigureFormat::Steps, "Steps"},
     };
     return names.at(format);
 }
@@ -198,6 +198,75 @@ TEST_P(WorksheetPdf, HoldsTheWholeSolutionOnA4Pages) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, WorksheetPdf, ::testing::ValuesIn(kPdfCases), CaseName());
+
+struct StepsCase : NamedCase {
+    std::array<section::Point, 3> points;
+};
+
+const StepsCase kStepsCases[] = {
+    {{"PentagonWithAnAuxiliaryPoint"}, {{{1, -2, 2}, {2, 0, 2}, {-2, 2, -1}}}},
+    {{"LongConstruction"}, kFeet},
+    {{"NoConstruction"}, kInside},
+    {{"PlaneOfAFace"}, {{{0, 2, 0}, {1, 2, 0}, {0, 2, 1}}}},
+};
+
+class StepsPdf : public WriteFigureTest, public ::testing::WithParamInterface<StepsCase> {};
+
+// How many pixels of a page, rendered small, have the highlight's colour.
+int HighlightedPixels(const QImage& page) {
+    int count = 0;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor pixel = page.pixelColor(x, y);
+            count += pixel.red() > 170 && pixel.green() < 110 && pixel.blue() < 80 &&
+                     pixel.red() - pixel.green() > 100;
+        }
+    }
+    return count;
+}
+
+// A page for each step, its title, its words and its highlight, then the whole construction; a
+// single page with the reason without steps. It is drawn without --solution too.
+TEST_P(StepsPdf, GivesAPageToEachStepAndOneToTheWholeConstruction) {
+    const StepsCase& c = GetParam();
+    const std::string path = PathOf("kroky.pdf");
+    ASSERT_EQ(Write(FigureFormat::Steps, path, false, 300, c.points), "");
+    const answer::Answer answer = answer::Solve({c.points, 4});
+    const std::vector<std::string> steps = answer::ConstructionStepLines(answer);
+    const std::size_t pages = steps.empty() ? 1 : steps.size() + 1;
+    const QString pdf = QString::fromStdString(path);
+    const QString info = Run(QStringLiteral("pdfinfo"), {pdf});
+    EXPECT_TRUE(info.contains(QRegularExpression(
+        QStringLiteral("Pages:\\s+%1\\n(.|\\n)*Page size:\\s+84[12](\\.\\d+)? x 595(\\.\\d+)? pts")
+            .arg(pages))))
+        << info.toStdString();
+    for (std::size_t k = 1; k <= pages; ++k) {
+        const QString page = QString::number(k);
+        const std::string text = Words(
+            Run(QStringLiteral("pdftotext"), {QStringLiteral("-f"), page, QStringLiteral("-l"),
+                                              page, pdf, QStringLiteral("-")}));
+        Run(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QStringLiteral("30"), QStringLiteral("-png"),
+             QStringLiteral("-singlefile"), QStringLiteral("-f"), page, QStringLiteral("-l"), page,
+             pdf, folder_.filePath(QStringLiteral("strana"))});
+        const int highlighted =
+            HighlightedPixels(QImage(folder_.filePath(QStringLiteral("strana.png"))));
+        if (k < pages) {
+            const std::string title =
+                "Krok " + std::to_string(k) + " z " + std::to_string(steps.size());
+            EXPECT_NE(text.find(title), std::string::npos) << text;
+            EXPECT_NE(text.find(Words(QString::fromStdString(steps[k - 1]))), std::string::npos)
+                << text;
+            EXPECT_GT(highlighted, 0) << "page " << k;
+            continue;
+        }
+        for (const std::string& line : answer::ConstructionLines(answer))
+            EXPECT_NE(text.find(Words(QString::fromStdString(line))), std::string::npos) << text;
+        EXPECT_EQ(highlighted, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, StepsPdf, ::testing::ValuesIn(kStepsCases), CaseName());
 
 struct DpiCase {
     int dpi;

@@ -41,22 +41,23 @@ TEST(Arguments, DefaultsAreTheWindowsStart) {
 }
 
 TEST(Arguments, OptionsTakeTheirValueAfterASpaceOrAnEqualsSign) {
-    const ParsedArguments parsed = ParseArguments(
-        NinePlus({"--json", "--cube=6", "--png", "a b.png", "--dpi=150", "--svg=-x.svg",
-                  "--solution", "--tikz", "c.tex", "--pdf", "d.pdf", "--tex=e.tex"}));
+    const ParsedArguments parsed = ParseArguments(NinePlus(
+        {"--json", "--cube=6", "--png", "a b.png", "--dpi=150", "--svg=-x.svg", "--solution",
+         "--tikz", "c.tex", "--pdf", "d.pdf", "--tex=e.tex", "--steps", "f.pdf"}));
     ASSERT_EQ(parsed.error, std::nullopt);
     const RezArguments& a = parsed.arguments;
     EXPECT_TRUE(a.json);
     EXPECT_TRUE(a.figure.solution);
     EXPECT_EQ(a.problem.cubeSize, 6);
     EXPECT_EQ(a.figure.dpi, 150);
-    ASSERT_EQ(a.figures.size(), 5u);
+    ASSERT_EQ(a.figures.size(), 6u);
     EXPECT_EQ(a.figures[0].path, "a b.png");
     EXPECT_EQ(a.figures[1].path, "-x.svg");
     EXPECT_EQ(a.figures[2].format, figure::FigureFormat::Tikz);
     EXPECT_EQ(a.figures[3].format, figure::FigureFormat::Pdf);
     EXPECT_EQ(a.figures[4].format, figure::FigureFormat::Tex);
     EXPECT_EQ(a.figures[4].path, "e.tex");
+    EXPECT_EQ(a.figures[5].format, figure::FigureFormat::Steps);
 }
 
 TEST(Arguments, HelpAndVersionWinOverEverythingElse) {
@@ -122,8 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"DpiWithoutPng", NinePlus({"--svg", "a.svg", "--dpi", "300"}),
                 "Voľba --dpi platí iba spolu s --png."},
         BadCase{"SolutionWithoutFigure", NinePlus({"--solution"}),
-                "Voľba --solution platí iba spolu s obrázkom (--svg, --pdf, --png, --tikz alebo "
-                "--tex)."},
+                "Voľba --solution platí iba spolu s obrázkom (--svg, --pdf, --png, --tikz, --tex "
+                "alebo --steps)."},
         BadCase{"OnePathTwice", NinePlus({"--svg", "a.x", "--png", "a.x"}),
                 "Voľby „--svg“ a „--png“ zapisujú do toho istého súboru „a.x“."},
         BadCase{"OnePathSpelledTwoWays",

@@ -309,6 +309,8 @@ const StandardOutputCase kStandardOutputCases[] = {
      "\x89PNG\r\n\x1a\n",
      std::string("IEND\xae\x42\x60\x82")},
     {{"TikzIntoAFile"}, {"--tikz", "/dev/stdout"}, true, "% Rez kocky", "\\end{tikzpicture}%\n"},
+    // The steps show the solution without --solution.
+    {{"StepsIntoAPipe"}, {"--steps", "/dev/stdout"}, false, "%PDF-", "%%EOF\n"},
     {{"TexWithJsonIntoAFile"},
      {"--json", "--tex", "/dev/stdout", "--solution"},
      true,
