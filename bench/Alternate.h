@@ -12,6 +12,14 @@ inline double Seconds(Clock::duration d) {
     return std::chrono::duration<double>(d).count();
 }
 
+// How long one run of `work` takes, its result kept from the optimiser (and destroyed within the
+// time, as a caller's would be).
+template <class Work> Clock::duration Timed(Work work) {
+    const auto start = Clock::now();
+    benchmark::DoNotOptimize(work());
+    return Clock::now() - start;
+}
+
 // The counters Alternate reports: the floor's and the measured thing's time per iteration,
 // and the measured time as a ratio to the floor's.
 struct AlternateNames {

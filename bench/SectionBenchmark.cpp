@@ -25,16 +25,12 @@ const std::array<IntegerPoint, 3> hexagon{{{2, -2, 0}, {0, 2, -2}, {-2, 0, 2}}};
 const std::array<IntegerPoint, 3> extreme{
     {{INT32_MAX, INT32_MIN, 5}, {INT32_MIN, INT32_MAX, 7}, {3, -5, INT32_MAX}}};
 
-Clock::duration Timed(const std::array<IntegerPoint, 3>& points, std::int32_t cubeSize) {
-    const auto start = Clock::now();
-    benchmark::DoNotOptimize(ComputeSection({points, cubeSize}));
-    return Clock::now() - start;
-}
-
 // Coordinates near ±2^31 against small ones: the cost of the numbers' size.
 void BM_ComputeSection(benchmark::State& state) {
+    const auto small = [] { return ComputeSection({hexagon, 4}); };
+    const auto large = [] { return ComputeSection({extreme, INT32_MAX}); };
     Alternate(
-        state, [] { return Timed(hexagon, 4); }, [] { return Timed(extreme, INT32_MAX); },
+        state, [&] { return Timed(small); }, [&] { return Timed(large); },
         {"small_us", "extreme_us", "ratio"}, 1e6);
 }
 
