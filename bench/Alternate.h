@@ -47,16 +47,24 @@ struct AlternateNames {
 };
 
 // Times `measured` against `floor`, the two in turn in every iteration, so that the load of a
-// shared machine weighs on both alike. The measured one is the benchmark's time; both times are
+// shared machine weighs on both alike, and each first every other time, since the second finds
+// the caches warmed by the first. The measured one is the benchmark's time; both times are
 // reported per iteration in seconds times `unit` (1e3 for milliseconds, 1e6 for microseconds).
 // Each callable runs its work once and returns how long it took.
 template <class Floor, class Measured>
 void Alternate(benchmark::State& state, Floor floor, Measured measured, const AlternateNames& names,
                double unit) {
     std::vector<Clock::duration> floorTimes, measuredTimes;
+    bool floorFirst = true;
     for (auto _ : state) {
-        floorTimes.push_back(floor());
-        measuredTimes.push_back(measured());
+        if (floorFirst) {
+            floorTimes.push_back(floor());
+            measuredTimes.push_back(measured());
+        } else {
+            measuredTimes.push_back(measured());
+            floorTimes.push_back(floor());
+        }
+        floorFirst = !floorFirst;
         state.SetIterationTime(Seconds(measuredTimes.back()));
     }
     Clock::duration floorTotal{}, measuredTotal{};
