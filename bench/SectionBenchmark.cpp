@@ -9,6 +9,8 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cstdlib>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -34,7 +36,8 @@ void BM_ComputeSection(benchmark::State& state) {
         {"small_us", "extreme_us", "ratio"}, 1e6);
 }
 
-// Runs a program with its output thrown away and waits for it.
+// Runs a program with its output thrown away and waits for it. A program that fails ends the
+// benchmark: the time of a failure says nothing of the work.
 Clock::duration TimedProcess(std::vector<std::string> argv) {
     std::vector<char*> pointers;
     for (std::string& a : argv)
@@ -46,10 +49,18 @@ Clock::duration TimedProcess(std::vector<std::string> argv) {
     const auto start = Clock::now();
     pid_t pid = 0;
     int status = 0;
-    if (posix_spawn(&pid, pointers[0], &actions, nullptr, pointers.data(), environ) == 0)
-        waitpid(pid, &status, 0);
+    const bool ran =
+        posix_spawn(&pid, pointers[0], &actions, nullptr, pointers.data(), environ) == 0 &&
+        waitpid(pid, &status, 0) == pid;
     const auto took = Clock::now() - start;
     posix_spawn_file_actions_destroy(&actions);
+    if (!ran || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::cerr << "failed:";
+        for (const std::string& a : argv)
+            std::cerr << " " << a;
+        std::cerr << "\n";
+        std::exit(1);
+    }
     return took;
 }
 
