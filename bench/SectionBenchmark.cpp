@@ -1,7 +1,8 @@
 // The exact section of one plane, for small coordinates and for coordinates near ±2^31, and
-// plandor-rez as a whole process against a floor program that links the same libraries and only
-// prints. The two measured things alternate in every iteration, so that the load of a shared
-// machine weighs on both alike.
+// plandor-rez as a whole process: against a floor program that links the same libraries and only
+// prints, against itself printing its version, and with the construction against without it. The
+// two measured things alternate in every iteration, so that the load of a shared machine weighs on
+// both alike.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -64,17 +65,56 @@ Clock::duration TimedProcess(std::vector<std::string> argv) {
     return took;
 }
 
+// The regular hexagon's task as plandor-rez takes it, and the same plane through the cube's
+// centre in place of Z: the same hexagon, answered alike, but the centre lies in no face's plane,
+// so there is no construction to build or print (the construction still computes the section a
+// second time before it finds that).
+const std::vector<std::string> hexagonTask{"2", "-2", "0", "0", "2", "-2", "-2", "0", "2"};
+const std::vector<std::string> hexagonThroughCentre{"2", "-2", "0", "0", "2", "-2", "0", "0", "0"};
+
+// plandor-rez with the arguments.
+std::vector<std::string> Rez(const std::vector<std::string>& arguments) {
+    std::vector<std::string> argv{PLANDOR_REZ};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    return argv;
+}
+
 void BM_RezProcess(benchmark::State& state) {
     Alternate(
         state, [] { return TimedProcess({PLANDOR_REZ_FLOOR}); },
-        [] {
-            return TimedProcess({PLANDOR_REZ, "2", "-2", "0", "0", "2", "-2", "-2", "0", "2"});
-        },
-        {"floor_ms", "rez_ms", "ratio"}, 1e3);
+        [] { return TimedProcess(Rez(hexagonTask)); }, {"floor_ms", "rez_ms", "ratio"}, 1e3);
+}
+
+// The answer with its construction against the same answer without one: what the construction
+// costs the command as a whole. The aim: a ratio within 1.1.
+void BM_RezConstruction(benchmark::State& state) {
+    Alternate(
+        state, [] { return TimedProcess(Rez(hexagonThroughCentre)); },
+        [] { return TimedProcess(Rez(hexagonTask)); },
+        {"without_ms", "with_ms", "ratio", "without_median_ms", "with_median_ms", "median_ratio"},
+        1e3);
+}
+
+// The text or the JSON answer against the command's cheapest path, which only prints its version.
+void BM_RezAgainstVersion(benchmark::State& state, std::vector<std::string> options) {
+    options.insert(options.end(), hexagonTask.begin(), hexagonTask.end());
+    Alternate(
+        state, [] { return TimedProcess(Rez({"--version"})); },
+        [&] { return TimedProcess(Rez(options)); },
+        {"version_ms", "rez_ms", "ratio", "version_median_ms", "rez_median_ms", "median_ratio"},
+        1e3);
+}
+
+// A process takes tens of milliseconds: two seconds give the medians some twenty turns each.
+void AsProcess(benchmark::internal::Benchmark* registered) {
+    registered->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
 }
 
 BENCHMARK(BM_ComputeSection)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RezProcess)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RezProcess)->Apply(AsProcess);
+BENCHMARK(BM_RezConstruction)->Apply(AsProcess);
+BENCHMARK_CAPTURE(BM_RezAgainstVersion, text, std::vector<std::string>{})->Apply(AsProcess);
+BENCHMARK_CAPTURE(BM_RezAgainstVersion, json, std::vector<std::string>{"--json"})->Apply(AsProcess);
 
 } // namespace
 } // namespace plandor::section
