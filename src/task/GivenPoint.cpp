@@ -1,0 +1,127 @@
+#include "task/GivenPoint.h"
+
+#include <algorithm>
+
+#include "section/Geometry.h"
+#include "section/Radical.h"
+
+namespace plandor::task {
+
+namespace {
+
+bool Joined(Vertex a, Vertex b) {
+    return std::ranges::any_of(section::CubeEdges(), [&](const section::Edge& edge) {
+        return (edge.from == a.Index() && edge.to == b.Index()) ||
+               (edge.from == b.Index() && edge.to == a.Index());
+    });
+}
+
+section::Point At(Vertex vertex, std::int32_t cubeSize) {
+    return section::CubeVertex(vertex.Index(), cubeSize);
+}
+
+} // namespace
+
+std::optional<Vertex> Vertex::FromLetter(char letter) {
+    if (letter < 'A' || letter > 'H')
+        return std::nullopt;
+    return Vertex(letter - 'A');
+}
+
+char Vertex::Letter() const {
+    return section::VertexName(index_);
+}
+
+std::optional<WrittenEdge> WrittenEdge::Of(Vertex from, Vertex to) {
+    if (!Joined(from, to))
+        return std::nullopt;
+    return WrittenEdge(from, to);
+}
+
+std::string WrittenEdge::Letters() const {
+    return {from_.Letter(), to_.Letter()};
+}
+
+std::optional<Ratio> Ratio::Of(const mpz_class& m, const mpz_class& n) {
+    if (m < 0 || n < 0 || (m == 0 && n == 0))
+        return std::nullopt;
+    const mpz_class common = gcd(m, n);
+    return Ratio(m / common, n / common);
+}
+
+std::optional<WrittenFace> WrittenFace::Of(const std::array<Vertex, 4>& vertices) {
+    // Four letters, each joined to the next and the last to the first, go round one face.
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        if (!Joined(vertices[i], vertices[(i + 1) % vertices.size()]))
+            return std::nullopt;
+    }
+    if (vertices[0] == vertices[2] || vertices[1] == vertices[3])
+        return std::nullopt;
+    return WrittenFace(vertices);
+}
+
+std::string WrittenFace::Letters() const {
+    std::string letters;
+    for (const Vertex vertex : vertices_)
+        letters += vertex.Letter();
+    return letters;
+}
+
+section::Point PositionOf(const Place& place, std::int32_t cubeSize) {
+    using section::Point;
+    const auto along = [&](const WrittenEdge& edge, const Rational& t) {
+        const Point from = At(edge.From(), cubeSize);
+        return from + t * (At(edge.To(), cubeSize) - from);
+    };
+    if (const auto* vertex = std::get_if<AtVertex>(&place))
+        return At(vertex->vertex, cubeSize);
+    if (const auto* onEdge = std::get_if<OnEdge>(&place)) {
+        Rational t(onEdge->ratio.M(), onEdge->ratio.M() + onEdge->ratio.N());
+        t.canonicalize();
+        return along(onEdge->edge, t);
+    }
+    if (const auto* onLine = std::get_if<OnEdgeLine>(&place))
+        return along(onLine->edge, onLine->t);
+    if (const auto* centre = std::get_if<FaceCentre>(&place)) {
+        const auto& v = centre->face.Vertices();
+        return Rational(1, 2) * (At(v[0], cubeSize) + At(v[2], cubeSize));
+    }
+    if (const auto* inPlane = std::get_if<InFacePlane>(&place)) {
+        const auto& v = inPlane->face.Vertices();
+        const Point corner = At(v[0], cubeSize);
+        return corner + inPlane->s * (At(v[1], cubeSize) - corner) +
+               inPlane->t * (At(v[3], cubeSize) - corner);
+    }
+    return std::get<AtCoordinates>(place).point;
+}
+
+std::string PlaceCode(const Place& place) {
+    using section::FormatRational;
+    if (const auto* vertex = std::get_if<AtVertex>(&place))
+        return {vertex->vertex.Letter()};
+    if (const auto* onEdge = std::get_if<OnEdge>(&place)) {
+        const Ratio& ratio = onEdge->ratio;
+        if (ratio.M() == ratio.N())
+            return onEdge->edge.Letters();
+        return onEdge->edge.Letters() + ":" + ratio.M().get_str() + ":" + ratio.N().get_str();
+    }
+    if (const auto* onLine = std::get_if<OnEdgeLine>(&place))
+        return onLine->edge.Letters() + "@" + FormatRational(onLine->t);
+    if (const auto* centre = std::get_if<FaceCentre>(&place))
+        return centre->face.Letters();
+    if (const auto* inPlane = std::get_if<InFacePlane>(&place))
+        return inPlane->face.Letters() + "@" + FormatRational(inPlane->s) + ";" +
+               FormatRational(inPlane->t);
+    const section::Point& p = std::get<AtCoordinates>(place).point;
+    return "[" + FormatRational(p.x) + ";" + FormatRational(p.y) + ";" + FormatRational(p.z) + "]";
+}
+
+void SetGivenPoints(section::Problem& problem, const std::array<GivenPoint, 3>& points) {
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        problem.names[i] = points[i].name;
+        problem.points[i] = PositionOf(points[i].place, problem.cubeSize);
+        problem.places[i] = PlaceCode(points[i].place);
+    }
+}
+
+} // namespace plandor::task

@@ -1,0 +1,125 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "section/Problem.h"
+
+namespace plandor::task {
+
+using section::Rational;
+
+// A vertex of the cube ABCDEFGH by its letter.
+class Vertex {
+public:
+    static std::optional<Vertex> FromLetter(char letter);
+    int Index() const { return index_; } // as section::CubeVertex takes it
+    char Letter() const;
+    bool operator==(const Vertex&) const = default;
+
+private:
+    explicit Vertex(int index) : index_(index) {}
+    int index_;
+};
+
+// An edge of the cube written from one end: AE and EA are one edge, but a ratio or a point on
+// its line is read from the letter written first.
+class WrittenEdge {
+public:
+    static std::optional<WrittenEdge> Of(Vertex from, Vertex to); // none unless they are joined
+    Vertex From() const { return from_; }
+    Vertex To() const { return to_; }
+    std::string Letters() const; // "EA"
+    bool operator==(const WrittenEdge&) const = default;
+
+private:
+    WrittenEdge(Vertex from, Vertex to) : from_(from), to_(to) {}
+    Vertex from_, to_;
+};
+
+// m : n with whole m, n >= 0, not both 0, in lowest terms.
+class Ratio {
+public:
+    static std::optional<Ratio> Of(const mpz_class& m, const mpz_class& n);
+    const mpz_class& M() const { return m_; }
+    const mpz_class& N() const { return n_; }
+    bool operator==(const Ratio& other) const { return m_ == other.m_ && n_ == other.n_; }
+
+private:
+    Ratio(mpz_class m, mpz_class n) : m_(std::move(m)), n_(std::move(n)) {}
+    mpz_class m_, n_;
+};
+
+// A face's four letters going round it, from any of them and either way, as written.
+class WrittenFace {
+public:
+    static std::optional<WrittenFace> Of(const std::array<Vertex, 4>& vertices);
+    const std::array<Vertex, 4>& Vertices() const { return vertices_; }
+    std::string Letters() const; // "BADC"
+    bool operator==(const WrittenFace&) const = default;
+
+private:
+    explicit WrittenFace(const std::array<Vertex, 4>& vertices) : vertices_(vertices) {}
+    std::array<Vertex, 4> vertices_;
+};
+
+// The places a textbook puts a point of a task, each written as the reader takes it:
+struct AtVertex { // "E"
+    Vertex vertex;
+    bool operator==(const AtVertex&) const = default;
+};
+struct OnEdge { // "AE" (the midpoint), "AE:1:2": |AK| : |KE| = 1 : 2
+    WrittenEdge edge;
+    Ratio ratio;
+    bool operator==(const OnEdge&) const = default;
+};
+struct OnEdgeLine { // "AE@3/2": A + 3/2 · (E − A), on the edge or beyond either end
+    WrittenEdge edge;
+    Rational t;
+    bool operator==(const OnEdgeLine& other) const { return edge == other.edge && t == other.t; }
+};
+struct FaceCentre { // "ABCD"
+    WrittenFace face;
+    bool operator==(const FaceCentre&) const = default;
+};
+// "ABFE@1/4;1/2": A + 1/4 · (B − A) + 1/2 · (E − A), by the first letter and its neighbours on
+// the face, the one written next first.
+struct InFacePlane {
+    WrittenFace face;
+    Rational s, t;
+    bool operator==(const InFacePlane& other) const {
+        return face == other.face && s == other.s && t == other.t;
+    }
+};
+struct AtCoordinates { // "[1;-2;1/2]"
+    section::Point point;
+    bool operator==(const AtCoordinates& other) const {
+        return point.x == other.point.x && point.y == other.point.y && point.z == other.point.z;
+    }
+};
+
+using Place = std::variant<AtVertex, OnEdge, OnEdgeLine, FaceCentre, InFacePlane, AtCoordinates>;
+
+// A point of a task: its name (a capital letter other than A–H, perhaps with digits: K, P12)
+// and its place.
+struct GivenPoint {
+    std::string name;
+    Place place;
+    bool operator==(const GivenPoint&) const = default;
+};
+
+// Where the place is on the cube of edge |cubeSize| centred on the origin; coordinates are taken
+// as they are.
+section::Point PositionOf(const Place& place, std::int32_t cubeSize);
+
+// The place written as ReadPlace reads it back: "AE", "BF:1:2", "AE@-1/2", "[1;-2;1/2]".
+std::string PlaceCode(const Place& place);
+
+// Puts the three points into the problem: their names, their positions on its cube, and their
+// places.
+void SetGivenPoints(section::Problem& problem, const std::array<GivenPoint, 3>& points);
+
+} // namespace plandor::task

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "task/GivenPoint.h"
+
+namespace plandor::task {
+
+// Where the point is, as a textbook states it in Slovak: "K = E", "K je stred hrany AE",
+// "L leží na hrane BF, |BL| : |LF| = 1 : 2", "M leží na predĺžení hrany AE za vrcholom E,
+// |AM| = 3/2 · |AE|", "S je stred steny ABCD", "N leží v stene ABFE, N = A + 1/4 · (B − A) +
+// 1/2 · (E − A)", "K[1; −2; 1/2]". The letters stay in the order the task writes them.
+std::string PlaceSentence(const GivenPoint& point);
+
+// The three, one after another: "K je stred hrany AE; L leží …; M = G".
+std::string PlaceSentences(const std::array<GivenPoint, 3>& points);
+
+// The whole task: "Zostrojte rez kocky ABCDEFGH rovinou KLM, kde K je stred hrany AE; …."
+std::string TaskSentence(const std::array<GivenPoint, 3>& points);
+
+} // namespace plandor::task

@@ -1,0 +1,70 @@
+#include "task/Sentence.h"
+
+#include <gtest/gtest.h>
+
+#include "support/NamedCase.h"
+#include "task/ReadPlace.h"
+
+namespace plandor::task {
+namespace {
+
+GivenPoint Read(const char* spec) {
+    const Reading<GivenPoint> read = ReadGivenPoint(spec);
+    EXPECT_EQ(read.Error(), nullptr) << spec;
+    return read.Value() != nullptr ? *read.Value()
+                                   : GivenPoint{"K", AtVertex{*Vertex::FromLetter('A')}};
+}
+
+struct SentenceCase : NamedCase {
+    const char* spec;
+    const char* sentence;
+};
+
+const SentenceCase kSentenceCases[] = {
+    {{"Vertex"}, "K=E", "K = E"},
+    {{"Midpoint"}, "K=AE", "K je stred hrany AE"},
+    {{"MidpointAsWritten"}, "K=EA", "K je stred hrany EA"},
+    {{"Ratio"}, "L=BF:1:2", "L leží na hrane BF, |BL| : |LF| = 1 : 2"},
+    {{"RatioFromTheOtherEnd"}, "L=FB:2:1", "L leží na hrane FB, |FL| : |LB| = 2 : 1"},
+    {{"RatioAtTheFirstEnd"}, "L=BF:0:3", "L = B"},
+    {{"RatioAtTheSecondEnd"}, "L=BF:3:0", "L = F"},
+    {{"BeyondTheSecondLetter"},
+     "M=AE@3/2",
+     "M leží na predĺžení hrany AE za vrcholom E, |AM| = 3/2 · |AE|"},
+    {{"BeyondTheFirstLetter"},
+     "M=AE@-1/2",
+     "M leží na predĺžení hrany AE za vrcholom A, |AM| = 1/2 · |AE|"},
+    {{"AnEdgeBeyondTheFirstLetter"},
+     "M=AE@-1",
+     "M leží na predĺžení hrany AE za vrcholom A, |AM| = |AE|"},
+    {{"OnTheEdgeByALength"}, "M=GH@1/3", "M leží na hrane GH, |GM| = 1/3 · |GH|"},
+    {{"HalfWayIsTheMidpoint"}, "M=GH@1/2", "M je stred hrany GH"},
+    {{"AtTheFirstLetter"}, "M=GH@0", "M = G"},
+    {{"AtTheSecondLetter"}, "M=GH@1", "M = H"},
+    {{"FaceCentre"}, "S=ABCD", "S je stred steny ABCD"},
+    {{"FaceCentreAsWritten"}, "S=FGCB", "S je stred steny FGCB"},
+    {{"InTheFace"}, "N=ABFE@1/4;1/2", "N leží v stene ABFE, N = A + 1/4 · (B − A) + 1/2 · (E − A)"},
+    {{"InTheFacesPlane"},
+     "N=ABFE@-1/4;2",
+     "N leží v rovine steny ABFE, N = A − 1/4 · (B − A) + 2 · (E − A)"},
+    {{"OnTheFacesEdgeLine"}, "N=ABFE@0;-1", "N leží v rovine steny ABFE, N = A − (E − A)"},
+    {{"AtTheFacesFirstLetter"}, "N=ABFE@0;0", "N = A"},
+    {{"Coordinates"}, "K=[1;-2;1/2]", "K[1; −2; 1/2]"},
+};
+
+class PlaceSentences : public testing::TestWithParam<SentenceCase> {};
+
+TEST_P(PlaceSentences, SayItAsATextbook) {
+    EXPECT_EQ(PlaceSentence(Read(GetParam().spec)), GetParam().sentence);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sentence, PlaceSentences, testing::ValuesIn(kSentenceCases), CaseName());
+
+TEST(Sentence, StatesTheWholeTask) {
+    EXPECT_EQ(TaskSentence({Read("K=AE"), Read("L=BF:1:2"), Read("M=G")}),
+              "Zostrojte rez kocky ABCDEFGH rovinou KLM, kde K je stred hrany AE; L leží na hrane "
+              "BF, |BL| : |LF| = 1 : 2; M = G.");
+}
+
+} // namespace
+} // namespace plandor::task
