@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "number/ParseInteger.h"
+#include "task/ReadPlace.h"
 
 namespace plandor::rez {
 
@@ -119,13 +120,37 @@ bool SameFile(const std::string& first, const std::string& second) {
     return normal(first) == normal(second);
 }
 
+// The points as the arguments give them: nine numbers or three places on the cube, and the
+// first of each kind as typed, to say what is mixed.
+struct PointArguments {
+    std::size_t coordinates = 0;
+    std::vector<task::GivenPoint> placed;
+    std::string firstNumber, firstPlaced;
+};
+
+// Puts the points into the problem; places only now that the cube's size is known.
+std::optional<std::string> SetPoints(section::Problem& problem, const PointArguments& points) {
+    if (points.coordinates > 0 && !points.placed.empty())
+        return "Body sa zadávajú buď 9 číslami, alebo na kocke (napríklad K=AE L=BF:1:2 M=GH), nie "
+               "oboma spôsobmi: " +
+               Quoted(points.firstNumber) + " je číslo a " + Quoted(points.firstPlaced) +
+               " bod na kocke.";
+    if (points.placed.empty()) {
+        if (points.coordinates != 9)
+            return "Treba zadať 9 súradníc (X1 Y1 Z1 X2 Y2 Z2 X3 Y3 Z3), " +
+                   NumbersGiven(points.coordinates) + ".";
+        return std::nullopt;
+    }
+    const auto three = task::ThreeGivenPoints(points.placed);
+    if (three.Error() != nullptr)
+        return *three.Error();
+    task::SetGivenPoints(problem, *three.Value());
+    return std::nullopt;
+}
+
 // Checks that fit together only once everything has been read.
 std::optional<std::string> CheckTogether(const RezArguments& a,
-                                         const std::vector<std::string>& given,
-                                         std::size_t coordinates) {
-    if (coordinates != 9)
-        return "Treba zadať 9 súradníc (X1 Y1 Z1 X2 Y2 Z2 X3 Y3 Z3), " + NumbersGiven(coordinates) +
-               ".";
+                                         const std::vector<std::string>& given) {
     const auto has = [&](std::string_view name) {
         return std::any_of(given.begin(), given.end(),
                            [&](const std::string& g) { return g == name; });
@@ -162,24 +187,35 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments) {
     }
     RezArguments& a = parsed.arguments;
     std::vector<std::string> given; // option names seen, so none is given twice
-    std::size_t coordinates = 0;
+    PointArguments points;
     const auto fail = [&parsed](std::string error) {
         parsed.error = std::move(error);
         return parsed;
     };
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
+        if (!argument.starts_with("--") && argument.find('=') != std::string::npos) {
+            const task::Reading<task::GivenPoint> point = task::ReadGivenPoint(argument);
+            if (point.Error() != nullptr)
+                return fail(*point.Error());
+            if (points.placed.empty())
+                points.firstPlaced = argument;
+            points.placed.push_back(*point.Value());
+            continue;
+        }
         if (!argument.starts_with("--")) {
             std::string error;
             const auto number = ReadInteger(argument, error);
             if (!number)
                 return fail(error);
-            if (coordinates < 9) {
-                section::Point& p = a.problem.points[coordinates / 3];
+            if (points.coordinates == 0)
+                points.firstNumber = argument;
+            if (points.coordinates < 9) {
+                section::Point& p = a.problem.points[points.coordinates / 3];
                 section::Rational* const coordinate[] = {&p.x, &p.y, &p.z};
-                *coordinate[coordinates % 3] = *number;
+                *coordinate[points.coordinates % 3] = *number;
             }
-            ++coordinates;
+            ++points.coordinates;
             continue;
         }
         const std::size_t equals = argument.find('=');
@@ -218,7 +254,9 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments) {
         }
         option->set(a, {value, number, option->name});
     }
-    if (auto error = CheckTogether(a, given, coordinates))
+    if (auto error = SetPoints(a.problem, points))
+        return fail(*error);
+    if (auto error = CheckTogether(a, given))
         return fail(*error);
     return parsed;
 }
@@ -226,10 +264,19 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments) {
 const std::string& Usage() {
     static const std::string usage = [] {
         std::string text = "Použitie: plandor-rez X1 Y1 Z1 X2 Y2 Z2 X3 Y3 Z3 [VOĽBY]\n"
+                           "          plandor-rez K=MIESTO L=MIESTO M=MIESTO [VOĽBY]\n"
                            "Vypočíta rez kocky s hranou S (predvolene 4, stred v začiatku "
                            "sústavy) rovinou\n"
-                           "cez body X, Y, Z. Čísla sa zapisujú ako v okne programu Plandor "
+                           "cez tri body. Čísla sa zapisujú ako v okne programu Plandor "
                            "(aj $FF, 0x1F).\n"
+                           "Bod na kocke: vrchol E, stred hrany AE, bod hrany AE:1:2 "
+                           "(|AK| : |KE| = 1 : 2),\n"
+                           "bod priamky AE@3/2 (A + 3/2 · (E − A)), stred steny ABCD, bod "
+                           "roviny steny\n"
+                           "ABFE@1/4;1/2 (A + 1/4 · (B − A) + 1/2 · (E − A)), súradnice "
+                           "[1;-2;1/2].\n"
+                           "Bod so znakmi ; [ ] sa v shelli píše v úvodzovkách: "
+                           "'N=ABFE@1/4;1/2'.\n"
                            "Voľby:\n";
         for (const Option& option : options) {
             std::string words = "  " + std::string(option.name);

@@ -8,6 +8,8 @@
 #include "answer/Format.h"
 #include "rez/Json.h"
 #include "section/Cube.h"
+#include "task/ReadPlace.h"
+#include "task/Sentence.h"
 
 namespace plandor::rez {
 
@@ -33,6 +35,9 @@ std::string TextReport(const Answer& answer) {
     std::string text = "Kocka ABCDEFGH s hranou " +
                        section::EdgeLength(problem.cubeSize).get_str() + ", rovina " +
                        problem.names[0] + problem.names[1] + problem.names[2] + ": ";
+    // A task given by places states them as the teacher reads them, then where they are.
+    if (const auto given = task::GivenPointsOf(problem))
+        text += task::PlaceSentences(*given) + ".\nZadané body: ";
     for (std::size_t i = 0; i < problem.points.size(); ++i)
         text += (i > 0 ? ", " : "") + Named(problem.names[i], problem.points[i]);
     text += ".\n" + answer.message + "\n";

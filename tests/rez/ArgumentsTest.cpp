@@ -60,6 +60,22 @@ TEST(Arguments, OptionsTakeTheirValueAfterASpaceOrAnEqualsSign) {
     EXPECT_EQ(a.figures[5].format, figure::FigureFormat::Steps);
 }
 
+// The cube's size may come after the points: their places are put on the cube it gives.
+TEST(Arguments, PlacesOnTheCubeAreTakenAtItsSize) {
+    const ParsedArguments parsed =
+        ParseArguments({"K=AE", "--json", "L1=BF:1:2", "M=[1;-2;1/2]", "--cube", "6"});
+    ASSERT_EQ(parsed.error, std::nullopt);
+    const section::Problem& problem = parsed.arguments.problem;
+    EXPECT_EQ(problem.names, (std::array<std::string, 3>{"K", "L1", "M"}));
+    EXPECT_EQ(problem.places, (std::array<std::string, 3>{"AE", "BF:1:2", "[1;-2;1/2]"}));
+    // On the cube of edge 6: K halfway from A[-3; -3; 3] to E[-3; 3; 3], L a third of the way
+    // from B[3; -3; 3] to F[3; 3; 3], M where its coordinates say.
+    const auto& p = problem.points;
+    EXPECT_TRUE(p[0].x == -3 && p[0].y == 0 && p[0].z == 3);
+    EXPECT_TRUE(p[1].x == 3 && p[1].y == -1 && p[1].z == 3);
+    EXPECT_TRUE(p[2].x == 1 && p[2].y == -2 && p[2].z == section::Rational(1, 2));
+}
+
 TEST(Arguments, HelpAndVersionWinOverEverythingElse) {
     EXPECT_EQ(ParseArguments({"x", "--help"}).request, Request::Help);
     EXPECT_EQ(ParseArguments({"-h"}).request, Request::Help);
@@ -130,6 +146,29 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"OnePathSpelledTwoWays",
                 NinePlus({"--tikz", "obr/a.tex", "--tex=./obr/../obr/a.tex"}),
                 "Voľby „--tikz“ a „--tex“ zapisujú do toho istého súboru „./obr/../obr/a.tex“."},
+        BadCase{"NumberThenPlace",
+                {"1", "2", "3", "K=AE", "L=BF", "M=GH"},
+                "Body sa zadávajú buď 9 číslami, alebo na kocke (napríklad K=AE L=BF:1:2 M=GH), "
+                "nie oboma spôsobmi: „1“ je číslo a „K=AE“ bod na kocke."},
+        BadCase{"PlacesThenNumbers",
+                {"K=AE:1:2", "L=BF", "M=GH", "-1"},
+                "Body sa zadávajú buď 9 číslami, alebo na kocke (napríklad K=AE L=BF:1:2 M=GH), "
+                "nie oboma spôsobmi: „-1“ je číslo a „K=AE:1:2“ bod na kocke."},
+        BadCase{"TwoPlaces",
+                {"K=AE", "L=BF"},
+                "Treba zadať 3 body, napríklad K=AE L=BF:1:2 M=GH; zadané sú 2 body."},
+        BadCase{"FourPlaces",
+                {"K=AE", "L=BF", "M=GH", "N=CD"},
+                "Treba zadať 3 body, napríklad K=AE L=BF:1:2 M=GH; zadané sú 4 body."},
+        BadCase{"OneNameTwice",
+                {"K=AE", "L=BF", "K=GH"},
+                "Dva body sa volajú „K“, každý bod potrebuje iný názov."},
+        BadCase{"VertexLetterAsAName",
+                {"K=AE", "F=BF", "M=GH"},
+                "„F“ je vrchol kocky, bod sa tak nemôže volať."},
+        BadCase{"FaceDiagonal",
+                {"K=AE", "L=BG", "M=GH"},
+                "„BG“ nie je hrana ani stena kocky (BG je uhlopriečka steny BCGF)."},
         BadCase{"StandardOutputTwice", NinePlus({"--svg", "/dev/stdout", "--pdf", "/dev/fd/1"}),
                 "Voľby „--svg“ a „--pdf“ zapisujú do toho istého súboru „/dev/fd/1“."}),
     [](const testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });

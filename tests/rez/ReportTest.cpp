@@ -7,6 +7,8 @@
 #include <QJsonObject>
 #include <QStringList>
 
+#include "rez/Arguments.h"
+
 namespace plandor::rez {
 namespace {
 
@@ -159,6 +161,28 @@ TEST(TextReport, WritesPointsForAShellAndSidesWithTheirPlace) {
               "Obvod: o = 16\n"
               "Postup konštrukcie:\n"
               "  Rovina XYZ obsahuje stenu EFGH, rez je táto stena a nijaké kroky netreba.\n");
+}
+
+// A task given by places is stated as the teacher wrote it, then with the points' coordinates;
+// the JSON gives each place as it reads back.
+TEST(Report, StateATaskGivenByPlaces) {
+    const ParsedArguments parsed = ParseArguments({"K=AE", "L=BF:1:2", "M=GH@3/2"});
+    ASSERT_EQ(parsed.error, std::nullopt);
+    const answer::Answer answer = answer::Solve(parsed.arguments.problem);
+    // K halfway up AE at x = -2, z = 2; L a third up BF at x = 2, z = 2; M half an edge beyond H.
+    const std::string text = TextReport(answer);
+    EXPECT_EQ(text.substr(0, text.find("Rezom")),
+              "Kocka ABCDEFGH s hranou 4, rovina KLM: K je stred hrany AE; L leží na hrane BF, "
+              "|BL| : |LF| = 1 : 2; M leží na predĺžení hrany GH za vrcholom H, |GM| = 3/2 · "
+              "|GH|.\nZadané body: K[-2; 0; 2], L[2; -2/3; 2], M[-4; 2; -2].\n");
+    const QJsonArray given = QJsonDocument::fromJson(QByteArray::fromStdString(JsonReport(answer)))
+                                 .object()["given"]
+                                 .toArray();
+    QStringList places;
+    for (const QJsonValue& point : given)
+        places << point["label"].toString() + "=" + point["place"].toString() + " " +
+                      point["y"].toString();
+    EXPECT_EQ(places.join(", "), "K=AE 0, L=BF:1:2 -2/3, M=GH@3/2 2");
 }
 
 // Each step of the JSON carries its line of the text answer, in order, and what it draws.

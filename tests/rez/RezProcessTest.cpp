@@ -179,6 +179,32 @@ TEST(RezProcess, AnswersTheHexagonInJson) {
             "\n");
 }
 
+TEST(RezProcess, AnswersATaskGivenByPlaces) {
+    const Finished f = RunRez({"K=AE", "L=BF:1:2", "M=GH"});
+    EXPECT_EQ(f.exitCode, 0);
+    EXPECT_EQ(f.err, "");
+    // K[-2; 0; 2], L[2; -2/3; 2] and M[0; 2; -2] span 2x + 12y + 7z = 10: on CG (x = 2, z = -2)
+    // y = 5/3, 11/3 above C and 1/3 below G; on EH (x = -2, y = 2) z = -10/7, 24/7 from E and
+    // 4/7 from H.
+    EXPECT_EQ(f.out.substr(0, f.out.find("Strany:")),
+              "Kocka ABCDEFGH s hranou 4, rovina KLM: K je stred hrany AE; L leží na hrane BF, "
+              "|BL| : |LF| = 1 : 2; M je stred hrany GH.\n"
+              "Zadané body: K[-2; 0; 2], L[2; -2/3; 2], M[0; 2; -2].\n"
+              "Rezom je päťuholník.\n"
+              "Vrcholy:\n"
+              "  K[-2; 0; 2] – na hrane AE, |AK| : |KE| = 1 : 1\n"
+              "  L[2; -2/3; 2] – na hrane BF, |BL| : |LF| = 1 : 2\n"
+              "  N[2; 5/3; -2] – na hrane CG, |CN| : |NG| = 11 : 1\n"
+              "  M[0; 2; -2] – na hrane GH, |GM| : |MH| = 1 : 1\n"
+              "  O[-2; 2; -10/7] – na hrane EH, |EO| : |OH| = 6 : 1\n");
+    const Finished mixed = RunRez({"K=AE", "L=BF:1:2", "1", "2", "3"});
+    EXPECT_EQ(mixed.exitCode, 2);
+    EXPECT_EQ(mixed.out, "");
+    EXPECT_TRUE(mixed.err.starts_with("plandor-rez: Body sa zadávajú buď 9 číslami, alebo na "
+                                      "kocke"))
+        << mixed.err;
+}
+
 TEST(RezProcess, ReadsNegativeAndHexadecimalNumbers) {
     // x + y + z = 6 through F, typed with a negative and two hexadecimal numbers; --cube=$4.
     const Finished f = RunRez({"2", "2", "2", "$4", "2", "0", "2", "-0", "0x4", "--cube", "$4"});
