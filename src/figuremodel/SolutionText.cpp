@@ -1,7 +1,11 @@
 #include "figuremodel/SolutionText.h"
 
+#include <algorithm>
+
 #include "answer/Format.h"
 #include "section/Cube.h"
+#include "task/ReadPlace.h"
+#include "task/Sentence.h"
 
 namespace plandor::figure {
 
@@ -17,17 +21,30 @@ std::string Coordinates(const section::Point& point) {
 } // namespace
 
 std::vector<std::string> TaskLines(const section::Problem& problem) {
+    const section::Rational edge(section::EdgeLength(problem.cubeSize));
+    const std::string cubeCorners = "A" + Coordinates(section::CubeVertex(0, problem.cubeSize)) +
+                                    ", G" + Coordinates(section::CubeVertex(6, problem.cubeSize)) +
+                                    ".";
+    // A task given by places reads as the textbook's; the cube's coordinates only matter when
+    // a point is given by its own.
+    if (const auto given = task::GivenPointsOf(problem)) {
+        std::vector<std::string> lines{task::TaskSentence(*given),
+                                       "Hrana kocky má dĺžku " +
+                                           answer::FormatNumber(edge, Minus::Typeset) + "."};
+        if (std::ranges::any_of(*given, [](const task::GivenPoint& point) {
+                return std::holds_alternative<task::AtCoordinates>(point.place);
+            }))
+            lines.push_back("Kocka má stred v začiatku sústavy súradníc: " + cubeCorners);
+        return lines;
+    }
     std::string points;
     for (std::size_t i = 0; i < problem.points.size(); ++i) {
         points += (i > 0 ? ",   " : "") + problem.names[i] + Coordinates(problem.points[i]);
     }
-    const section::Rational edge(section::EdgeLength(problem.cubeSize));
     return {"Zostrojte rez kocky ABCDEFGH rovinou " + problem.names[0] + problem.names[1] +
                 problem.names[2] + ".",
             "Kocka ABCDEFGH má hranu dĺžky " + answer::FormatNumber(edge, Minus::Typeset) +
-                " a stred v začiatku sústavy súradníc: A" +
-                Coordinates(section::CubeVertex(0, problem.cubeSize)) + ", G" +
-                Coordinates(section::CubeVertex(6, problem.cubeSize)) + ".",
+                " a stred v začiatku sústavy súradníc: " + cubeCorners,
             points + "."};
 }
 

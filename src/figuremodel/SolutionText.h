@@ -7,7 +7,8 @@
 
 namespace plandor::figure {
 
-// The worksheet's task in Slovak: what to construct, the cube and the three points.
+// The worksheet's task in Slovak: what to construct, the cube and the three points; by their
+// places, as a textbook states them, when the task gives them so.
 std::vector<std::string> TaskLines(const section::Problem& problem);
 
 // The solution in Slovak: what the section is, its vertices with where they lie and its sides

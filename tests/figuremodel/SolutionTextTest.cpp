@@ -31,6 +31,23 @@ TEST(SolutionText, NamesThePointsAsTheTaskDoes) {
     EXPECT_EQ(TaskLines(named).back(), "K[2; −2; 0],   L[0; 2; −2],   M[−2; 0; 2].");
 }
 
+// A task given by places reads as the textbook's; the cube's coordinates come only for a point
+// given by its own.
+TEST(SolutionText, StatesATaskGivenByPlacesAsATextbookDoes) {
+    section::Problem problem{kHexagon.points, 6, {"K", "L", "M"}, {"AE", "BF:1:2", "GH"}};
+    EXPECT_THAT(TaskLines(problem),
+                ElementsAre("Zostrojte rez kocky ABCDEFGH rovinou KLM, kde K je stred hrany AE; "
+                            "L leží na hrane BF, |BL| : |LF| = 1 : 2; M je stred hrany GH.",
+                            "Hrana kocky má dĺžku 6."));
+    problem.places[2] = "[0;-1;1/2]";
+    EXPECT_THAT(TaskLines(problem),
+                ElementsAre("Zostrojte rez kocky ABCDEFGH rovinou KLM, kde K je stred hrany AE; "
+                            "L leží na hrane BF, |BL| : |LF| = 1 : 2; M[0; −1; 1/2].",
+                            "Hrana kocky má dĺžku 6.",
+                            "Kocka má stred v začiatku sústavy súradníc: A[−3; −3; 3], "
+                            "G[3; 3; −3]."));
+}
+
 TEST(SolutionText, ListsTheVerticesAndSidesWhereTheyLieAndTheArea) {
     const answer::Answer answer = answer::Solve(kHexagon);
     const std::vector<std::string> lines = SolutionLines(answer);
