@@ -49,23 +49,28 @@ Radical SquareRootOf(const Rational& square) {
     return {k, m, c};
 }
 
-std::string FormatRadical(const Radical& r) {
-    if (r.b == 1)
-        return FormatRational(Rational(r.a, r.c));
-    std::string text = r.a == 1 ? "" : r.a.get_str();
-    text.append("√").append(r.b.get_str());
+std::string FormatRadical(const Radical& r, std::string_view unit) {
+    if (r.a == 0)
+        return "0";
+    // A coefficient of one is left out before a unit or a root, as it is written by hand.
+    std::string text = r.a == 1 ? "" : r.a == -1 ? "-" : r.a.get_str();
+    text.append(unit);
+    if (r.b != 1)
+        text.append("√").append(r.b.get_str());
+    if (text.empty() || text == "-")
+        text.append("1");
     if (r.c != 1)
         text.append("/").append(r.c.get_str());
     return text;
 }
 
-std::string FormatRational(const Rational& q) {
+std::string FormatRational(const Rational& q, std::string_view unit) {
     Rational reduced = q;
     reduced.canonicalize();
-    return reduced.get_str();
+    return FormatRadical({reduced.get_num(), 1, reduced.get_den()}, unit);
 }
 
-std::string FormatRadicalSum(const std::vector<Radical>& terms) {
+std::string FormatRadicalSum(const std::vector<Radical>& terms, std::string_view unit) {
     std::map<mpz_class, Rational> byRoot;
     for (const Radical& term : terms)
         byRoot[term.b] += Rational(term.a, term.c);
@@ -75,7 +80,7 @@ std::string FormatRadicalSum(const std::vector<Radical>& terms) {
             continue;
         if (!text.empty())
             text += " + ";
-        text += FormatRadical({coefficient.get_num(), root, coefficient.get_den()});
+        text += FormatRadical({coefficient.get_num(), root, coefficient.get_den()}, unit);
     }
     return text.empty() ? "0" : text;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gmpxx.h>
@@ -18,11 +19,13 @@ struct Radical {
 
 Radical SquareRootOf(const Rational& square); // exact, for square >= 0
 
-std::string FormatRadical(const Radical& r);   // "12√3", "16", "√6/2", "3√2/4"
-std::string FormatRational(const Rational& q); // "2", "-1/3"
+// "12√3", "16", "√6/2", "3√2/4"; with a unit, a multiple of it as textbooks write one, the
+// unit before the root: "12a√3", "16a", "a√6/2", "3a²√2/4".
+std::string FormatRadical(const Radical& r, std::string_view unit = {});
+std::string FormatRational(const Rational& q, std::string_view unit = {}); // "-1/3", "-a/3"
 
-// A sum of radicals with like roots gathered, smaller roots first: "8 + 8√2".
-std::string FormatRadicalSum(const std::vector<Radical>& terms);
+// A sum of radicals with like roots gathered, smaller roots first: "8 + 8√2", "8a + 8a√2".
+std::string FormatRadicalSum(const std::vector<Radical>& terms, std::string_view unit = {});
 
 // The sum of the square roots of non-negative squares, rounded half up to `places` decimals
 // without floating point: "20.7846" (or "20,7846" with a decimal comma).

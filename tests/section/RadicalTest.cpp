@@ -59,6 +59,40 @@ TEST(Radical, SumGathersLikeRootsSmallerRootsFirst) {
     EXPECT_EQ(FormatRadicalSum({}), "0");
 }
 
+struct UnitCase {
+    const char* name;
+    std::vector<Radical> terms;
+    const char* unit;
+    const char* text;
+};
+
+class MultiplesOfAUnit : public testing::TestWithParam<UnitCase> {};
+
+// A multiple of the edge a as a textbook writes it: the unit after the number, before the root.
+TEST_P(MultiplesOfAUnit, PutTheUnitBeforeTheRoot) {
+    EXPECT_EQ(FormatRadicalSum(GetParam().terms, GetParam().unit), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Radical, MultiplesOfAUnit,
+                         testing::Values(UnitCase{"One", {{1, 1, 1}}, "a", "a"},
+                                         UnitCase{"Whole", {{4, 1, 1}}, "a", "4a"},
+                                         UnitCase{"Fraction", {{3, 1, 2}}, "b", "3b/2"},
+                                         UnitCase{"UnitFraction", {{1, 1, 2}}, "a", "a/2"},
+                                         UnitCase{"Root", {{1, 2, 2}}, "a", "a√2/2"},
+                                         UnitCase{"Area", {{3, 3, 4}}, "a²", "3a²√3/4"},
+                                         UnitCase{"Sum", {{8, 1, 1}, {8, 2, 1}}, "a", "8a + 8a√2"},
+                                         UnitCase{"Zero", {{0, 1, 1}}, "a", "0"}),
+                         [](const testing::TestParamInfo<UnitCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(Radical, RationalsInAUnitKeepTheirSign) {
+    EXPECT_EQ(FormatRational(Rational(-2, 6), "a"), "-a/3");
+    EXPECT_EQ(FormatRational(Rational(-3, 2), "a"), "-3a/2");
+    EXPECT_EQ(FormatRational(-1, "a"), "-a");
+    EXPECT_EQ(FormatRational(-1), "-1");
+}
+
 TEST(Radical, SumIsApproximatedBeforeRounding) {
     // 6 · 0.33333 would round each third first; the sum of six √(1/9) is exactly 2.
     const std::vector<Rational> thirds(6, Rational(1, 9));
