@@ -33,20 +33,22 @@ Measure::Precision PrecisionOf(const std::vector<section::Radical>& terms) {
 
 } // namespace
 
-Measure MeasureOfRoots(const std::vector<Rational>& squares) {
+Measure MeasureOfRoots(const std::vector<Rational>& squares, const std::string& unit) {
     std::vector<section::Radical> terms;
     terms.reserve(squares.size());
     for (const Rational& square : squares)
         terms.push_back(section::SquareRootOf(square));
     return {section::FormatRadicalSum(terms),
-            section::ApproximateSumOfRoots(squares, kApproximatePlaces, '.'), PrecisionOf(terms)};
+            section::ApproximateSumOfRoots(squares, kApproximatePlaces, '.'), PrecisionOf(terms),
+            unit, section::FormatRadicalSum(terms, unit)};
 }
 
 namespace {
 
-NamedSide Named(const section::SectionSide& side, std::string from, std::string to) {
+NamedSide Named(const section::SectionSide& side, std::string from, std::string to,
+                const std::string& unit) {
     return {std::move(from), std::move(to),      side.face,
-            side.edge,       side.squaredLength, MeasureOfRoots({side.squaredLength})};
+            side.edge,       side.squaredLength, MeasureOfRoots({side.squaredLength}, unit)};
 }
 
 } // namespace
@@ -60,23 +62,27 @@ Answer MakeAnswer(const section::Section& section) {
                   {},
                   std::nullopt,
                   std::nullopt};
+    // Lengths in multiples of the edge's letter, when it has one, and areas of its square.
+    const std::string& length = section.problem.edgeName;
+    const std::string area = length.empty() ? "" : length + "²";
     const std::vector<std::string> names = section::SectionVertexNames(section);
     const auto vertices = section::VerticesOf(section);
     for (std::size_t i = 0; i < vertices.size(); ++i)
         answer.vertices.push_back({names[i], vertices[i].position, vertices[i].place});
     if (const auto* segment = std::get_if<section::TouchEdge>(&section.result))
-        answer.sides.push_back(Named(segment->side, names[0], names[1]));
+        answer.sides.push_back(Named(segment->side, names[0], names[1], length));
     if (const section::Polygon* polygon = section::AreaOf(section)) {
         std::vector<Rational> squares;
         for (std::size_t i = 0; i < polygon->sides.size(); ++i) {
             answer.sides.push_back(
-                Named(polygon->sides[i], names[i], names[(i + 1) % names.size()]));
+                Named(polygon->sides[i], names[i], names[(i + 1) % names.size()], length));
             squares.push_back(polygon->sides[i].squaredLength);
         }
         const auto* face = std::get_if<section::FaceSection>(&section.result);
-        answer.area = AreaAnswer{
-            polygon->shapeName, face != nullptr ? std::optional(face->face) : std::nullopt,
-            polygon->squaredArea, MeasureOfRoots({polygon->squaredArea}), MeasureOfRoots(squares)};
+        answer.area = AreaAnswer{polygon->shapeName,
+                                 face != nullptr ? std::optional(face->face) : std::nullopt,
+                                 polygon->squaredArea, MeasureOfRoots({polygon->squaredArea}, area),
+                                 MeasureOfRoots(squares, length)};
     }
     return answer;
 }

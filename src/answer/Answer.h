@@ -20,9 +20,13 @@ struct Measure {
         ShortDecimal, // a fraction whose decimal ends within kApproximatePlaces places
         Rounded,      // the decimal is rounded
     };
-    std::string exact;  // "12√3", "8 + 8√2", "3/2"
+    std::string exact;  // "12√3", "8 + 8√2", "3/2"; in multiples of `unit` when it has one
     std::string approx; // kApproximatePlaces decimals after a decimal point, rounded half up
     Precision precision = Precision::Rounded;
+    // What exact and approx count when the cube's edge has a letter: "a" for a length, "a²" for
+    // an area; empty for plain numbers.
+    std::string unit{};
+    std::string exactWithUnit{}; // "12a√3", as a textbook writes it; exact without a unit
 };
 
 struct NamedVertex {
@@ -64,8 +68,9 @@ struct Answer {
 
 Answer MakeAnswer(const section::Section& section);
 
-// The measure of a sum of square roots of non-negative squares: a length, an area, a perimeter.
-Measure MeasureOfRoots(const std::vector<section::Rational>& squares);
+// The measure of a sum of square roots of non-negative squares: a length, an area, a perimeter;
+// in multiples of `unit` when one is given.
+Measure MeasureOfRoots(const std::vector<section::Rational>& squares, const std::string& unit = {});
 
 // The whole answer, with the construction.
 Answer Solve(const section::Problem& problem);

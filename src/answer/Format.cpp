@@ -22,28 +22,29 @@ std::string SlovakDecimal(std::string digits, bool trimZeros) {
 
 } // namespace
 
-std::string FormatNumber(const section::Rational& value, Minus minus) {
-    std::string text = section::FormatRational(value);
+std::string FormatNumber(const section::Rational& value, Minus minus, std::string_view unit) {
+    std::string text = section::FormatRational(value, unit);
     if (minus == Minus::Typeset && text.front() == '-')
         return "−" + text.substr(1);
     return text;
 }
 
-std::string FormatPoint(const section::Point& point, Minus minus) {
-    return "[" + FormatNumber(point.x, minus) + "; " + FormatNumber(point.y, minus) + "; " +
-           FormatNumber(point.z, minus) + "]";
+std::string FormatPoint(const section::Point& point, Minus minus, std::string_view unit) {
+    return "[" + FormatNumber(point.x, minus, unit) + "; " + FormatNumber(point.y, minus, unit) +
+           "; " + FormatNumber(point.z, minus, unit) + "]";
 }
 
 std::string MeasureText(const Measure& measure) {
+    const std::string& exact = measure.unit.empty() ? measure.exact : measure.exactWithUnit;
     switch (measure.precision) {
     case Measure::Precision::Whole:
-        return measure.exact;
+        return exact;
     case Measure::Precision::ShortDecimal:
-        return measure.exact + " = " + SlovakDecimal(measure.approx, true);
+        return exact + " = " + SlovakDecimal(measure.approx, true) + measure.unit;
     case Measure::Precision::Rounded:
         break;
     }
-    return measure.exact + " ≈ " + SlovakDecimal(measure.approx, false);
+    return exact + " ≈ " + SlovakDecimal(measure.approx, false) + measure.unit;
 }
 
 std::string PlaceText(const NamedVertex& vertex) {

@@ -570,8 +570,9 @@ Figure Build(const answer::Answer& answer, const Shown& shown, double sizeMm) {
             continue;
         }
         figure.arrows.push_back(frame.ArrowOut(cubeCentre, placed));
-        texts.emplace_back(place.Text() +
-                               answer::FormatPoint(place.position, answer::Minus::Typeset),
+        texts.emplace_back(place.Text() + answer::FormatPoint(place.position,
+                                                              answer::Minus::Typeset,
+                                                              problem.edgeName),
                            figure.arrows.back().tail);
     }
     LabelPlacer placer(figure);

@@ -14,23 +14,26 @@ namespace {
 using answer::FormatPoint;
 using answer::Minus;
 
-std::string Coordinates(const section::Point& point) {
-    return FormatPoint(point, Minus::Typeset);
+// In multiples of the edge's letter when it has one.
+std::string Coordinates(const section::Point& point, const section::Problem& problem) {
+    return FormatPoint(point, Minus::Typeset, problem.edgeName);
 }
 
 } // namespace
 
 std::vector<std::string> TaskLines(const section::Problem& problem) {
-    const section::Rational edge(section::EdgeLength(problem.cubeSize));
-    const std::string cubeCorners = "A" + Coordinates(section::CubeVertex(0, problem.cubeSize)) +
-                                    ", G" + Coordinates(section::CubeVertex(6, problem.cubeSize)) +
-                                    ".";
+    const std::string& unit = problem.edgeName;
+    const std::string edge =
+        unit.empty() ? answer::FormatNumber(section::EdgeLength(problem.cubeSize), Minus::Typeset)
+                     : unit;
+    const std::string cubeCorners =
+        "A" + Coordinates(section::CubeVertex(0, problem.cubeSize), problem) + ", G" +
+        Coordinates(section::CubeVertex(6, problem.cubeSize), problem) + ".";
     // A task given by places reads as the textbook's; the cube's coordinates only matter when
     // a point is given by its own.
     if (const auto given = task::GivenPointsOf(problem)) {
-        std::vector<std::string> lines{task::TaskSentence(*given),
-                                       "Hrana kocky má dĺžku " +
-                                           answer::FormatNumber(edge, Minus::Typeset) + "."};
+        std::vector<std::string> lines{task::TaskSentence(*given, unit),
+                                       "Hrana kocky má dĺžku " + edge + "."};
         if (std::ranges::any_of(*given, [](const task::GivenPoint& point) {
                 return std::holds_alternative<task::AtCoordinates>(point.place);
             }))
@@ -39,19 +42,21 @@ std::vector<std::string> TaskLines(const section::Problem& problem) {
     }
     std::string points;
     for (std::size_t i = 0; i < problem.points.size(); ++i) {
-        points += (i > 0 ? ",   " : "") + problem.names[i] + Coordinates(problem.points[i]);
+        points +=
+            (i > 0 ? ",   " : "") + problem.names[i] + Coordinates(problem.points[i], problem);
     }
+    // "hranu dĺžky a a stred" would read as a slip.
+    const std::string cube = unit.empty() ? "Kocka ABCDEFGH má hranu dĺžky " + edge + " a stred"
+                                          : "Kocka ABCDEFGH s hranou " + unit + " má stred";
     return {"Zostrojte rez kocky ABCDEFGH rovinou " + problem.names[0] + problem.names[1] +
                 problem.names[2] + ".",
-            "Kocka ABCDEFGH má hranu dĺžky " + answer::FormatNumber(edge, Minus::Typeset) +
-                " a stred v začiatku sústavy súradníc: " + cubeCorners,
-            points + "."};
+            cube + " v začiatku sústavy súradníc: " + cubeCorners, points + "."};
 }
 
 std::vector<std::string> SolutionLines(const answer::Answer& answer) {
     std::vector<std::string> lines{answer.message};
     for (const answer::NamedVertex& vertex : answer.vertices)
-        lines.push_back(vertex.name + Coordinates(vertex.position) + " – " +
+        lines.push_back(vertex.name + Coordinates(vertex.position, answer.problem) + " – " +
                         answer::PlaceText(vertex));
     if (answer.area) {
         std::string sides = "Strany rezu: ";

@@ -19,14 +19,20 @@ std::string Quoted(std::string_view text) {
     return "„" + std::string(text) + "“";
 }
 
-// The number in text, or the reason it is not one.
-std::optional<std::int32_t> ReadInteger(std::string_view text, std::string& error) {
+// The number in text, or the reason it is not one; `orElse` names what else it could have been.
+std::optional<std::int32_t> ReadInteger(std::string_view text, std::string& error,
+                                        std::string_view orElse = "") {
     const IntegerReading reading = ParseInteger(text);
     if (reading.Error() == IntegerError::OutOfRange)
         error = "Číslo " + Quoted(text) + " je mimo rozsahu od -2147483648 do 2147483647.";
     else if (reading.Error() == IntegerError::NotANumber)
-        error = Quoted(text) + " nie je celé číslo.";
+        error = Quoted(text) + " nie je celé číslo" + std::string(orElse) + ".";
     return reading.Value();
+}
+
+// The edge's name as textbooks give it: one small letter.
+bool IsEdgeLetter(std::string_view text) {
+    return text.size() == 1 && text.front() >= 'a' && text.front() <= 'z';
 }
 
 using figure::FigureFormat;
@@ -42,7 +48,8 @@ struct Value {
 // says there, and what it sets; a number's range is checked by `check`.
 struct Option {
     std::string_view name;
-    enum class Takes { Nothing, Number, FileName } takes;
+    // Size: a number, or a letter naming the cube's edge.
+    enum class Takes { Nothing, Number, Size, FileName } takes;
     std::string_view placeholder;
     std::string_view help;
     void (*set)(RezArguments&, const Value&);
@@ -56,8 +63,13 @@ template <FigureFormat format> void AddFigure(RezArguments& a, const Value& v) {
 }
 
 constexpr std::array<Option, 10> options{{
-    {"--cube", Takes::Number, "S", "hrana kocky (predvolene 4)",
-     [](RezArguments& a, const Value& v) { a.problem.cubeSize = v.number; }},
+    {"--cube", Takes::Size, "S", "hrana kocky: číslo (predvolene 4) alebo písmeno a až z",
+     [](RezArguments& a, const Value& v) {
+         // Lengths and coordinates are then multiples of the edge: the cube's size is one.
+         const bool letter = IsEdgeLetter(v.text);
+         a.problem.edgeName = letter ? v.text : "";
+         a.problem.cubeSize = letter ? 1 : v.number;
+     }},
     {"--json", Takes::Nothing, "", "odpoveď pre programy v JSON",
      [](RezArguments& a, const Value&) { a.json = true; }},
     {"--svg", Takes::FileName, "SÚBOR", "obrázok SVG", AddFigure<FigureFormat::Svg>},
@@ -238,12 +250,15 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments) {
                 value = arguments[++i];
             if (value.empty())
                 return fail("Za voľbou " + Quoted(name) + " chýba " +
-                            (option->takes == Takes::Number ? "číslo." : "názov súboru."));
+                            (option->takes == Takes::Number ? "číslo."
+                             : option->takes == Takes::Size ? "číslo alebo písmeno."
+                                                            : "názov súboru."));
         }
         std::int32_t number = 0;
-        if (option->takes == Takes::Number) {
+        const bool size = option->takes == Takes::Size;
+        if (option->takes == Takes::Number || (size && !IsEdgeLetter(value))) {
             std::string error;
-            const auto read = ReadInteger(value, error);
+            const auto read = ReadInteger(value, error, size ? " ani písmeno a až z" : "");
             if (!read)
                 return fail(error);
             number = *read;
@@ -269,6 +284,7 @@ const std::string& Usage() {
                            "sústavy) rovinou\n"
                            "cez tri body. Čísla sa zapisujú ako v okne programu Plandor "
                            "(aj $FF, 0x1F).\n"
+                           "S hranou a (--cube a) sú dĺžky aj súradnice násobky a.\n"
                            "Bod na kocke: vrchol E, stred hrany AE, bod hrany AE:1:2 "
                            "(|AK| : |KE| = 1 : 2),\n"
                            "bod priamky AE@3/2 (A + 3/2 · (E − A)), stred steny ABCD, bod "

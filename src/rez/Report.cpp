@@ -23,30 +23,32 @@ using answer::NamedVertex;
 using section::Rational;
 using section::SectionKind;
 
-// A terminal's answer is pasted into shells and programs: hyphen-minus.
-std::string Named(const std::string& name, const section::Point& p) {
-    return name + answer::FormatPoint(p, Minus::Ascii);
+// A terminal's answer is pasted into shells and programs: hyphen-minus. Coordinates are
+// multiples of the edge's letter when it has one.
+std::string Named(const std::string& name, const section::Point& p, const std::string& unit) {
+    return name + answer::FormatPoint(p, Minus::Ascii, unit);
 }
 
 } // namespace
 
 std::string TextReport(const Answer& answer) {
     const section::Problem& problem = answer.problem;
+    const std::string& unit = problem.edgeName;
     std::string text = "Kocka ABCDEFGH s hranou " +
-                       section::EdgeLength(problem.cubeSize).get_str() + ", rovina " +
-                       problem.names[0] + problem.names[1] + problem.names[2] + ": ";
+                       (unit.empty() ? section::EdgeLength(problem.cubeSize).get_str() : unit) +
+                       ", rovina " + problem.names[0] + problem.names[1] + problem.names[2] + ": ";
     // A task given by places states them as the teacher reads them, then where they are.
     if (const auto given = task::GivenPointsOf(problem))
-        text += task::PlaceSentences(*given) + ".\nZadané body: ";
+        text += task::PlaceSentences(*given, unit) + ".\nZadané body: ";
     for (std::size_t i = 0; i < problem.points.size(); ++i)
-        text += (i > 0 ? ", " : "") + Named(problem.names[i], problem.points[i]);
+        text += (i > 0 ? ", " : "") + Named(problem.names[i], problem.points[i], unit);
     text += ".\n" + answer.message + "\n";
     if (answer.area && answer.area->face)
         text += "Tvar: " + answer.area->shape + "\n";
     if (!answer.vertices.empty())
         text += "Vrcholy:\n";
     for (const NamedVertex& v : answer.vertices)
-        text += "  " + Named(v.name, v.position) + " – " + answer::PlaceText(v) + "\n";
+        text += "  " + Named(v.name, v.position, unit) + " – " + answer::PlaceText(v) + "\n";
     if (!answer.sides.empty())
         text += answer.sides.size() == 1 ? "Dĺžka:\n" : "Strany:\n";
     for (const NamedSide& side : answer.sides) {
@@ -181,6 +183,9 @@ std::string JsonReport(const Answer& answer) {
     }
     json += "]";
     json += ", \"cube\": " + std::to_string(problem.cubeSize);
+    // With an edge's letter every coordinate and length is a multiple of it, an area of its
+    // square, and the cube's size is 1.
+    json += ", \"unit\": " + (problem.edgeName.empty() ? "null" : JsonString(problem.edgeName));
     json += ", \"section\": {\"kind\": " + JsonString(KindKey(answer.kind));
     json += ", \"message\": " + JsonString(answer.message);
     if (answer.area) {

@@ -19,7 +19,8 @@ struct Problem {
     // given by its coordinates.
     std::array<std::string, 3> places{};
     // The edge's name when lengths are given in multiples of it, as textbooks do ("a"); empty
-    // when they are numbers.
+    // when they are numbers. With a name the cube's size is 1, so coordinates are its
+    // multiples too.
     std::string edgeName{};
 };
 

@@ -7,8 +7,8 @@ namespace plandor::task {
 namespace {
 
 // A number as a worksheet prints it, with the minus sign U+2212.
-std::string Typeset(const Rational& value) {
-    const std::string text = section::FormatRational(value);
+std::string Typeset(const Rational& value, std::string_view unit = {}) {
+    const std::string text = section::FormatRational(value, unit);
     return text.front() == '-' ? "−" + text.substr(1) : text;
 }
 
@@ -56,7 +56,7 @@ std::string InFacePlaneSentence(const std::string& name, const InFacePlane& plac
 
 } // namespace
 
-std::string PlaceSentence(const GivenPoint& point) {
+std::string PlaceSentence(const GivenPoint& point, std::string_view unit) {
     const std::string& name = point.name;
     if (const auto* vertex = std::get_if<AtVertex>(&point.place))
         return name + " = " + Letter(vertex->vertex);
@@ -78,17 +78,18 @@ std::string PlaceSentence(const GivenPoint& point) {
     if (const auto* inPlane = std::get_if<InFacePlane>(&point.place))
         return InFacePlaneSentence(name, *inPlane);
     const section::Point& p = std::get<AtCoordinates>(point.place).point;
-    return name + "[" + Typeset(p.x) + "; " + Typeset(p.y) + "; " + Typeset(p.z) + "]";
+    return name + "[" + Typeset(p.x, unit) + "; " + Typeset(p.y, unit) + "; " + Typeset(p.z, unit) +
+           "]";
 }
 
-std::string PlaceSentences(const std::array<GivenPoint, 3>& points) {
-    return PlaceSentence(points[0]) + "; " + PlaceSentence(points[1]) + "; " +
-           PlaceSentence(points[2]);
+std::string PlaceSentences(const std::array<GivenPoint, 3>& points, std::string_view unit) {
+    return PlaceSentence(points[0], unit) + "; " + PlaceSentence(points[1], unit) + "; " +
+           PlaceSentence(points[2], unit);
 }
 
-std::string TaskSentence(const std::array<GivenPoint, 3>& points) {
+std::string TaskSentence(const std::array<GivenPoint, 3>& points, std::string_view unit) {
     return "Zostrojte rez kocky ABCDEFGH rovinou " + points[0].name + points[1].name +
-           points[2].name + ", kde " + PlaceSentences(points) + ".";
+           points[2].name + ", kde " + PlaceSentences(points, unit) + ".";
 }
 
 } // namespace plandor::task

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "task/GivenPoint.h"
 
@@ -11,12 +12,13 @@ namespace plandor::task {
 // "L leží na hrane BF, |BL| : |LF| = 1 : 2", "M leží na predĺžení hrany AE za vrcholom E,
 // |AM| = 3/2 · |AE|", "S je stred steny ABCD", "N leží v stene ABFE, N = A + 1/4 · (B − A) +
 // 1/2 · (E − A)", "K[1; −2; 1/2]". The letters stay in the order the task writes them.
-std::string PlaceSentence(const GivenPoint& point);
+// Coordinates are multiples of `unit` when the cube's edge has a letter: "K[a; −2a; a/2]".
+std::string PlaceSentence(const GivenPoint& point, std::string_view unit = {});
 
 // The three, one after another: "K je stred hrany AE; L leží …; M = G".
-std::string PlaceSentences(const std::array<GivenPoint, 3>& points);
+std::string PlaceSentences(const std::array<GivenPoint, 3>& points, std::string_view unit = {});
 
 // The whole task: "Zostrojte rez kocky ABCDEFGH rovinou KLM, kde K je stred hrany AE; …."
-std::string TaskSentence(const std::array<GivenPoint, 3>& points);
+std::string TaskSentence(const std::array<GivenPoint, 3>& points, std::string_view unit = {});
 
 } // namespace plandor::task

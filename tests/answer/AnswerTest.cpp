@@ -12,6 +12,7 @@ struct MeasureCase {
     const char* name;
     std::vector<Rational> squares; // a measure is a sum of square roots
     const char* text;
+    const char* unit = "";
 };
 
 // Whole numbers and short decimals are written exactly; everything else is rounded.
@@ -24,12 +25,19 @@ const MeasureCase kMeasureCases[] = {
     {"Root", {432}, "12√3 ≈ 20,7846"},
     {"RootAndWhole", {64, 128}, "8 + 8√2 ≈ 19,3137"},
     {"Zero", {0}, "0"},
+    // In multiples of the edge a: the unit after the number and before the root, also after the
+    // approximation.
+    {"WholeEdges", {16}, "4a", "a"},
+    {"HalfAnEdge", {Rational(1, 4)}, "a/2 = 0,5a", "a"},
+    {"RootOfEdges", {Rational(1, 2)}, "a√2/2 ≈ 0,7071a", "a"},
+    {"AreaOfEdges", {Rational(27, 16)}, "3a²√3/4 ≈ 1,2990a²", "a²"},
+    {"SumOfEdges", {1, 2}, "a + a√2 ≈ 2,4142a", "a"},
 };
 
 class MeasureTexts : public testing::TestWithParam<MeasureCase> {};
 
 TEST_P(MeasureTexts, SayApproximatelyOnlyWhenRounded) {
-    EXPECT_EQ(MeasureText(MeasureOfRoots(GetParam().squares)), GetParam().text);
+    EXPECT_EQ(MeasureText(MeasureOfRoots(GetParam().squares, GetParam().unit)), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Answer, MeasureTexts, testing::ValuesIn(kMeasureCases),
@@ -39,6 +47,8 @@ TEST(Format, WritesTheMinusForAShellOrForPrint) {
     const section::Point point{Rational(-3, 2), 0, -7};
     EXPECT_EQ(FormatPoint(point, Minus::Ascii), "[-3/2; 0; -7]");
     EXPECT_EQ(FormatPoint(point, Minus::Typeset), "[−3/2; 0; −7]");
+    EXPECT_EQ(FormatPoint(point, Minus::Ascii, "a"), "[-3a/2; 0; -7a]");
+    EXPECT_EQ(FormatPoint(point, Minus::Typeset, "a"), "[−3a/2; 0; −7a]");
 }
 
 TEST(Answer, NamesVerticesAndSidesAndMeasuresOnlyWhatHasAnArea) {

@@ -25,6 +25,18 @@ TEST(SolutionText, GivesTheCubeOfAnOddSizeInFractions) {
               "súradníc: A[−3/2; −3/2; 3/2], G[3/2; 3/2; −3/2].");
 }
 
+// On the cube of edge a the coordinates are its multiples.
+TEST(SolutionText, GivesTheCubeOfALetteredEdgeInItsMultiples) {
+    section::Problem problem{kHexagon.points, 1, {"X", "Y", "Z"}, {}, "b"};
+    EXPECT_THAT(TaskLines(problem),
+                ElementsAre("Zostrojte rez kocky ABCDEFGH rovinou XYZ.",
+                            "Kocka ABCDEFGH s hranou b má stred v začiatku sústavy "
+                            "súradníc: A[−b/2; −b/2; b/2], G[b/2; b/2; −b/2].",
+                            "X[2b; −2b; 0],   Y[0; 2b; −2b],   Z[−2b; 0; 2b]."));
+    problem.places = {"AE", "BF:1:2", "GH"};
+    EXPECT_EQ(TaskLines(problem).back(), "Hrana kocky má dĺžku b.");
+}
+
 TEST(SolutionText, NamesThePointsAsTheTaskDoes) {
     const section::Problem named{kHexagon.points, 4, {"K", "L", "M"}};
     EXPECT_EQ(TaskLines(named).front(), "Zostrojte rez kocky ABCDEFGH rovinou KLM.");

@@ -76,6 +76,22 @@ TEST(Arguments, PlacesOnTheCubeAreTakenAtItsSize) {
     EXPECT_TRUE(p[2].x == 1 && p[2].y == -2 && p[2].z == section::Rational(1, 2));
 }
 
+// With a letter for the edge, lengths and coordinates are its multiples: the cube of size 1.
+TEST(Arguments, ALetterNamesTheEdge) {
+    const ParsedArguments places = ParseArguments({"K=AE:1:3", "L=BF", "M=G", "--cube", "a"});
+    ASSERT_EQ(places.error, std::nullopt);
+    const section::Problem& problem = places.arguments.problem;
+    EXPECT_EQ(problem.edgeName, "a");
+    EXPECT_EQ(problem.cubeSize, 1);
+    // A quarter of the way from A[-1/2; -1/2; 1/2] to E[-1/2; 1/2; 1/2].
+    EXPECT_TRUE(problem.points[0].x == section::Rational(-1, 2) &&
+                problem.points[0].y == section::Rational(-1, 4));
+    const ParsedArguments numbers = ParseArguments(NinePlus({"--cube=z"}));
+    ASSERT_EQ(numbers.error, std::nullopt);
+    EXPECT_EQ(numbers.arguments.problem.edgeName, "z");
+    EXPECT_EQ(numbers.arguments.problem.points[2].z, 9); // 9z
+}
+
 TEST(Arguments, HelpAndVersionWinOverEverythingElse) {
     EXPECT_EQ(ParseArguments({"x", "--help"}).request, Request::Help);
     EXPECT_EQ(ParseArguments({"-h"}).request, Request::Help);
@@ -126,8 +142,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"Unknown", NinePlus({"--kocka", "3"}), "Neznáma voľba „--kocka“."},
         BadCase{"Twice", NinePlus({"--cube", "3", "--cube=5"}),
                 "Voľba „--cube“ je zadaná dvakrát."},
-        BadCase{"CubeWithoutNumber", NinePlus({"--cube"}), "Za voľbou „--cube“ chýba číslo."},
-        BadCase{"CubeNotANumber", NinePlus({"--cube", "štyri"}), "„štyri“ nie je celé číslo."},
+        BadCase{"CubeWithoutNumber", NinePlus({"--cube"}),
+                "Za voľbou „--cube“ chýba číslo alebo písmeno."},
+        BadCase{"CubeNotANumber", NinePlus({"--cube", "štyri"}),
+                "„štyri“ nie je celé číslo ani písmeno a až z."},
+        BadCase{"CubeCapitalLetter", NinePlus({"--cube", "A"}),
+                "„A“ nie je celé číslo ani písmeno a až z."},
+        BadCase{"CubeTwoLetters", NinePlus({"--cube=ab"}),
+                "„ab“ nie je celé číslo ani písmeno a až z."},
         BadCase{"FileNameMissing", NinePlus({"--svg", "--json"}),
                 "Za voľbou „--svg“ chýba názov súboru."},
         BadCase{"FileNameEmpty", NinePlus({"--pdf="}), "Za voľbou „--pdf“ chýba názov súboru."},

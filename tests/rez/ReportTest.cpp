@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -95,7 +97,8 @@ TEST_P(JsonKinds, HaveTheirKeysAndValues) {
     ASSERT_EQ(error.error, QJsonParseError::NoError) << text;
     const QJsonObject section = document.object()["section"].toObject();
     EXPECT_EQ(document.object().keys(),
-              Sorted({"points", "given", "cube", "section", "construction"}));
+              Sorted({"points", "given", "cube", "unit", "section", "construction"}));
+    EXPECT_TRUE(document.object()["unit"].isNull());
     EXPECT_EQ(section.keys(), Sorted(c.keys)) << text;
     const QJsonObject construction = document.object()["construction"].toObject();
     EXPECT_EQ(construction.keys(), c.constructed
@@ -183,6 +186,48 @@ TEST(Report, StateATaskGivenByPlaces) {
         places << point["label"].toString() + "=" + point["place"].toString() + " " +
                       point["y"].toString();
     EXPECT_EQ(places.join(", "), "K=AE 0, L=BF:1:2 -2/3, M=GH@3/2 2");
+}
+
+// A decimal as the text answer writes it, with a comma.
+std::string SlovakDecimal(double value) {
+    std::string text = QString::number(value, 'f', 4).toStdString();
+    text[text.find('.')] = ',';
+    return text;
+}
+
+// On the cube of edge a, the midpoints of AB, CG and EH span the regular hexagon through the
+// midpoints of six edges. Its side joins two midpoints on one face, half the face's diagonal:
+// a√2/2; its area is 6 · (√3/4) · (a√2/2)² = 3√3/4 · a²; its perimeter 6 · a√2/2 = 3a√2.
+TEST(Report, GiveLengthsInMultiplesOfTheEdgesLetter) {
+    const ParsedArguments parsed = ParseArguments({"K=AB", "L=CG", "M=EH", "--cube", "a"});
+    ASSERT_EQ(parsed.error, std::nullopt);
+    const answer::Answer answer = answer::Solve(parsed.arguments.problem);
+    const std::string text = TextReport(answer);
+    const std::string side = "a√2/2 ≈ " + SlovakDecimal(std::sqrt(2.0) / 2) + "a";
+    EXPECT_EQ(side, "a√2/2 ≈ 0,7071a");
+    EXPECT_TRUE(text.starts_with("Kocka ABCDEFGH s hranou a, rovina KLM: K je stred hrany AB; L "
+                                 "je stred hrany CG; M je stred hrany EH.\nZadané body: "
+                                 "K[0; -a/2; a/2], L[a/2; 0; -a/2], M[-a/2; a/2; 0].\n"))
+        << text;
+    EXPECT_NE(text.find("\n  |KN| = " + side + " – v stene ABCD\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nObsah: S = 3a²√3/4 ≈ " + SlovakDecimal(3 * std::sqrt(3.0) / 4) +
+                        "a²\nObvod: o = 3a√2 ≈ " + SlovakDecimal(3 * std::sqrt(2.0)) + "a\n"),
+              std::string::npos)
+        << text;
+
+    const QJsonObject json =
+        QJsonDocument::fromJson(QByteArray::fromStdString(JsonReport(answer))).object();
+    EXPECT_EQ(json["unit"].toString(), "a");
+    EXPECT_EQ(json["cube"].toInt(), 1);
+    const QJsonObject section = json["section"].toObject();
+    const QJsonObject length = section["sides"].toArray().at(0)["length"].toObject();
+    EXPECT_EQ(length["exact"].toString(), "√2/2");
+    EXPECT_EQ(length["squared"].toString(), "1/2");
+    EXPECT_EQ(section["area"]["exact"].toString(), "3√3/4");
+    EXPECT_EQ(section["area"]["squared"].toString(), "27/16");
+    EXPECT_DOUBLE_EQ(section["area"]["approx"].toDouble(), 1.299);
+    EXPECT_EQ(section["perimeter"]["exact"].toString(), "3√2");
+    EXPECT_EQ(section["vertices"].toArray().at(0)["y"].toString(), "-1/2");
 }
 
 // Each step of the JSON carries its line of the text answer, in order, and what it draws.
