@@ -92,4 +92,10 @@ std::string TaskSentence(const std::array<GivenPoint, 3>& points, std::string_vi
            points[2].name + ", kde " + PlaceSentences(points, unit) + ".";
 }
 
+std::string CountedNoun(std::size_t count, std::string_view one, std::string_view twoToFour,
+                        std::string_view many) {
+    const std::string_view noun = count == 1 ? one : count >= 2 && count <= 4 ? twoToFour : many;
+    return std::to_string(count) + " " + std::string(noun);
+}
+
 } // namespace plandor::task

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -20,5 +21,9 @@ std::string PlaceSentences(const std::array<GivenPoint, 3>& points, std::string_
 
 // The whole task: "Zostrojte rez kocky ABCDEFGH rovinou KLM, kde K je stred hrany AE; …."
 std::string TaskSentence(const std::array<GivenPoint, 3>& points, std::string_view unit = {});
+
+// A count with its noun as Slovak needs it: "1 úloha", "3 úlohy", "5 úloh" (and "0 úloh").
+std::string CountedNoun(std::size_t count, std::string_view one, std::string_view twoToFour,
+                        std::string_view many);
 
 } // namespace plandor::task

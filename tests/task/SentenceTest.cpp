@@ -73,5 +73,16 @@ TEST(Sentence, GivesCoordinatesInMultiplesOfTheEdgesLetter) {
               "hrany AE za vrcholom E, |AL| = 3/2 · |AE|; M[0; −a/3; −a].");
 }
 
+// Slovak has three forms after a number: one, two to four, and the rest (nought and 21 too).
+TEST(Sentence, CountsWithTheNounsRightForm) {
+    const auto tasks = [](std::size_t n) { return CountedNoun(n, "úloha", "úlohy", "úloh"); };
+    EXPECT_EQ(tasks(0), "0 úloh");
+    EXPECT_EQ(tasks(1), "1 úloha");
+    EXPECT_EQ(tasks(2), "2 úlohy");
+    EXPECT_EQ(tasks(4), "4 úlohy");
+    EXPECT_EQ(tasks(5), "5 úloh");
+    EXPECT_EQ(tasks(21), "21 úloh");
+}
+
 } // namespace
 } // namespace plandor::task
