@@ -62,7 +62,16 @@ template <FigureFormat format> void AddFigure(RezArguments& a, const Value& v) {
     a.figures.push_back({format, v.text, std::string(v.option)});
 }
 
-constexpr std::array<Option, 10> options{{
+// "Počet úloh v sade musí byť od 1 do 200, zadané je 0.": a number out of its range.
+std::optional<std::string> OutOfRange(std::string_view what, std::int32_t number, int from,
+                                      int to) {
+    if (number >= from && number <= to)
+        return std::nullopt;
+    return std::string(what) + " musí byť od " + std::to_string(from) + " do " +
+           std::to_string(to) + ", zadané je " + std::to_string(number) + ".";
+}
+
+constexpr std::array<Option, 14> options{{
     {"--cube", Takes::Size, "S", "hrana kocky: číslo (predvolene 4) alebo písmeno a až z",
      [](RezArguments& a, const Value& v) {
          // Lengths and coordinates are then multiples of the edge: the cube's size is one.
@@ -85,6 +94,21 @@ constexpr std::array<Option, 10> options{{
      [](RezArguments& a, const Value& v) { a.figure.dpi = v.number; }, figure::DpiError},
     {"--solution", Takes::Nothing, "", "obrázky a list aj s riešením",
      [](RezArguments& a, const Value&) { a.figure.solution = true; }},
+    {"--set", Takes::Number, "N", "sada N rôznych úloh s kľúčom riešení (--pdf, --tikz, --json)",
+     [](RezArguments& a, const Value& v) {
+         a.makeSet = true;
+         a.set.tasks = v.number;
+     },
+     [](std::int32_t n) { return OutOfRange("Počet úloh v sade", n, 1, taskset::kMaxTasks); }},
+    {"--level", Takes::Number, "U", "úroveň úloh sady: 1, 2 alebo 3 (predvolene zmes)",
+     [](RezArguments& a, const Value& v) { a.set.level = static_cast<taskset::Level>(v.number); },
+     [](std::int32_t n) { return OutOfRange("Úroveň", n, 1, 3); }},
+    {"--groups", Takes::Number, "G", "počet skupín sady (predvolene 1)",
+     [](RezArguments& a, const Value& v) { a.set.groups = v.number; },
+     [](std::int32_t n) { return OutOfRange("Počet skupín", n, 1, taskset::kMaxGroups); }},
+    {"--seed", Takes::Number, "S", "číslo sady, z ktorého sa vytvorí znova tá istá",
+     [](RezArguments& a, const Value& v) { a.seed = static_cast<std::uint32_t>(v.number); },
+     [](std::int32_t n) { return OutOfRange("Číslo sady", n, 0, INT32_MAX); }},
 }};
 
 // How many numbers were given, with the verb and the noun agreeing with the count as Slovak
@@ -160,16 +184,38 @@ std::optional<std::string> SetPoints(section::Problem& problem, const PointArgum
     return std::nullopt;
 }
 
+bool Given(const std::vector<std::string>& given, std::string_view option) {
+    return std::ranges::find(given, option) != given.end();
+}
+
+// A set's options: no points of its own, an output, and none of a single figure's options.
+std::optional<std::string> CheckSet(const RezArguments& a, const std::vector<std::string>& given,
+                                    const PointArguments& points) {
+    if (!a.makeSet) {
+        for (const char* option : {"--level", "--groups", "--seed"}) {
+            if (Given(given, option))
+                return "Voľba " + Quoted(option) + " platí iba spolu so --set.";
+        }
+    }
+    if (points.coordinates > 0 || !points.placed.empty())
+        return "Sada si úlohy vytvára sama: body sa k voľbe --set nezadávajú.";
+    // The set's documents come next; until then its JSON is all it writes.
+    if (!a.figures.empty())
+        return "Voľba " + Quoted(a.figures.front().option) +
+               " neplatí pre sadu; sada sa zapisuje do --json.";
+    if (a.figure.solution)
+        return "Voľba „--solution“ neplatí pre sadu: kľúč riešení je v nej vždy.";
+    if (a.figures.empty() && !a.json)
+        return "Sada potrebuje výstup: --json.";
+    return std::nullopt;
+}
+
 // Checks that fit together only once everything has been read.
 std::optional<std::string> CheckTogether(const RezArguments& a,
                                          const std::vector<std::string>& given) {
-    const auto has = [&](std::string_view name) {
-        return std::any_of(given.begin(), given.end(),
-                           [&](const std::string& g) { return g == name; });
-    };
     const bool png = std::any_of(a.figures.begin(), a.figures.end(),
                                  [](const FigureFile& f) { return f.format == FigureFormat::Png; });
-    if (has("--dpi") && !png)
+    if (Given(given, "--dpi") && !png)
         return "Voľba --dpi platí iba spolu s --png.";
     if (a.figure.solution && a.figures.empty())
         return "Voľba --solution platí iba spolu s obrázkom (" + FileOptionList() + ").";
@@ -268,6 +314,16 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments) {
             }
         }
         option->set(a, {value, number, option->name});
+    }
+    if (a.makeSet || Given(given, "--level") || Given(given, "--groups") ||
+        Given(given, "--seed")) {
+        if (auto error = CheckSet(a, given, points))
+            return fail(*error);
+        a.set.cubeSize = a.problem.cubeSize;
+        a.set.edgeName = a.problem.edgeName;
+        if (auto error = CheckTogether(a, given))
+            return fail(*error);
+        return parsed;
     }
     if (auto error = SetPoints(a.problem, points))
         return fail(*error);

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "figuremodel/FigureRequest.h"
 #include "section/Problem.h"
+#include "taskset/TaskSet.h"
 
 namespace plandor::rez {
 
@@ -21,6 +23,11 @@ struct RezArguments {
     bool json = false;
     std::vector<FigureFile> figures; // in the order they were given
     figure::FigureRequest figure;
+    // A class set instead of one task: with makeSet, the set's count, level and groups; the
+    // cube is the problem's. Without a seed, one is chosen when the set is made.
+    bool makeSet = false;
+    taskset::SetRequest set;
+    std::optional<std::uint32_t> seed;
 };
 
 enum class Request { Compute, Help, Version };

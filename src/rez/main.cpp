@@ -4,7 +4,9 @@
 #include <exception>
 #include <iostream>
 #include <optional>
+#include <random>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "answer/Answer.h"
@@ -13,6 +15,7 @@
 #include "figure/WriteFile.h"
 #include "rez/Arguments.h"
 #include "rez/Report.h"
+#include "rez/SetReport.h"
 
 namespace {
 
@@ -42,6 +45,26 @@ bool WriteFigures(const plandor::rez::RezArguments& arguments,
     return written;
 }
 
+// A class set: made from its seed, or from one chosen now and printed, so the same set can be
+// made again; nothing is written when the set cannot be made as asked.
+int RunSet(const plandor::rez::RezArguments& arguments) {
+    using namespace plandor;
+    taskset::SetRequest request = arguments.set;
+    request.seed = arguments.seed ? *arguments.seed : std::random_device()() % 9999 + 1;
+    auto made = taskset::MakeTaskSet(request);
+    if (const auto* shortage = std::get_if<taskset::SetShortage>(&made)) {
+        std::cerr << "plandor-rez: " << shortage->reason << "\n";
+        return badArguments;
+    }
+    const taskset::TaskSet& set = std::get<taskset::TaskSet>(made);
+    std::cout << (arguments.json ? rez::SetJson(set) : rez::SetSummary(set)) << std::flush;
+    if (!std::cout) {
+        std::cerr << "plandor-rez: Výsledok sa nepodarilo zapísať na štandardný výstup.\n";
+        return notWritten;
+    }
+    return computed;
+}
+
 int Run(const std::vector<std::string>& given) {
     using namespace plandor;
     const rez::ParsedArguments parsed = rez::ParseArguments(given);
@@ -58,6 +81,8 @@ int Run(const std::vector<std::string>& given) {
         return badArguments;
     }
     const rez::RezArguments& arguments = parsed.arguments;
+    if (arguments.makeSet)
+        return RunSet(arguments);
     const answer::Answer answer = answer::Solve(arguments.problem);
     // A figure sent to standard output is all it carries, so a program reading it gets a clean
     // file; the answer is printed only when no figure goes there.

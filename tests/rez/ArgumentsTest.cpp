@@ -76,6 +76,22 @@ TEST(Arguments, PlacesOnTheCubeAreTakenAtItsSize) {
     EXPECT_TRUE(p[2].x == 1 && p[2].y == -2 && p[2].z == section::Rational(1, 2));
 }
 
+// A set takes its cube like a task, whichever comes first; the seed is left to be chosen.
+TEST(Arguments, ASetTakesItsCountLevelGroupsAndCube) {
+    const ParsedArguments parsed =
+        ParseArguments({"--cube=a", "--level", "2", "--set", "30", "--groups=3", "--json"});
+    ASSERT_EQ(parsed.error, std::nullopt);
+    const RezArguments& a = parsed.arguments;
+    EXPECT_TRUE(a.makeSet);
+    EXPECT_EQ(a.set.tasks, 30);
+    EXPECT_EQ(a.set.level, taskset::Level::Auxiliary);
+    EXPECT_EQ(a.set.groups, 3);
+    EXPECT_EQ(a.set.edgeName, "a");
+    EXPECT_EQ(a.set.cubeSize, 1);
+    EXPECT_EQ(a.seed, std::nullopt);
+    EXPECT_EQ(ParseArguments({"--set", "1", "--seed", "0", "--json"}).arguments.seed, 0U);
+}
+
 // With a letter for the edge, lengths and coordinates are its multiples: the cube of size 1.
 TEST(Arguments, ALetterNamesTheEdge) {
     const ParsedArguments places = ParseArguments({"K=AE:1:3", "L=BF", "M=G", "--cube", "a"});
@@ -191,6 +207,30 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"FaceDiagonal",
                 {"K=AE", "L=BG", "M=GH"},
                 "„BG“ nie je hrana ani stena kocky (BG je uhlopriečka steny BCGF)."},
+        BadCase{"SetOfNone",
+                {"--set", "0", "--json"},
+                "Počet úloh v sade musí byť od 1 do 200, zadané je 0."},
+        BadCase{"SetTooLarge",
+                {"--set=201", "--json"},
+                "Počet úloh v sade musí byť od 1 do 200, zadané je 201."},
+        BadCase{"LevelFour",
+                {"--set", "5", "--level", "4", "--json"},
+                "Úroveň musí byť od 1 do 3, zadané je 4."},
+        BadCase{"SevenGroups",
+                {"--set", "5", "--groups", "7", "--json"},
+                "Počet skupín musí byť od 1 do 6, zadané je 7."},
+        BadCase{"NegativeSeed",
+                {"--set", "5", "--seed", "-1", "--json"},
+                "Číslo sady musí byť od 0 do 2147483647, zadané je -1."},
+        BadCase{"LevelWithoutSet", NinePlus({"--level", "2"}),
+                "Voľba „--level“ platí iba spolu so --set."},
+        BadCase{"SetWithPoints",
+                {"K=AE", "L=BF", "M=GH", "--set", "5", "--json"},
+                "Sada si úlohy vytvára sama: body sa k voľbe --set nezadávajú."},
+        BadCase{"SetWithoutOutput", {"--set", "5"}, "Sada potrebuje výstup: --json."},
+        BadCase{"SetWithSolution",
+                {"--set", "5", "--json", "--solution"},
+                "Voľba „--solution“ neplatí pre sadu: kľúč riešení je v nej vždy."},
         BadCase{"StandardOutputTwice", NinePlus({"--svg", "/dev/stdout", "--pdf", "/dev/fd/1"}),
                 "Voľby „--svg“ a „--pdf“ zapisujú do toho istého súboru „/dev/fd/1“."}),
     [](const testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });
