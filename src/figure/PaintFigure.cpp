@@ -1,46 +1,18 @@
 #include "figure/PaintFigure.h"
 
 #include "answer/ConstructionText.h"
+#include "figure/PaintText.h"
 #include "figuremodel/FigureStyle.h"
 #include "figuremodel/SolutionText.h"
 
-#include <QFont>
-#include <QTextOption>
-
 #include <algorithm>
-#include <cmath>
 
 namespace plandor::figure {
 
 namespace {
 
-// Everything is drawn in tenths of a millimetre: fine enough for whole-number font sizes.
-constexpr double kUnitsPerMm = 10;
-
-// Sets the painter to tenths of a millimetre for its lifetime and restores it after.
-class MillimetreScale {
-public:
-    MillimetreScale(QPainter& painter, double devicePerMm) : painter_(painter) {
-        painter_.save();
-        painter_.scale(devicePerMm / kUnitsPerMm, devicePerMm / kUnitsPerMm);
-    }
-    ~MillimetreScale() { painter_.restore(); }
-    MillimetreScale(const MillimetreScale&) = delete;
-    MillimetreScale& operator=(const MillimetreScale&) = delete;
-
-private:
-    QPainter& painter_;
-};
-
 QColor Colour(const Rgb& rgb) {
     return {rgb.red, rgb.green, rgb.blue};
-}
-
-QFont Font(double sizeMm, bool bold = false) {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(static_cast<int>(std::lround(sizeMm * kUnitsPerMm)));
-    font.setBold(bold);
-    return font;
 }
 
 QPen LinePen(const FigureSegment& segment) {
@@ -109,55 +81,6 @@ void PaintFigure(QPainter& painter, const Figure& figure, const QPointF& cornerM
         }
     }
 }
-
-namespace {
-
-struct Paragraph {
-    std::string text;
-    double sizeMm;
-    bool bold = false;
-};
-
-// Lays out a paragraph with its top left corner at `cornerMm`, wrapped to `widthMm`, drawn or
-// only measured; gives the height it takes with the space below it.
-double Lay(QPainter& painter, const Paragraph& paragraph, const QPointF& cornerMm, double widthMm,
-           double devicePerMm, bool draw) {
-    const MillimetreScale scale(painter, devicePerMm);
-    painter.setPen(Qt::black);
-    painter.setFont(Font(paragraph.sizeMm, paragraph.bold));
-    const QRectF room(cornerMm * kUnitsPerMm, QSizeF(widthMm * kUnitsPerMm, 1e6));
-    // Coordinates stay on one line, unless they are longer than a line.
-    const QString text = QString::fromStdString(paragraph.text)
-                             .replace(QStringLiteral("; "), QStringLiteral(";\u00a0"));
-    QTextOption wrap;
-    wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    if (draw)
-        painter.drawText(room, text, wrap);
-    return painter.boundingRect(room, text, wrap).height() / kUnitsPerMm + paragraph.sizeMm / 2;
-}
-
-double Height(QPainter& painter, const std::vector<Paragraph>& paragraphs, double widthMm,
-              double devicePerMm) {
-    double height = 0;
-    for (const Paragraph& paragraph : paragraphs)
-        height += Lay(painter, paragraph, {}, widthMm, devicePerMm, false);
-    return height;
-}
-
-// The construction's heading and lines, `sizeMm` high: the steps and the section they give, or
-// why there are none; nothing for an answer without a construction.
-std::vector<Paragraph> ConstructionParagraphs(const answer::Answer& answer, double sizeMm) {
-    std::vector<Paragraph> paragraphs;
-    const std::vector<std::string> lines = answer::ConstructionLines(answer);
-    if (lines.empty())
-        return paragraphs;
-    paragraphs.push_back({answer::kConstructionHeading, sizeMm, true});
-    for (const std::string& line : lines)
-        paragraphs.push_back({line, sizeMm});
-    return paragraphs;
-}
-
-} // namespace
 
 void PaintWorksheet(QPainter& painter, QPagedPaintDevice& pages, const answer::Answer& answer,
                     const FigureRequest& request, double devicePerMm) {

@@ -2,6 +2,7 @@
 
 #include "figure/FigureApplication.h"
 #include "figure/PaintFigure.h"
+#include "figure/PdfPages.h"
 #include "figure/WriteFile.h"
 #include "figuremodel/Figure.h"
 #include "figuremodel/FigureStyle.h"
@@ -9,9 +10,6 @@
 
 #include <QBuffer>
 #include <QImage>
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPdfWriter>
 #include <QSvgGenerator>
 
 #include <cmath>
@@ -24,8 +22,6 @@ namespace {
 constexpr double kMmPerInch = 25.4;
 // The SVG's user unit is a tenth of a millimetre, so its numbers stay readable.
 constexpr int kSvgDpi = 254;
-// Fine enough for print; the PDF's lines and text are vectors anyway.
-constexpr int kPdfDpi = 1200;
 
 int PixelsFor(double mm, int dpi) {
     return static_cast<int>(std::lround(mm / kMmPerInch * dpi));
@@ -53,26 +49,6 @@ bool PaintSvg(const Figure& figure, QIODevice& file) {
     return file.write(bytes) == bytes.size();
 }
 
-// A4 pages, a worksheet's or, across, the construction's steps.
-bool PaintPdf(const answer::Answer& answer, const FigureRequest& request, bool steps,
-              QIODevice& file) {
-    QPdfWriter writer(&file);
-    writer.setTitle(steps ? QStringLiteral("Rez kocky: postup konštrukcie")
-                          : QStringLiteral("Rez kocky"));
-    writer.setResolution(kPdfDpi);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
-                                     steps ? QPageLayout::Landscape : QPageLayout::Portrait,
-                                     QMarginsF(0, 0, 0, 0)));
-    QPainter painter;
-    if (!painter.begin(&writer))
-        return false;
-    if (steps)
-        PaintSteps(painter, writer, answer, kPdfDpi / kMmPerInch);
-    else
-        PaintWorksheet(painter, writer, answer, request, kPdfDpi / kMmPerInch);
-    return painter.end();
-}
-
 bool PaintPng(const Figure& figure, int dpi, QIODevice& file) {
     const int size = PixelsFor(kFigureSizeMm, dpi);
     QImage image(size, size, QImage::Format_RGB32);
@@ -98,9 +74,15 @@ std::optional<QByteArray> Paint(const answer::Answer& answer, const Figure& figu
         painted = PaintSvg(figure, buffer);
         break;
     case FigureFormat::Pdf:
+        return PaintA4Pdf(QStringLiteral("Rez kocky"), QPageLayout::Portrait,
+                          [&](QPainter& painter, QPagedPaintDevice& pages, double devicePerMm) {
+                              PaintWorksheet(painter, pages, answer, request, devicePerMm);
+                          });
     case FigureFormat::Steps:
-        painted = PaintPdf(answer, request, format == FigureFormat::Steps, buffer);
-        break;
+        return PaintA4Pdf(QStringLiteral("Rez kocky: postup konštrukcie"), QPageLayout::Landscape,
+                          [&](QPainter& painter, QPagedPaintDevice& pages, double devicePerMm) {
+                              PaintSteps(painter, pages, answer, devicePerMm);
+                          });
     case FigureFormat::Png:
         painted = PaintPng(figure, request.dpi, buffer);
         break;
