@@ -2,6 +2,7 @@
 
 #include "answer/ConstructionText.h"
 #include "figuremodel/FigureStyle.h"
+#include "figuremodel/SetDocument.h"
 #include "figuremodel/SolutionText.h"
 
 #include <algorithm>
@@ -98,8 +99,8 @@ std::string PictureEnvironment(const Figure& figure) {
                       "  tag/.style={inner sep=" +
                       Millimetres(kLabelGapMm) + ", font=\\fontsize{" +
                       Number(kLabelSizeMm * 72.27 / 25.4) + "pt}{1em}\\selectfont}]\n";
-    tex += "\\useasboundingbox (0,0) rectangle (" + Number(kFigureSizeMm) + "," +
-           Number(kFigureSizeMm) + ");\n";
+    tex += "\\useasboundingbox (0,0) rectangle (" + Number(figure.sizeMm) + "," +
+           Number(figure.sizeMm) + ");\n";
     for (const std::vector<FigurePoint>& corners : figure.fills) {
         tex +=
             "\\fill[fill=" + Colour(kFillColour) + ", fill opacity=" + Number(kFillOpacity) + "] ";
@@ -180,37 +181,96 @@ std::string TikzPicture(const Figure& figure) {
            PictureEnvironment(figure);
 }
 
+namespace {
+
+// The start of a document for pdflatex on A4 paper, up to its first words.
+std::string DocumentStart(std::string_view title) {
+    return "% Rez kocky: " + std::string(title) +
+           " z programu Plandor, na preklad programom pdflatex.\n"
+           "\\documentclass[a4paper,12pt]{article}\n"
+           "\\usepackage[T1]{fontenc}\n"
+           "% Písmo Latin Modern, ak je nainštalované; inak tie isté písmená z EC.\n"
+           "\\IfFileExists{lmodern.sty}{\\usepackage{lmodern}}{}\n"
+           "\\usepackage[margin=20mm]{geometry}\n"
+           "\\usepackage{tikz}\n"
+           "\\pagestyle{empty}\n"
+           "\\setlength{\\parindent}{0pt}\n"
+           "\\setlength{\\parskip}{0.5ex}\n"
+           "\\sloppy\n"
+           "\\begin{document}\n";
+}
+
+std::string Paragraphs(const std::vector<std::string>& lines) {
+    std::string tex;
+    for (const std::string& line : lines)
+        tex += Paragraph(line);
+    return tex;
+}
+
+// The construction's heading and lines; nothing for an answer without a construction.
+std::string ConstructionParagraphs(const answer::Answer& answer) {
+    const std::vector<std::string> construction = answer::ConstructionLines(answer);
+    if (construction.empty())
+        return "";
+    return "\\medskip\n{\\bfseries " + LatexText(answer::kConstructionHeading) +
+           "\\par}\\nopagebreak\n" + Paragraphs(construction);
+}
+
+// A task page's tasks, two across, each in a box of its own so that none moves the others.
+std::string TaskPage(const taskset::TaskSet& set, const SetPage& page) {
+    std::string tex;
+    if (const std::string heading = GroupHeading(set, page.group); !heading.empty())
+        tex += "{\\large\\bfseries " + LatexText(heading) + "\\par}\n";
+    tex += Paragraph(kFillInLine) + "\\medskip\n";
+    for (std::size_t i = 0; i < page.tasks.size(); ++i) {
+        const std::size_t t = page.tasks[i];
+        const taskset::SetTask& task = set.groups[page.group][t];
+        tex += "\\begin{minipage}[t][112mm][t]{0.48\\textwidth}\n\\small\n" +
+               Paragraphs(SetTaskLines(task, t + 1)) + "\\smallskip\n\\centering\n" +
+               PictureEnvironment(BuildFigure(task.answer, false, 70)) + "\n\\end{minipage}" +
+               (i % kTasksAcross == 0 ? "\\hfill\n" : "\\par\n");
+    }
+    return tex + "\\newpage\n";
+}
+
+// A task's answer in the key, kept whole on one page: the solved figure and the text beside it.
+std::string KeyBlock(const taskset::SetTask& task, std::size_t number) {
+    return "\\begin{minipage}{\\textwidth}\n{\\bfseries " +
+           LatexText(KeyTaskHeading(task, number)) +
+           "\\par}\n"
+           "\\begin{minipage}[t]{58mm}\\vspace{0pt}\n" +
+           PictureEnvironment(BuildFigure(task.answer, true, 58)) +
+           "\n\\end{minipage}\\hfill\n"
+           "\\begin{minipage}[t]{\\dimexpr\\textwidth-62mm\\relax}\\vspace{0pt}\\small\n" +
+           Paragraphs(SolutionLines(task.answer)) + ConstructionParagraphs(task.answer) +
+           "\\end{minipage}\n\\end{minipage}\\par\\bigskip\n";
+}
+
+} // namespace
+
 std::string LatexWorksheet(const answer::Answer& answer, const Figure& figure,
                            const FigureRequest& request) {
-    std::string tex =
-        "% Rez kocky: pracovný list z programu Plandor, na preklad programom pdflatex.\n"
-        "\\documentclass[a4paper,12pt]{article}\n"
-        "\\usepackage[T1]{fontenc}\n"
-        "% Písmo Latin Modern, ak je nainštalované; inak tie isté písmená z EC.\n"
-        "\\IfFileExists{lmodern.sty}{\\usepackage{lmodern}}{}\n"
-        "\\usepackage[margin=20mm]{geometry}\n"
-        "\\usepackage{tikz}\n"
-        "\\pagestyle{empty}\n"
-        "\\setlength{\\parindent}{0pt}\n"
-        "\\setlength{\\parskip}{0.5ex}\n"
-        "\\sloppy\n"
-        "\\begin{document}\n"
-        "{\\Large\\bfseries Rez kocky\\par}\n"
-        "\\medskip\n";
-    for (const std::string& line : TaskLines(answer.problem))
-        tex += Paragraph(line);
-    tex += "\\begin{center}\n" + PictureEnvironment(figure) + "\\end{center}\n";
+    std::string tex = DocumentStart("pracovný list") +
+                      "{\\Large\\bfseries Rez kocky\\par}\n"
+                      "\\medskip\n" +
+                      Paragraphs(TaskLines(answer.problem)) + "\\begin{center}\n" +
+                      PictureEnvironment(figure) + "\\end{center}\n";
     if (request.solution) {
-        tex += "{\\large\\bfseries Riešenie\\par}\n\\smallskip\n";
-        for (const std::string& line : SolutionLines(answer))
-            tex += Paragraph(line);
-        const std::vector<std::string> construction = answer::ConstructionLines(answer);
-        if (!construction.empty()) {
-            tex += "\\medskip\n{\\bfseries " + LatexText(answer::kConstructionHeading) +
-                   "\\par}\\nopagebreak\n";
-            for (const std::string& line : construction)
-                tex += Paragraph(line);
-        }
+        tex += "{\\large\\bfseries Riešenie\\par}\n\\smallskip\n" +
+               Paragraphs(SolutionLines(answer)) + ConstructionParagraphs(answer);
+    }
+    return tex + "\\end{document}\n";
+}
+
+std::string LatexTaskSet(const taskset::TaskSet& set) {
+    std::string tex = DocumentStart("sada úloh s kľúčom riešení");
+    for (const SetPage& page : TaskPages(set))
+        tex += TaskPage(set, page);
+    for (std::size_t g = 0; g < set.groups.size(); ++g) {
+        tex += (g > 0 ? "\\newpage\n" : "") + std::string("{\\large\\bfseries ") +
+               LatexText(KeyHeading(set, g)) + "\\par}\n\\medskip\n";
+        for (std::size_t t = 0; t < set.groups[g].size(); ++t)
+            tex += KeyBlock(set.groups[g][t], t + 1);
     }
     return tex + "\\end{document}\n";
 }

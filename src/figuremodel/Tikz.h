@@ -3,6 +3,7 @@
 #include "answer/Answer.h"
 #include "figuremodel/Figure.h"
 #include "figuremodel/FigureRequest.h"
+#include "taskset/TaskSet.h"
 
 #include <string>
 #include <string_view>
@@ -18,6 +19,10 @@ std::string TikzPicture(const Figure& figure);
 // solution, on A4 paper. It needs only the base packages and TikZ.
 std::string LatexWorksheet(const answer::Answer& answer, const Figure& figure,
                            const FigureRequest& request);
+
+// A class set as one LaTeX document for pdflatex: every group's tasks, four to an A4 page with
+// their figures and the line for the pupil's name, then the key, each task's answer kept whole.
+std::string LatexTaskSet(const taskset::TaskSet& set);
 
 // UTF-8 text as LaTeX writes it: its special characters escaped and the mathematical signs of
 // the answers (√, ≈, −, ≡ …) set in maths, so that it compiles in any document.

@@ -84,7 +84,7 @@ constexpr std::array<Option, 14> options{{
     {"--svg", Takes::FileName, "SÚBOR", "obrázok SVG", AddFigure<FigureFormat::Svg>},
     {"--pdf", Takes::FileName, "SÚBOR", "pracovný list A4 v PDF", AddFigure<FigureFormat::Pdf>},
     {"--png", Takes::FileName, "SÚBOR", "obrázok PNG", AddFigure<FigureFormat::Png>},
-    {"--tikz", Takes::FileName, "SÚBOR", "obrázok TikZ na vloženie do LaTeXu",
+    {"--tikz", Takes::FileName, "SÚBOR", "obrázok TikZ na vloženie do LaTeXu (sada: dokument)",
      AddFigure<FigureFormat::Tikz>},
     {"--tex", Takes::FileName, "SÚBOR", "pracovný list ako dokument LaTeX",
      AddFigure<FigureFormat::Tex>},
@@ -199,14 +199,16 @@ std::optional<std::string> CheckSet(const RezArguments& a, const std::vector<std
     }
     if (points.coordinates > 0 || !points.placed.empty())
         return "Sada si úlohy vytvára sama: body sa k voľbe --set nezadávajú.";
-    // The set's documents come next; until then its JSON is all it writes.
-    if (!a.figures.empty())
-        return "Voľba " + Quoted(a.figures.front().option) +
-               " neplatí pre sadu; sada sa zapisuje do --json.";
+    // A set is a document of many tasks: a PDF or a LaTeX one, never a single figure.
+    for (const FigureFile& file : a.figures) {
+        if (file.format != FigureFormat::Pdf && file.format != FigureFormat::Tikz)
+            return "Voľba " + Quoted(file.option) +
+                   " neplatí pre sadu; sada sa zapisuje do --pdf, --tikz alebo --json.";
+    }
     if (a.figure.solution)
         return "Voľba „--solution“ neplatí pre sadu: kľúč riešení je v nej vždy.";
     if (a.figures.empty() && !a.json)
-        return "Sada potrebuje výstup: --json.";
+        return "Sada potrebuje výstup: --pdf, --tikz alebo --json.";
     return std::nullopt;
 }
 

@@ -13,6 +13,7 @@
 #include "figure/FigureApplication.h"
 #include "figure/WriteFigure.h"
 #include "figure/WriteFile.h"
+#include "figure/WriteTaskSet.h"
 #include "rez/Arguments.h"
 #include "rez/Report.h"
 #include "rez/SetReport.h"
@@ -45,6 +46,12 @@ bool WriteFigures(const plandor::rez::RezArguments& arguments,
     return written;
 }
 
+// A figure or document sent to standard output is all it carries, so a program reading it
+// gets a clean file; the answer is printed only when nothing else goes there.
+bool IsOnStandardOutput(const plandor::rez::FigureFile& file) {
+    return plandor::figure::IsStandardOutput(file.path);
+}
+
 // A class set: made from its seed, or from one chosen now and printed, so the same set can be
 // made again; nothing is written when the set cannot be made as asked.
 int RunSet(const plandor::rez::RezArguments& arguments) {
@@ -57,12 +64,20 @@ int RunSet(const plandor::rez::RezArguments& arguments) {
         return badArguments;
     }
     const taskset::TaskSet& set = std::get<taskset::TaskSet>(made);
-    std::cout << (arguments.json ? rez::SetJson(set) : rez::SetSummary(set)) << std::flush;
+    if (!std::ranges::any_of(arguments.figures, IsOnStandardOutput))
+        std::cout << (arguments.json ? rez::SetJson(set) : rez::SetSummary(set)) << std::flush;
     if (!std::cout) {
         std::cerr << "plandor-rez: Výsledok sa nepodarilo zapísať na štandardný výstup.\n";
         return notWritten;
     }
-    return computed;
+    bool written = true;
+    for (const rez::FigureFile& file : arguments.figures) {
+        if (const auto error = figure::WriteTaskSet(set, file.format, file.path)) {
+            std::cerr << "plandor-rez: " << *error << "\n";
+            written = false;
+        }
+    }
+    return written ? computed : notWritten;
 }
 
 int Run(const std::vector<std::string>& given) {
@@ -84,12 +99,7 @@ int Run(const std::vector<std::string>& given) {
     if (arguments.makeSet)
         return RunSet(arguments);
     const answer::Answer answer = answer::Solve(arguments.problem);
-    // A figure sent to standard output is all it carries, so a program reading it gets a clean
-    // file; the answer is printed only when no figure goes there.
-    const bool figureOnStandardOutput =
-        std::ranges::any_of(arguments.figures, [](const rez::FigureFile& file) {
-            return figure::IsStandardOutput(file.path);
-        });
+    const bool figureOnStandardOutput = std::ranges::any_of(arguments.figures, IsOnStandardOutput);
     if (!figureOnStandardOutput)
         std::cout << (arguments.json ? rez::JsonReport(answer) : rez::TextReport(answer))
                   << std::flush;

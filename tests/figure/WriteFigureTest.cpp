@@ -1,6 +1,9 @@
 #include "figure/WriteFigure.h"
 
 #include "answer/ConstructionText.h"
+#include "figure/WriteTaskSet.h"
+#include "figuremodel/SetDocument.h"
+#include "support/ClassSet.h"
 #include "support/NamedCase.h"
 
 #include <gtest/gtest.h>
@@ -20,8 +23,10 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 
@@ -199,6 +204,78 @@ TEST_P(WorksheetPdf, HoldsTheWholeSolutionOnA4Pages) {
 
 INSTANTIATE_TEST_SUITE_P(Answers, WorksheetPdf, ::testing::ValuesIn(kPdfCases), CaseName());
 
+// How often `word` stands alone in the text.
+int WordCount(const std::string& text, const std::string& word) {
+    std::istringstream words(text);
+    return static_cast<int>(std::count(std::istream_iterator<std::string>(words),
+                                       std::istream_iterator<std::string>(), word));
+}
+
+// Five tasks in each of two groups: each group on two task pages, then the key. Every task page
+// has its tasks' sentences and a figure for each (the cube's vertex H once in each); every task's
+// answer in the key is on one page, from its heading to its construction's last line.
+TEST_F(WriteFigureTest, ClassSetPdfHasTheTaskPagesAndThenTheKey) {
+    const taskset::TaskSet set = MakeClassSet(5, 2);
+    const std::string path = PathOf("sada.pdf");
+    ASSERT_EQ(WriteTaskSet(set, FigureFormat::Pdf, path).value_or(""), "");
+    const QString pdf = QString::fromStdString(path);
+    const QString info = Run(QStringLiteral("pdfinfo"), {pdf});
+    const QRegularExpressionMatch pages =
+        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)\\n")).match(info);
+    ASSERT_TRUE(pages.hasMatch()) << info.toStdString();
+    const std::vector<SetPage> taskPages = TaskPages(set);
+    ASSERT_EQ(taskPages.size(), 4U);
+    // The key: a task or more to a page, each group from a page of its own.
+    const int keyPages = pages.captured(1).toInt() - static_cast<int>(taskPages.size());
+    EXPECT_GE(keyPages, 2);
+    EXPECT_LE(keyPages, 10);
+    const auto page = [&](int k) {
+        const QString n = QString::number(k);
+        return Words(
+            Run(QStringLiteral("pdftotext"),
+                {QStringLiteral("-f"), n, QStringLiteral("-l"), n, pdf, QStringLiteral("-")}));
+    };
+    for (std::size_t k = 0; k < taskPages.size(); ++k) {
+        const std::string text = page(static_cast<int>(k) + 1);
+        const std::size_t g = taskPages[k].group;
+        EXPECT_NE(text.find("Skupina " + taskset::GroupLetter(g)), std::string::npos) << text;
+        EXPECT_NE(text.find("Meno: ________ Trieda: ______ Dátum: ________"), std::string::npos);
+        for (const std::size_t t : taskPages[k].tasks) {
+            for (const std::string& line : SetTaskLines(set.groups[g][t], t + 1))
+                EXPECT_NE(text.find(Words(QString::fromStdString(line))), std::string::npos)
+                    << line << "\n"
+                    << text;
+        }
+        EXPECT_EQ(WordCount(text, "H"), static_cast<int>(taskPages[k].tasks.size())) << text;
+    }
+    std::vector<std::vector<int>> keyPageOf(2, std::vector<int>(5, 0));
+    for (int k = 1; k <= keyPages; ++k) {
+        const std::string text = page(static_cast<int>(taskPages.size()) + k);
+        for (std::size_t g = 0; g < 2; ++g) {
+            if (text.find(KeyHeading(set, g)) == std::string::npos)
+                continue;
+            for (std::size_t t = 0; t < 5; ++t) {
+                const taskset::SetTask& task = set.groups[g][t];
+                if (text.find(KeyTaskHeading(task, t + 1)) == std::string::npos)
+                    continue;
+                EXPECT_EQ(keyPageOf[g][t], 0) << "task " << t + 1 << " twice";
+                keyPageOf[g][t] = k;
+                EXPECT_NE(text.find(Words(QString::fromStdString(task.answer.message))),
+                          std::string::npos);
+                for (const std::string& line : answer::ConstructionLines(task.answer))
+                    EXPECT_NE(text.find(Words(QString::fromStdString(line))), std::string::npos)
+                        << line << "\n"
+                        << text;
+            }
+        }
+    }
+    for (const std::vector<int>& group : keyPageOf) {
+        EXPECT_TRUE(std::ranges::is_sorted(group));
+        EXPECT_EQ(std::ranges::count(group, 0), 0) << "a task missing from the key";
+    }
+    EXPECT_LT(keyPageOf[0].back(), keyPageOf[1].front()) << "groups share a page";
+}
+
 struct StepsCase : NamedCase {
     std::array<section::Point, 3> points;
 };
@@ -332,6 +409,8 @@ struct WorksheetCase : NamedCase {
     std::int32_t cubeSize;
     bool solution;
     int pages;
+    int setTasks = 0; // with groups of so many tasks, a class set's document instead
+    int setGroups = 0;
 };
 
 // Roots, decimals and typeset minus signs in the answer, and the longest coordinates; the
@@ -346,6 +425,8 @@ const WorksheetCase kWorksheetCases[] = {
      2147483647,
      true,
      1},
+    // Four task pages, then the key on three pages a group, as the PDF lays them out.
+    {{"ClassSet"}, kHexagon, 4, true, 10, 5, 2},
 };
 
 class LatexWorksheetFile : public WriteFigureTest,
@@ -356,7 +437,11 @@ TEST_P(LatexWorksheetFile, CompilesToA4Pages) {
     if (pdflatex.isEmpty())
         GTEST_SKIP() << "pdflatex is not installed";
     const WorksheetCase& c = GetParam();
-    ASSERT_EQ(Write(FigureFormat::Tex, PathOf("list.tex"), c.solution, 300, c.points, c.cubeSize),
+    ASSERT_EQ(c.setTasks > 0 ? WriteTaskSet(MakeClassSet(c.setTasks, c.setGroups),
+                                            FigureFormat::Tikz, PathOf("list.tex"))
+                                   .value_or("")
+                             : Write(FigureFormat::Tex, PathOf("list.tex"), c.solution, 300,
+                                     c.points, c.cubeSize),
               "");
     const QString info = Pdflatex(pdflatex, QStringLiteral("list.tex"));
     EXPECT_TRUE(info.contains(QRegularExpression(
@@ -419,27 +504,40 @@ const ReasonCase kReasonCases[] = {
      }},
 };
 
-class WriteFigureReason
-    : public WriteFigureTest,
-      public ::testing::WithParamInterface<std::tuple<ReasonCase, FigureFormat>> {};
+// A file written: a figure of the hexagon in a format, or a class set's document.
+struct Output {
+    FigureFormat format;
+    bool set = false;
+};
+
+const Output kOutputs[] = {{FigureFormat::Svg},       {FigureFormat::Pdf},
+                           {FigureFormat::Png},       {FigureFormat::Tikz},
+                           {FigureFormat::Tex},       {FigureFormat::Steps},
+                           {FigureFormat::Pdf, true}, {FigureFormat::Tikz, true}};
+
+class WriteFigureReason : public WriteFigureTest,
+                          public ::testing::WithParamInterface<std::tuple<ReasonCase, Output>> {};
 
 TEST_P(WriteFigureReason, SaysWhyAndChangesNothing) {
-    const auto& [c, format] = GetParam();
+    const auto& [c, output] = GetParam();
     const Setting setting = c.set(*this, Root());
     if (!setting.skip.empty())
         GTEST_SKIP() << setting.skip;
     const auto before = Snapshot();
-    EXPECT_EQ(Write(format, setting.path),
+    EXPECT_EQ(output.set
+                  ? WriteTaskSet(MakeClassSet(2, 1), output.format, setting.path).value_or("")
+                  : Write(output.format, setting.path),
               "Súbor „" + setting.path + "“ sa nepodarilo zapísať: " + setting.reason + ".");
     EXPECT_EQ(Snapshot(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Reasons, WriteFigureReason,
                          ::testing::Combine(::testing::ValuesIn(kReasonCases),
-                                            ::testing::ValuesIn(kFormats)),
+                                            ::testing::ValuesIn(kOutputs)),
                          [](const auto& info) {
+                             const Output& output = std::get<1>(info.param);
                              return std::string(std::get<0>(info.param).name) +
-                                    FormatName(std::get<1>(info.param));
+                                    (output.set ? "Set" : "") + FormatName(output.format);
                          });
 
 // A FIFO or a device is written to and stays what it is; a reader of the FIFO gets the figure as

@@ -308,6 +308,20 @@ TEST(RezProcess, AFigureThatCannotBeWrittenExitsWithOneAfterTheOthers) {
     EXPECT_EQ(std::remove(written.c_str()), 0) << "the other figure is still written";
 }
 
+// The set is made and summed up, its PDF written; the document that cannot be is reported.
+TEST(RezProcess, ASetThatCannotBeWrittenExitsWithOneAfterTheOthers) {
+    const std::string written = testing::TempDir() + "rez-process-set.pdf";
+    std::remove(written.c_str());
+    const Finished f =
+        RunRez({"--set", "3", "--seed", "12", "--tikz", "/nonexistent/sada.tex", "--pdf", written});
+    EXPECT_EQ(f.exitCode, 1);
+    EXPECT_EQ(f.out, "Sada 12: 3 úlohy.\n");
+    EXPECT_EQ(f.err, "plandor-rez: Súbor „/nonexistent/sada.tex“ sa nepodarilo zapísať: "
+                     "priečinok „/nonexistent“ neexistuje.\n");
+    EXPECT_TRUE(Contents(written).starts_with("%PDF-"));
+    EXPECT_EQ(std::remove(written.c_str()), 0);
+}
+
 TEST(RezProcess, TwoOutputsToOnePathWriteNothing) {
     const std::string path = testing::TempDir() + "rez-process-twice";
     std::remove(path.c_str());
@@ -322,23 +336,38 @@ TEST(RezProcess, TwoOutputsToOnePathWriteNothing) {
 // A figure sent to standard output, read by a pipe or redirected to a file, is all that goes
 // there: the answer is left out so the figure stays a valid file.
 struct StandardOutputCase : NamedCase {
-    std::vector<std::string> options;
+    std::vector<std::string> arguments;
     bool intoAFile; // standard output redirected to a file, not a pipe
     std::string begins, ends;
 };
 
 const StandardOutputCase kStandardOutputCases[] = {
-    {{"SvgIntoAPipe"}, {"--svg", "/dev/stdout"}, false, "<?xml", "</svg>\n"},
+    {{"SvgIntoAPipe"}, HexagonWith({"--svg", "/dev/stdout"}), false, "<?xml", "</svg>\n"},
     {{"PngIntoAPipe"},
-     {"--png=/dev/stdout", "--dpi", "20"},
+     HexagonWith({"--png=/dev/stdout", "--dpi", "20"}),
      false,
      "\x89PNG\r\n\x1a\n",
      std::string("IEND\xae\x42\x60\x82")},
-    {{"TikzIntoAFile"}, {"--tikz", "/dev/stdout"}, true, "% Rez kocky", "\\end{tikzpicture}%\n"},
+    {{"TikzIntoAFile"},
+     HexagonWith({"--tikz", "/dev/stdout"}),
+     true,
+     "% Rez kocky",
+     "\\end{tikzpicture}%\n"},
     // The steps show the solution without --solution.
-    {{"StepsIntoAPipe"}, {"--steps", "/dev/stdout"}, false, "%PDF-", "%%EOF\n"},
+    {{"StepsIntoAPipe"}, HexagonWith({"--steps", "/dev/stdout"}), false, "%PDF-", "%%EOF\n"},
     {{"TexWithJsonIntoAFile"},
-     {"--json", "--tex", "/dev/stdout", "--solution"},
+     HexagonWith({"--json", "--tex", "/dev/stdout", "--solution"}),
+     true,
+     "% Rez kocky",
+     "\\end{document}\n"},
+    // A class set's documents, without its summary.
+    {{"SetPdfIntoAPipe"},
+     {"--set", "2", "--seed", "1", "--pdf", "/dev/stdout"},
+     false,
+     "%PDF-",
+     "%%EOF\n"},
+    {{"SetLatexIntoAFile"},
+     {"--set", "2", "--seed", "1", "--tikz", "/dev/stdout"},
      true,
      "% Rez kocky",
      "\\end{document}\n"},
@@ -350,7 +379,7 @@ TEST_P(FigureOnStandardOutput, IsAllThatGoesThere) {
     const StandardOutputCase& c = GetParam();
     const std::string file = testing::TempDir() + "rez-process-stdout-" + c.name;
     std::ofstream{file}.close();
-    const Finished f = RunRez(HexagonWith(c.options), c.intoAFile ? file.c_str() : nullptr);
+    const Finished f = RunRez(c.arguments, c.intoAFile ? file.c_str() : nullptr);
     const std::string out = c.intoAFile ? Contents(file) : f.out;
     std::remove(file.c_str());
     EXPECT_EQ(f.exitCode, 0);

@@ -1,0 +1,138 @@
+#include "figure/PaintTaskSet.h"
+
+#include "figure/PaintFigure.h"
+#include "figure/PaintText.h"
+#include "figuremodel/Figure.h"
+#include "figuremodel/SetDocument.h"
+#include "figuremodel/SolutionText.h"
+
+#include <algorithm>
+
+namespace plandor::figure {
+
+namespace {
+
+constexpr double kPageWidthMm = 210, kPageHeightMm = 297, kMarginMm = 15;
+constexpr double kWidthMm = kPageWidthMm - 2 * kMarginMm;
+constexpr double kGapMm = 6;
+constexpr double kTextMm = 3.5, kHeadingMm = 5;
+// The key's answers are long: a smaller size keeps two or three to a page.
+constexpr double kKeyTextMm = 3.2;
+// A task's cell on its page, and the key's solved figure beside its text.
+constexpr double kCellWidthMm = (kWidthMm - kGapMm) / kTasksAcross;
+constexpr double kKeyFigureMm = 58;
+constexpr double kKeyTextWidthMm = kWidthMm - kKeyFigureMm - kGapMm;
+
+std::vector<Paragraph> Paragraphs(const std::vector<std::string>& lines, double sizeMm) {
+    std::vector<Paragraph> paragraphs;
+    for (const std::string& line : lines)
+        paragraphs.push_back({line, sizeMm});
+    return paragraphs;
+}
+
+// What a key's block says beside its figure: the section, its vertices and area, and the
+// construction.
+std::vector<Paragraph> KeyText(const taskset::SetTask& task) {
+    std::vector<Paragraph> text = Paragraphs(SolutionLines(task.answer), kKeyTextMm);
+    for (Paragraph& paragraph : ConstructionParagraphs(task.answer, kKeyTextMm))
+        text.push_back(std::move(paragraph));
+    return text;
+}
+
+class SetPainter {
+public:
+    SetPainter(QPainter& painter, QPagedPaintDevice& pages, const taskset::TaskSet& set,
+               double devicePerMm)
+        : painter_(painter), pages_(pages), set_(set), devicePerMm_(devicePerMm) {}
+
+    void Paint() {
+        for (const SetPage& page : TaskPages(set_))
+            PaintTaskPage(page);
+        std::vector<std::vector<double>> heights(set_.groups.size());
+        for (std::size_t g = 0; g < set_.groups.size(); ++g) {
+            for (std::size_t t = 0; t < set_.groups[g].size(); ++t)
+                heights[g].push_back(KeyBlock(g, t, 0, false));
+        }
+        const double room =
+            kPageHeightMm - 2 * kMarginMm - Height(painter_, KeyHeader(0), kWidthMm, devicePerMm_);
+        for (const SetPage& page : KeyPages(heights, room)) {
+            double top = Start(KeyHeader(page.group));
+            for (const std::size_t t : page.tasks)
+                top += KeyBlock(page.group, t, top, true);
+        }
+    }
+
+private:
+    // Starts a page, the first on the device's own, and draws its header; gives where the
+    // page's content begins.
+    double Start(const std::vector<Paragraph>& header) {
+        if (started_)
+            pages_.newPage();
+        started_ = true;
+        return kMarginMm + LayAll(painter_, header, {kMarginMm, kMarginMm}, kWidthMm, devicePerMm_);
+    }
+
+    std::vector<Paragraph> TaskHeader(std::size_t group) const {
+        std::vector<Paragraph> header;
+        if (const std::string heading = GroupHeading(set_, group); !heading.empty())
+            header.push_back({heading, kHeadingMm, true});
+        header.push_back({kFillInLine, kTextMm + 0.5});
+        return header;
+    }
+
+    std::vector<Paragraph> KeyHeader(std::size_t group) const {
+        return {{KeyHeading(set_, group), kHeadingMm, true}};
+    }
+
+    // The tasks two across: each its sentence and, under it, its figure as large as the
+    // row's room leaves it.
+    void PaintTaskPage(const SetPage& page) {
+        const double top = Start(TaskHeader(page.group)) + kGapMm / 2;
+        const double rowMm = (kPageHeightMm - kMarginMm - top) / 2;
+        for (std::size_t i = 0; i < page.tasks.size(); ++i) {
+            const std::size_t t = page.tasks[i];
+            const taskset::SetTask& task = set_.groups[page.group][t];
+            const QPointF corner(kMarginMm + static_cast<double>(i % kTasksAcross) *
+                                                 (kCellWidthMm + kGapMm),
+                                 top + static_cast<double>(i / kTasksAcross) * rowMm);
+            const double textMm = LayAll(painter_, Paragraphs(SetTaskLines(task, t + 1), kTextMm),
+                                         corner, kCellWidthMm, devicePerMm_);
+            const double figureMm = std::clamp(rowMm - textMm - kGapMm, 40.0, kCellWidthMm);
+            PaintFigure(painter_, BuildFigure(task.answer, false, figureMm),
+                        corner + QPointF((kCellWidthMm - figureMm) / 2, textMm), devicePerMm_);
+        }
+    }
+
+    // A task's block in the key at `top`, drawn or only measured: its heading, the solved
+    // figure on the left and the answer beside it; gives its height with the gap after it.
+    double KeyBlock(std::size_t group, std::size_t t, double top, bool draw) {
+        const taskset::SetTask& task = set_.groups[group][t];
+        const Paragraph heading{KeyTaskHeading(task, t + 1), kTextMm + 0.5, true};
+        const double headingMm =
+            Lay(painter_, heading, {kMarginMm, top}, kWidthMm, devicePerMm_, draw);
+        const std::vector<Paragraph> text = KeyText(task);
+        const QPointF textCorner(kMarginMm + kKeyFigureMm + kGapMm, top + headingMm);
+        const double textMm =
+            draw ? LayAll(painter_, text, textCorner, kKeyTextWidthMm, devicePerMm_)
+                 : Height(painter_, text, kKeyTextWidthMm, devicePerMm_);
+        if (draw)
+            PaintFigure(painter_, BuildFigure(task.answer, true, kKeyFigureMm),
+                        {kMarginMm, top + headingMm}, devicePerMm_);
+        return headingMm + std::max(textMm, kKeyFigureMm) + kGapMm;
+    }
+
+    QPainter& painter_;
+    QPagedPaintDevice& pages_;
+    const taskset::TaskSet& set_;
+    double devicePerMm_;
+    bool started_ = false;
+};
+
+} // namespace
+
+void PaintTaskSet(QPainter& painter, QPagedPaintDevice& pages, const taskset::TaskSet& set,
+                  double devicePerMm) {
+    SetPainter(painter, pages, set, devicePerMm).Paint();
+}
+
+} // namespace plandor::figure

@@ -1,0 +1,27 @@
+#include "figure/WriteTaskSet.h"
+
+#include "figure/FigureApplication.h"
+#include "figure/PaintTaskSet.h"
+#include "figure/PdfPages.h"
+#include "figure/WriteFile.h"
+#include "figuremodel/Tikz.h"
+
+namespace plandor::figure {
+
+std::optional<std::string> WriteTaskSet(const taskset::TaskSet& set, FigureFormat format,
+                                        const std::string& path) {
+    if (!IsPainted(format))
+        return WriteFileBytes(path, LatexTaskSet(set));
+    const FigureApplication application;
+    const std::optional<QByteArray> bytes =
+        PaintA4Pdf(QStringLiteral("Rez kocky: sada úloh"), QPageLayout::Portrait,
+                   [&](QPainter& painter, QPagedPaintDevice& pages, double devicePerMm) {
+                       PaintTaskSet(painter, pages, set, devicePerMm);
+                   });
+    if (!bytes)
+        return "Sadu do súboru „" + path + "“ sa nepodarilo nakresliť.";
+    return WriteFileBytes(
+        path, std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
+}
+
+} // namespace plandor::figure
