@@ -135,11 +135,14 @@ std::string PictureEnvironment(const Figure& figure) {
     return tex;
 }
 
-// A line of the worksheet as a paragraph; a point's coordinates stay on one line.
+// A line of the worksheet as a paragraph; a point's coordinates stay on one line, and so do a
+// ratio's parts, 3 : 2.
 std::string Paragraph(const std::string& line) {
     std::string tex = LatexText(line);
     for (std::size_t at = tex.find("; "); at != std::string::npos; at = tex.find("; ", at))
         tex.replace(at + 1, 1, "~");
+    for (std::size_t at = tex.find(" : "); at != std::string::npos; at = tex.find(" : ", at))
+        tex.replace(at, 3, "~:~");
     return tex + "\\par\n";
 }
 
