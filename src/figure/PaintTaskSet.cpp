@@ -16,8 +16,8 @@ constexpr double kPageWidthMm = 210, kPageHeightMm = 297, kMarginMm = 15;
 constexpr double kWidthMm = kPageWidthMm - 2 * kMarginMm;
 constexpr double kGapMm = 6;
 constexpr double kTextMm = 3.5, kHeadingMm = 5;
-// The key's answers are long: a smaller size keeps two or three to a page.
-constexpr double kKeyTextMm = 3.2;
+// The key's answers are long: smaller and closer lines keep two or three to a page.
+constexpr double kKeyTextMm = 3.1, kKeySpaceBelow = 0.25;
 // A task's cell on its page, and the key's solved figure beside its text.
 constexpr double kCellWidthMm = (kWidthMm - kGapMm) / kTasksAcross;
 constexpr double kKeyFigureMm = 58;
@@ -36,6 +36,8 @@ std::vector<Paragraph> KeyText(const taskset::SetTask& task) {
     std::vector<Paragraph> text = Paragraphs(SolutionLines(task.answer), kKeyTextMm);
     for (Paragraph& paragraph : ConstructionParagraphs(task.answer, kKeyTextMm))
         text.push_back(std::move(paragraph));
+    for (Paragraph& paragraph : text)
+        paragraph.spaceBelow = kKeySpaceBelow;
     return text;
 }
 
@@ -104,21 +106,24 @@ private:
     }
 
     // A task's block in the key at `top`, drawn or only measured: its heading, the solved
-    // figure on the left and the answer beside it; gives its height with the gap after it.
+    // figure on the left and the answer beside it, going on under the figure across the page
+    // when it is longer; gives its height with the gap after it.
     double KeyBlock(std::size_t group, std::size_t t, double top, bool draw) {
         const taskset::SetTask& task = set_.groups[group][t];
         const Paragraph heading{KeyTaskHeading(task, t + 1), kTextMm + 0.5, true};
-        const double headingMm =
-            Lay(painter_, heading, {kMarginMm, top}, kWidthMm, devicePerMm_, draw);
-        const std::vector<Paragraph> text = KeyText(task);
-        const QPointF textCorner(kMarginMm + kKeyFigureMm + kGapMm, top + headingMm);
-        const double textMm =
-            draw ? LayAll(painter_, text, textCorner, kKeyTextWidthMm, devicePerMm_)
-                 : Height(painter_, text, kKeyTextWidthMm, devicePerMm_);
+        top += Lay(painter_, heading, {kMarginMm, top}, kWidthMm, devicePerMm_, draw);
         if (draw)
-            PaintFigure(painter_, BuildFigure(task.answer, true, kKeyFigureMm),
-                        {kMarginMm, top + headingMm}, devicePerMm_);
-        return headingMm + std::max(textMm, kKeyFigureMm) + kGapMm;
+            PaintFigure(painter_, BuildFigure(task.answer, true, kKeyFigureMm), {kMarginMm, top},
+                        devicePerMm_);
+        double textMm = 0;
+        for (const Paragraph& paragraph : KeyText(task)) {
+            const bool beside = textMm < kKeyFigureMm;
+            const double left = beside ? kMarginMm + kKeyFigureMm + kGapMm : kMarginMm;
+            textMm += Lay(painter_, paragraph, {left, top + textMm},
+                          beside ? kKeyTextWidthMm : kWidthMm, devicePerMm_, draw);
+        }
+        return Lay(painter_, heading, {}, kWidthMm, devicePerMm_, false) +
+               std::max(textMm, kKeyFigureMm) + kGapMm;
     }
 
     QPainter& painter_;

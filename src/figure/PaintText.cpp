@@ -34,7 +34,8 @@ double Lay(QPainter& painter, const Paragraph& paragraph, const QPointF& cornerM
     wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     if (draw)
         painter.drawText(room, text, wrap);
-    return painter.boundingRect(room, text, wrap).height() / kUnitsPerMm + paragraph.sizeMm / 2;
+    return painter.boundingRect(room, text, wrap).height() / kUnitsPerMm +
+           paragraph.sizeMm * paragraph.spaceBelow;
 }
 
 double Height(QPainter& painter, const std::vector<Paragraph>& paragraphs, double widthMm,

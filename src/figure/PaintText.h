@@ -36,6 +36,7 @@ struct Paragraph {
     std::string text;
     double sizeMm;
     bool bold = false;
+    double spaceBelow = 0.5; // in the font's size
 };
 
 // Lays out a paragraph with its top left corner at `cornerMm`, wrapped to `widthMm`, drawn or

@@ -229,14 +229,18 @@ TEST_F(WriteFigureTest, ClassSetPdfHasTheTaskPagesAndThenTheKey) {
     const int keyPages = pages.captured(1).toInt() - static_cast<int>(taskPages.size());
     EXPECT_GE(keyPages, 2);
     EXPECT_LE(keyPages, 10);
-    const auto page = [&](int k) {
+    // The key's text in the order it is drawn: its figure's labels beside it would otherwise
+    // come between the words of a line.
+    const auto page = [&](int k, bool drawingOrder) {
         const QString n = QString::number(k);
-        return Words(
-            Run(QStringLiteral("pdftotext"),
-                {QStringLiteral("-f"), n, QStringLiteral("-l"), n, pdf, QStringLiteral("-")}));
+        QStringList arguments{QStringLiteral("-f"), n, QStringLiteral("-l"), n, pdf,
+                              QStringLiteral("-")};
+        if (drawingOrder)
+            arguments.prepend(QStringLiteral("-raw"));
+        return Words(Run(QStringLiteral("pdftotext"), arguments));
     };
     for (std::size_t k = 0; k < taskPages.size(); ++k) {
-        const std::string text = page(static_cast<int>(k) + 1);
+        const std::string text = page(static_cast<int>(k) + 1, false);
         const std::size_t g = taskPages[k].group;
         EXPECT_NE(text.find("Skupina " + taskset::GroupLetter(g)), std::string::npos) << text;
         EXPECT_NE(text.find("Meno: ________ Trieda: ______ Dátum: ________"), std::string::npos);
@@ -250,7 +254,7 @@ TEST_F(WriteFigureTest, ClassSetPdfHasTheTaskPagesAndThenTheKey) {
     }
     std::vector<std::vector<int>> keyPageOf(2, std::vector<int>(5, 0));
     for (int k = 1; k <= keyPages; ++k) {
-        const std::string text = page(static_cast<int>(taskPages.size()) + k);
+        const std::string text = page(static_cast<int>(taskPages.size()) + k, true);
         for (std::size_t g = 0; g < 2; ++g) {
             if (text.find(KeyHeading(set, g)) == std::string::npos)
                 continue;
