@@ -3,22 +3,15 @@
 // prints, against itself printing its version, and with the construction against without it. The
 // two measured things alternate in every iteration, so that the load of a shared machine weighs on
 // both alike.
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <cstdlib>
-#include <iostream>
 #include <string>
 #include <vector>
 
 #include "Alternate.h"
+#include "Process.h"
 #include "section/Section.h"
-
-extern char** environ;
 
 namespace plandor::section {
 namespace {
@@ -37,47 +30,12 @@ void BM_ComputeSection(benchmark::State& state) {
         {"small_us", "extreme_us", "ratio"}, 1e6);
 }
 
-// Runs a program with its output thrown away and waits for it. A program that fails ends the
-// benchmark: the time of a failure says nothing of the work.
-Clock::duration TimedProcess(std::vector<std::string> argv) {
-    std::vector<char*> pointers;
-    for (std::string& a : argv)
-        pointers.push_back(a.data());
-    pointers.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    const auto start = Clock::now();
-    pid_t pid = 0;
-    int status = 0;
-    const bool ran =
-        posix_spawn(&pid, pointers[0], &actions, nullptr, pointers.data(), environ) == 0 &&
-        waitpid(pid, &status, 0) == pid;
-    const auto took = Clock::now() - start;
-    posix_spawn_file_actions_destroy(&actions);
-    if (!ran || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::cerr << "failed:";
-        for (const std::string& a : argv)
-            std::cerr << " " << a;
-        std::cerr << "\n";
-        std::exit(1);
-    }
-    return took;
-}
-
 // The regular hexagon's task as plandor-rez takes it, and the same plane through the cube's
 // centre in place of Z: the same hexagon, answered alike, but the centre lies in no face's plane,
 // so there is no construction to build or print (the construction still computes the section a
 // second time before it finds that).
 const std::vector<std::string> hexagonTask{"2", "-2", "0", "0", "2", "-2", "-2", "0", "2"};
 const std::vector<std::string> hexagonThroughCentre{"2", "-2", "0", "0", "2", "-2", "0", "0", "0"};
-
-// plandor-rez with the arguments.
-std::vector<std::string> Rez(const std::vector<std::string>& arguments) {
-    std::vector<std::string> argv{PLANDOR_REZ};
-    argv.insert(argv.end(), arguments.begin(), arguments.end());
-    return argv;
-}
 
 void BM_RezProcess(benchmark::State& state) {
     Alternate(
