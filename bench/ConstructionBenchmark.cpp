@@ -70,8 +70,9 @@ const TaskSet& Tasks() {
             Task task;
             task.problem.cubeSize = random() % 2 == 0 ? 6 : 12;
             for (std::size_t i = 0; i < 3; ++i) {
-                task.problem.points[i] = RandomPoint(random, task.problem.cubeSize / 2);
-                task.given[i] = {task.problem.names[i], section::ToPoint(task.problem.points[i])};
+                task.problem.points[i] =
+                    section::ToPoint(RandomPoint(random, task.problem.cubeSize / 2));
+                task.given[i] = {task.problem.names[i], task.problem.points[i]};
             }
             const construction::Construction built =
                 construction::BuildConstruction(task.given, task.problem.cubeSize);
