@@ -14,16 +14,32 @@ struct OverlayLabel {
     Vec3f anchor;
     Vec3f awayFrom;
     QString text;
+    // Placed after every other label, where room is left: a construction's names keep out of
+    // the corners' way.
+    bool yields = false;
+};
+
+struct OverlaySegment {
+    Vec3f from, to;
 };
 
 // Marks drawn over a frame in the scene's projection, always visible: a closed outline of
-// dark lines, dark dots and labels. Plain data: whoever owns it recomputes it whole.
+// dark lines, dark dots and labels; a construction's thin lines, the outline's sides it has
+// reached so far, and what its current step adds in a highlight colour. Plain data: whoever
+// owns it recomputes it whole.
 struct Overlay {
     std::vector<Vec3f> outline;
     std::vector<Vec3f> dots;
     std::vector<OverlayLabel> labels;
+    std::vector<OverlaySegment> sides; // as wide as the outline
+    std::vector<OverlaySegment> thinLines;
+    std::vector<OverlaySegment> highlightLines;
+    std::vector<Vec3f> highlightDots;
 
-    bool Empty() const { return outline.empty() && dots.empty() && labels.empty(); }
+    bool Empty() const {
+        return outline.empty() && dots.empty() && labels.empty() && sides.empty() &&
+               thinLines.empty() && highlightLines.empty() && highlightDots.empty();
+    }
 };
 
 } // namespace plandor

@@ -22,7 +22,9 @@ namespace plandor {
 namespace {
 
 constexpr GLfloat kInk[3] = {0.08F, 0.08F, 0.12F};
+constexpr GLfloat kHighlight[3] = {0.85F, 0.05F, 0.05F};
 constexpr qreal kLineWidth = 2;     // logical pixels
+constexpr qreal kThinLineWidth = 1; // logical pixels
 constexpr qreal kDotSize = 7;       // logical pixels
 constexpr int kLabelPixelSize = 15; // logical pixels
 constexpr qreal kLabelGap = 6;      // logical pixels between a corner and its label
@@ -79,6 +81,16 @@ void Vertices(const std::vector<Vec3f>& points) {
         glVertex3f(p[0], p[1], p[2]);
 }
 
+void Segments(const std::vector<OverlaySegment>& segments, qreal width) {
+    if (segments.empty())
+        return;
+    glLineWidth(static_cast<GLfloat>(width));
+    glBegin(GL_LINES);
+    for (const OverlaySegment& segment : segments)
+        Vertices({segment.from, segment.to});
+    glEnd();
+}
+
 QPointF AwayDirection(const QPointF& anchor, double anchorDepth, const QPointF& awayFrom,
                       double awayDepth) {
     const QPointF away = anchor - awayFrom;
@@ -114,7 +126,8 @@ QPoint LabelCorner(const QPointF& anchor, double anchorDepth, const QPointF& awa
 std::vector<QPoint> PlaceLabels(const std::vector<LabelSpot>& labels, double gap) {
     std::vector<size_t> order(labels.size());
     std::iota(order.begin(), order.end(), size_t{0});
-    std::ranges::stable_sort(order, {}, [&](size_t i) { return labels[i].anchorDepth; });
+    std::ranges::stable_sort(
+        order, {}, [&](size_t i) { return std::pair(labels[i].yields, labels[i].anchorDepth); });
     // The turns tried, nearest to the preferred side first.
     constexpr std::array<double, 8> kTurns{0, 45, -45, 90, -90, 135, -135, 180};
     std::vector<QPoint> corners(labels.size());
@@ -199,24 +212,40 @@ void OverlayDrawing::Draw(GLTexture& labels) const {
     glDisable(GL_FOG);
     glDisable(GL_DITHER);
     glColor3fv(kInk);
+    // The construction's thin lines and names first, so the outline and the dots cover them.
+    Segments(overlay_.thinLines, kThinLineWidth * devicePixelRatio_);
+    if (!labelBoxes_.empty()) {
+        DrawLabels(labels, true);
+        glDisable(GL_TEXTURE_2D);
+        glDisable(GL_BLEND);
+    }
+    glColor3fv(kInk);
 
     glLineWidth(static_cast<GLfloat>(kLineWidth * devicePixelRatio_));
     glBegin(GL_LINE_LOOP);
     Vertices(overlay_.outline);
     glEnd();
+    Segments(overlay_.sides, kLineWidth * devicePixelRatio_);
 
     glPointSize(static_cast<GLfloat>(kDotSize * devicePixelRatio_));
     glBegin(GL_POINTS);
     Vertices(overlay_.dots);
     glEnd();
 
+    glColor3fv(kHighlight);
+    Segments(overlay_.highlightLines, kLineWidth * devicePixelRatio_);
+    glBegin(GL_POINTS);
+    Vertices(overlay_.highlightDots);
+    glEnd();
+    glColor3fv(kInk);
+
     if (!labelBoxes_.empty())
-        DrawLabels(labels);
+        DrawLabels(labels, false);
     glPopClientAttrib();
     glPopAttrib();
 }
 
-void OverlayDrawing::DrawLabels(GLTexture& labels) const {
+void OverlayDrawing::DrawLabels(GLTexture& labels, bool yielding) const {
     const WindowProjection project;
     std::vector<size_t> shown;
     std::vector<LabelSpot> spots;
@@ -233,7 +262,8 @@ void OverlayDrawing::DrawLabels(GLTexture& labels) const {
                          anchor[2],
                          {from[0], from[1]},
                          from[2],
-                         labelBoxes_[i].size()});
+                         labelBoxes_[i].size(),
+                         label.yields});
     }
     const std::vector<QPoint> corners = PlaceLabels(spots, kLabelGap * devicePixelRatio_);
     // Window pixels from here on, y up.
@@ -255,6 +285,8 @@ void OverlayDrawing::DrawLabels(GLTexture& labels) const {
     const auto sheetHeight = static_cast<GLfloat>(labelSheet_.height());
     glBegin(GL_QUADS);
     for (size_t k = 0; k < shown.size(); ++k) {
+        if (overlay_.labels[shown[k]].yields != yielding)
+            continue;
         const QRect& box = labelBoxes_[shown[k]];
         const QPoint& at = corners[k];
         const GLfloat s0 = static_cast<GLfloat>(box.left()) / sheetWidth;

@@ -26,11 +26,13 @@ struct LabelSpot {
     QPointF awayFrom;
     double awayDepth;
     QSize box;
+    bool yields = false; // placed after all that do not
 };
 
 // Where each label's box goes, as LabelCorner puts it unless that box would cover a label
 // placed already: then it turns round its anchor to the nearest side where it covers none, so
-// two corners seen close together keep both names readable. Nearer anchors are placed first.
+// two corners seen close together keep both names readable. Nearer anchors are placed first,
+// those that yield after all others.
 std::vector<QPoint> PlaceLabels(const std::vector<LabelSpot>& labels, double gap);
 
 // An overlay ready to draw: its labels' texts rendered once at one device pixel ratio, all in
@@ -56,7 +58,8 @@ public:
 
 private:
     void RenderLabels();
-    void DrawLabels(GLTexture& labels) const;
+    // The labels that yield, or the others; both placed together.
+    void DrawLabels(GLTexture& labels, bool yielding) const;
 
     Overlay overlay_;
     qreal devicePixelRatio_ = 1;

@@ -47,7 +47,7 @@ TEST_P(LabelCornerTest, PutsTheBoxBesideTheAnchorAwayFromTheOtherPoint) {
 INSTANTIATE_TEST_SUITE_P(Cases, LabelCornerTest, testing::ValuesIn(kLabelCornerCases), CaseName());
 
 // Labels of 20×10 placed together with a gap of 6; window pixels, y up. The first `kept`
-// labels, nearest first, stay where LabelCorner puts them.
+// labels, nearest first after those that yield, stay where LabelCorner puts them.
 struct PlaceLabelsCase : NamedCase {
     std::vector<LabelSpot> labels;
     size_t kept;
@@ -67,6 +67,10 @@ const PlaceLabelsCase kPlaceLabelsCases[] = {
       {{100, 100}, 0.2, {150, 150}, 0.5, kBox},
       {{100, 100}, 0.4, {150, 150}, 0.5, kBox}},
      1},
+    // A construction's name nearer than a corner on the same spot: the corner keeps its side.
+    {{"NearerNameYields"},
+     {{{100, 100}, 0.2, {150, 150}, 0.5, kBox, true}, {{100, 100}, 0.6, {150, 150}, 0.5, kBox}},
+     1},
 };
 
 class PlaceLabelsTest : public testing::TestWithParam<PlaceLabelsCase> {};
@@ -78,7 +82,9 @@ TEST_P(PlaceLabelsTest, KeepsEveryBoxBesideItsAnchorAndClearOfTheOthers) {
     ASSERT_EQ(corners.size(), c.labels.size());
     std::vector<size_t> nearestFirst(c.labels.size());
     std::iota(nearestFirst.begin(), nearestFirst.end(), size_t{0});
-    std::ranges::sort(nearestFirst, {}, [&](size_t i) { return c.labels[i].anchorDepth; });
+    std::ranges::sort(nearestFirst, {}, [&](size_t i) {
+        return std::pair(c.labels[i].yields, c.labels[i].anchorDepth);
+    });
     for (size_t k = 0; k < c.labels.size(); ++k) {
         const size_t i = nearestFirst[k];
         const LabelSpot& label = c.labels[i];
