@@ -1,12 +1,15 @@
 #include "sectionview/SectionSummary.h"
 
 #include "answer/Format.h"
+#include "figuremodel/ConstructionDrawing.h"
 #include "section/Cube.h"
 
 #include <QFileInfo>
 
 #include <algorithm>
 #include <array>
+#include <map>
+#include <variant>
 
 namespace plandor {
 
@@ -41,6 +44,74 @@ const FigureType& TypeOfFilter(const QString& nameFilter) {
     return type != kFigureTypes.end() ? *type : kFigureTypes.front();
 }
 
+bool SamePoint(const section::Point& a, const section::Point& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+
+bool OnLine(const construction::NamedLine& line, const section::Point& p) {
+    const section::Rational dx = p.x - line.through.x;
+    const section::Rational dy = p.y - line.through.y;
+    const section::Rational dz = p.z - line.through.z;
+    const section::Point& d = line.direction;
+    return dy * d.z == dz * d.y && dz * d.x == dx * d.z && dx * d.y == dy * d.x;
+}
+
+const construction::NamedLine* DrawnLine(const construction::Step& step) {
+    if (const auto* join = std::get_if<construction::Join>(&step))
+        return &join->line;
+    if (const auto* parallel = std::get_if<construction::Parallel>(&step))
+        return &parallel->line;
+    return nullptr;
+}
+
+bool AtCubeVertex(const section::Point& p, std::int32_t cubeSize) {
+    for (int i = 0; i < 8; ++i)
+        if (SamePoint(p, section::CubeVertex(i, cubeSize)))
+            return true;
+    return false;
+}
+
+// A name of the construction, written beside its point after the corners' names.
+OverlayLabel ConstructionName(const section::Point& p, const std::string& name) {
+    return {ToWorld(p), {0, 0, 0}, QString::fromStdString(name), true};
+}
+
+// The section's sides and its vertices that the steps up to `shown` have made: a side once a
+// step has drawn a line through both its ends and both are known, a vertex once it is known,
+// given or found. The vertices found by a step are drawn with that step's point.
+void AddSidesSoFar(Overlay& overlay, const construction::Constructed& constructed,
+                   const section::Problem& problem, std::size_t shown) {
+    const std::vector<construction::Step>& steps = constructed.steps;
+    std::map<std::string, std::size_t> knownFrom; // a name's step, 0 for a given point
+    for (const std::string& name : problem.names)
+        knownFrom.emplace(name, 0);
+    for (std::size_t i = 0; i < steps.size(); ++i)
+        if (const auto* meet = std::get_if<construction::Meet>(&steps[i]))
+            knownFrom.emplace(meet->point.name, i + 1);
+    const auto stepOf = [&](const std::string& name) {
+        const auto known = knownFrom.find(name);
+        return known != knownFrom.end() ? known->second : steps.size();
+    };
+    const std::vector<construction::NamedPoint>& vertices = constructed.section;
+    for (const construction::NamedPoint& vertex : vertices)
+        if (stepOf(vertex.name) == 0)
+            overlay.dots.push_back(ToWorld(vertex.position));
+    const std::size_t n = vertices.size();
+    const std::size_t sides = n > 2 ? n : n - std::min<std::size_t>(n, 1);
+    for (std::size_t i = 0; i < sides; ++i) {
+        const construction::NamedPoint& a = vertices[i];
+        const construction::NamedPoint& b = vertices[(i + 1) % n];
+        std::size_t drawn = 0;
+        for (std::size_t j = 0; j < steps.size() && drawn == 0; ++j) {
+            const construction::NamedLine* line = DrawnLine(steps[j]);
+            if (line != nullptr && OnLine(*line, a.position) && OnLine(*line, b.position))
+                drawn = j + 1;
+        }
+        if (std::max({drawn, stepOf(a.name), stepOf(b.name)}) <= shown)
+            overlay.sides.push_back({ToWorld(a.position), ToWorld(b.position)});
+    }
+}
+
 } // namespace
 
 SectionSummary Summarize(const answer::Answer& answer) {
@@ -68,6 +139,46 @@ Overlay SectionOverlay(const answer::Answer& answer) {
         overlay.labels.push_back({ToWorld(section::CubeVertex(i, answer.problem.cubeSize)),
                                   {0, 0, 0},
                                   QString(QChar::fromLatin1(section::VertexName(i)))});
+    }
+    return overlay;
+}
+
+Overlay ConstructionOverlay(const answer::Answer& answer, std::size_t shown) {
+    Overlay overlay = SectionOverlay(answer);
+    const auto* constructed = answer.construction
+                                  ? std::get_if<construction::Constructed>(&*answer.construction)
+                                  : nullptr;
+    const figure::ConstructionDrawing drawing = figure::DrawConstruction(answer);
+    if (constructed == nullptr || drawing.steps == 0)
+        return overlay;
+    const section::Problem& problem = answer.problem;
+    const bool whole = shown > drawing.steps;
+    if (!whole) {
+        overlay.outline.clear();
+        overlay.dots.clear();
+        AddSidesSoFar(overlay, *constructed, problem, shown);
+    }
+    // A given point at a corner goes by the corner's letter, already written.
+    for (std::size_t i = 0; i < problem.points.size(); ++i)
+        if (!AtCubeVertex(problem.points[i], problem.cubeSize))
+            overlay.labels.push_back(ConstructionName(problem.points[i], problem.names[i]));
+    const auto current = [&](std::size_t step) { return !whole && step + 1 == shown; };
+    for (const figure::ConstructionStretch& stretch : drawing.stretches) {
+        if (stretch.step >= shown)
+            continue;
+        (current(stretch.step) ? overlay.highlightLines : overlay.thinLines)
+            .push_back({ToWorld(stretch.from), ToWorld(stretch.to)});
+    }
+    for (const figure::ConstructionPoint& found : drawing.points) {
+        if (found.step >= shown)
+            continue;
+        const section::Point& p = found.point.position;
+        if (current(found.step))
+            overlay.highlightDots.push_back(ToWorld(p));
+        else if (!whole || !found.sectionVertex) // the whole outline has its vertices' dots
+            overlay.dots.push_back(ToWorld(p));
+        if (!AtCubeVertex(p, problem.cubeSize))
+            overlay.labels.push_back(ConstructionName(p, found.point.name));
     }
     return overlay;
 }

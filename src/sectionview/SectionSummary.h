@@ -24,6 +24,14 @@ SectionSummary Summarize(const answer::Answer& answer);
 // name; the section's vertices as dots, and its outline when it has two or more.
 Overlay SectionOverlay(const answer::Answer& answer);
 
+// The marks of the answer's construction up to step `shown` (1 for the first): its lines, the
+// edges' lines continued to its auxiliary points, those points named, the given points named
+// and each side of the section from the step that makes it, with what step `shown` adds in the
+// highlight colour; 0 shows only the given points' names. Past the last step it is the whole
+// construction over SectionOverlay's outline, nothing highlighted. An answer without steps
+// gets SectionOverlay.
+Overlay ConstructionOverlay(const answer::Answer& answer, std::size_t shown);
+
 // The save dialog's file types, one name filter each: "Obrázok SVG (*.svg)".
 QStringList FigureNameFilters();
 

@@ -3,10 +3,12 @@
 #include "section/Cube.h"
 #include "support/PanelCases.h"
 #include "support/Printers.h"
+#include "task/ReadPlace.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace plandor {
@@ -156,6 +158,62 @@ TEST_P(ChooseFigureTargetTest, TakesFormatFromExtensionOrTypeChosen) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ChooseFigureTargetTest, testing::ValuesIn(kTargetCases),
                          CaseName());
+
+// The pentagon KLNMO of "K=AB:1:3 L=BC:3:1 M=DH", whose construction is: 1. KL; 2. P = KL ∩ CD;
+// 3. MP; 4. N = MP ∩ CG; 5. LN; 6. p ∥ MP through K; 7. O = p ∩ AE; 8. MO.
+section::Problem PentagonTask() {
+    std::vector<task::GivenPoint> points;
+    for (const char* text : {"K=AB:1:3", "L=BC:3:1", "M=DH"})
+        points.push_back(*task::ReadGivenPoint(text).Value());
+    section::Problem problem;
+    task::SetGivenPoints(problem, *task::ThreeGivenPoints(points).Value());
+    return problem;
+}
+
+struct StepCase : NamedCase {
+    std::size_t shown;
+    std::size_t sides;         // KL from step 1, NM from 4, LN from 5, OK from 7, MO from 8
+    std::size_t thinLines;     // the lines of steps 1, 3, 5, 6, 8 before it; CD out to P at 2
+    std::size_t highlighted;   // this step's line; N and O lie on their edges, no line goes out
+    std::size_t highlightDots; // this step's point
+    std::size_t names;         // the corners', K, L, M, and P, N, O once found
+};
+
+const StepCase kStepCases[] = {
+    {{"Start"}, 0, 0, 0, 0, 0, 11},      {{"JoinKL"}, 1, 1, 0, 1, 0, 11},
+    {{"AuxiliaryP"}, 2, 1, 1, 1, 1, 12}, {{"VertexN"}, 4, 2, 3, 0, 1, 13},
+    {{"SideLN"}, 5, 3, 3, 1, 0, 13},     {{"VertexO"}, 7, 4, 5, 0, 1, 14},
+    {{"LastSide"}, 8, 5, 5, 1, 0, 14},
+};
+
+class ConstructionOverlayTest : public testing::TestWithParam<StepCase> {};
+
+TEST_P(ConstructionOverlayTest, ShowsEachSideFromTheStepThatMakesIt) {
+    const StepCase& c = GetParam();
+    const Overlay overlay = ConstructionOverlay(answer::Solve(PentagonTask()), c.shown);
+    EXPECT_TRUE(overlay.outline.empty());
+    EXPECT_EQ(overlay.sides.size(), c.sides);
+    EXPECT_EQ(overlay.thinLines.size(), c.thinLines);
+    EXPECT_EQ(overlay.highlightLines.size(), c.highlighted);
+    EXPECT_EQ(overlay.highlightDots.size(), c.highlightDots);
+    EXPECT_EQ(overlay.labels.size(), c.names);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ConstructionOverlayTest, testing::ValuesIn(kStepCases), CaseName());
+
+// Past the last step the whole outline as SectionOverlay draws it, the construction's lines
+// thin under it, nothing highlighted.
+TEST(ConstructionOverlayWholeTest, OutlinesTheSectionWithNothingHighlighted) {
+    const answer::Answer answer = answer::Solve(PentagonTask());
+    const Overlay whole = ConstructionOverlay(answer, 9);
+    EXPECT_EQ(whole.outline.size(), 5U);
+    EXPECT_TRUE(whole.sides.empty());
+    EXPECT_EQ(whole.thinLines.size(), 6U);
+    EXPECT_TRUE(whole.highlightLines.empty());
+    EXPECT_TRUE(whole.highlightDots.empty());
+    const auto yields = std::ranges::count_if(whole.labels, &OverlayLabel::yields);
+    EXPECT_EQ(yields, 6);
+}
 
 } // namespace
 } // namespace plandor
