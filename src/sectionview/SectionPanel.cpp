@@ -1,21 +1,31 @@
 #include "sectionview/SectionPanel.h"
 
+#include "answer/ConstructionText.h"
 #include "feedback/ErrorBox.h"
 #include "figure/WriteFigure.h"
 #include "render/GLSceneViewer.h"
 #include "ui/FormLayout.h"
+#include "ui/ScreenFit.h"
 #include "ui/TCreditLink.h"
 #include "ui/TForm1.h"
 #include "ui/TSpinEdit.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
+
+#include <variant>
 
 namespace plandor {
 
@@ -29,6 +39,9 @@ constexpr int kPanelTop = kZoomField.top + kFieldHeight + 10;
 constexpr int kPanelLeft = kZoomLabel.left;
 constexpr int kPanelWidth = kZoomLabel.width;
 constexpr int kPanelBottom = kCreditLabel.top - 6;
+// The strip under the view with the construction's steps; the window grows by it.
+constexpr int kStepsHeight = 190;
+constexpr int kTaskWidth = 330;
 
 SaveChoice AskInHome(QWidget* parent) {
     return AskFigurePath(parent, QDir::home().filePath(QStringLiteral("rez.pdf")));
@@ -66,6 +79,15 @@ void SetLine(QLabel& label, const QString& text, int width) {
     label.setText(BreakableText(text, label.fontMetrics(), width));
     label.setAccessibleName(text);
     label.setVisible(!text.isEmpty());
+}
+
+QPushButton* AddButton(QHBoxLayout& layout, QWidget* parent, const QString& text,
+                       const QString& accessibleName) {
+    auto* button = new QPushButton(text, parent);
+    button->setAccessibleName(accessibleName);
+    button->setToolTip(accessibleName);
+    layout.addWidget(button);
+    return button;
 }
 
 } // namespace
@@ -107,8 +129,88 @@ SectionPanel::SectionPanel(TForm1& form)
     layout->addStretch();
     connect(save_, &QPushButton::clicked, this, [this] { RunHandler([this] { Save(); }); });
     connect(&form_, &TForm1::SectionInputChanged, this, &SectionPanel::Update);
+
+    // The window grows by the strip, so the view keeps its size, and moves up on a small screen.
+    form_.layout()->setSpacing(0);
+    form_.layout()->addWidget(CreateStepsPanel());
+    const QRect grown(form_.pos(), form_.size() + QSize(0, kStepsHeight));
+    const QScreen* screen = form_.screen();
+    const QRect placed =
+        FitOnScreen(grown, screen != nullptr ? screen->availableGeometry() : QRect());
+    form_.move(placed.topLeft());
+    form_.resize(placed.size());
+    // A presenter's remote sends PageUp and PageDown: they step wherever the focus is.
+    qApp->installEventFilter(this);
     Update();
     show();
+}
+
+QWidget* SectionPanel::CreateStepsPanel() {
+    auto* panel = new QWidget(&form_);
+    panel->setObjectName(QStringLiteral("ConstructionPanel"));
+    panel->setFixedHeight(kStepsHeight);
+    auto* layout = new QHBoxLayout(panel);
+    layout->setContentsMargins(8, 6, 8, 8);
+    layout->setSpacing(12);
+
+    auto* taskColumn = new QVBoxLayout;
+    auto* buttons = new QHBoxLayout;
+    first_ =
+        AddButton(*buttons, panel, QStringLiteral("Od začiatku"), QStringLiteral("Od začiatku"));
+    previous_ =
+        AddButton(*buttons, panel, QStringLiteral("◀"), QStringLiteral("Predchádzajúci krok"));
+    next_ = AddButton(*buttons, panel, QStringLiteral("▶"), QStringLiteral("Nasledujúci krok"));
+    whole_ =
+        AddButton(*buttons, panel, QStringLiteral("Celý postup"), QStringLiteral("Celý postup"));
+    taskColumn->addStretch();
+    taskColumn->addLayout(buttons);
+    auto* taskBox = new QWidget(panel);
+    taskBox->setFixedWidth(kTaskWidth);
+    taskColumn->setContentsMargins(0, 0, 0, 0);
+    taskBox->setLayout(taskColumn);
+
+    auto* stepsColumn = new QVBoxLayout;
+    auto* heading = new QLabel(QString::fromUtf8(answer::kConstructionHeading), panel);
+    steps_ = new QListWidget(panel);
+    steps_->setAccessibleName(QString::fromUtf8(answer::kConstructionHeading).chopped(1));
+    steps_->setWordWrap(true);
+    steps_->setSelectionMode(QAbstractItemView::SingleSelection);
+    heading->setBuddy(steps_);
+    stepsColumn->addWidget(heading);
+    stepsColumn->addWidget(steps_);
+
+    layout->addWidget(taskBox);
+    layout->addLayout(stepsColumn, 1);
+
+    connect(first_, &QPushButton::clicked, this, [this] { ShowSteps(0); });
+    connect(previous_, &QPushButton::clicked, this,
+            [this] { ShowSteps(shown_ > 0 ? shown_ - 1 : 0); });
+    connect(next_, &QPushButton::clicked, this, [this] { ShowSteps(shown_ + 1); });
+    connect(whole_, &QPushButton::clicked, this, [this] { ShowSteps(stepCount_ + 1); });
+    // A step's line clicked shows the construction up to it; the conclusion, all of it.
+    connect(steps_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        ShowSteps(static_cast<size_t>(steps_->row(item)) + 1);
+    });
+    return panel;
+}
+
+bool SectionPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool forward = key->key() == Qt::Key_PageDown;
+    if ((!forward && key->key() != Qt::Key_PageUp) ||
+        (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    bool ours = false;
+    if (const auto* widget = qobject_cast<QWidget*>(watched))
+        ours = widget->window() == &form_;
+    else if (const auto* window = qobject_cast<QWindow*>(watched))
+        ours = window == form_.windowHandle() || window == form_.GLSceneViewer1;
+    if (!ours)
+        return false;
+    ShowSteps(forward ? shown_ + 1 : shown_ - std::min<size_t>(shown_, 1));
+    return true;
 }
 
 section::Problem SectionPanel::Problem() const {
@@ -121,17 +223,48 @@ section::Problem SectionPanel::Problem() const {
 }
 
 void SectionPanel::Update() {
-    const answer::Answer answer = answer::SolveSection(Problem());
-    const SectionSummary summary = Summarize(answer);
+    answer_ = answer::Solve(Problem());
+    const SectionSummary summary = Summarize(answer_);
     const int width = contentsRect().width();
     SetLine(*shape_, summary.shape, width);
     SetLine(*vertices_, summary.vertices, width);
     SetLine(*area_, summary.area, width);
-    form_.GLSceneViewer1->SetOverlay(SectionOverlay(answer));
+    steps_->clear();
+    for (const std::string& line : answer::ConstructionLines(answer_))
+        steps_->addItem(QString::fromStdString(line));
+    const auto* constructed = answer_.construction
+                                  ? std::get_if<construction::Constructed>(&*answer_.construction)
+                                  : nullptr;
+    stepCount_ = constructed != nullptr ? constructed->steps.size() : 0;
+    shown_ = stepCount_ + 1;
+    ShowConstruction();
     // As plandor-rez, no figure without a plane; the tooltip says why.
-    const bool plane = answer.kind != section::SectionKind::NoPlane;
+    const bool plane = answer_.kind != section::SectionKind::NoPlane;
     save_->setEnabled(plane);
-    save_->setToolTip(plane ? QString() : QString::fromStdString(answer.message));
+    save_->setToolTip(plane ? QString() : QString::fromStdString(answer_.message));
+}
+
+void SectionPanel::ShowSteps(std::size_t shown) {
+    shown_ = std::min(shown, stepCount_ + 1);
+    ShowConstruction();
+}
+
+void SectionPanel::ShowConstruction() {
+    if (stepCount_ == 0)
+        shown_ = 0;
+    form_.GLSceneViewer1->SetOverlay(ConstructionOverlay(answer_, shown_));
+    // The step shown last is marked; the whole construction marks its conclusion.
+    const int row = static_cast<int>(shown_) - 1;
+    if (stepCount_ > 0 && row >= 0 && row < steps_->count()) {
+        steps_->setCurrentRow(row);
+        steps_->scrollToItem(steps_->currentItem());
+    } else {
+        steps_->setCurrentRow(-1);
+    }
+    first_->setEnabled(shown_ > 0);
+    previous_->setEnabled(shown_ > 0);
+    next_->setEnabled(stepCount_ > 0 && shown_ <= stepCount_);
+    whole_->setEnabled(stepCount_ > 0 && shown_ <= stepCount_);
 }
 
 void SectionPanel::Save() {

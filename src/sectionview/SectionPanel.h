@@ -4,9 +4,14 @@
 
 #include <QWidget>
 
+#include <array>
+#include <cstddef>
 #include <functional>
+#include <optional>
+#include <string>
 
 class QLabel;
+class QListWidget;
 class QPushButton;
 
 namespace plandor {
@@ -27,6 +32,8 @@ SaveChoice AskFigurePath(QWidget* parent, const QString& suggestedPath);
 // The section mode of the main window: a panel in the free part of the right-hand column
 // naming the exact section of the fields' plane, its outline over the 3D view, and a button
 // that saves the worksheet figure. It follows every change of a point or of the cube's size.
+// Under the view it lists the construction's steps and draws the construction over the view up
+// to the step chosen.
 class SectionPanel : public QWidget {
     Q_OBJECT
 public:
@@ -39,12 +46,27 @@ public:
     QLabel* VerticesLabel() const { return vertices_; }
     QLabel* AreaLabel() const { return area_; }
     QPushButton* SaveButton() const { return save_; }
+    QListWidget* StepList() const { return steps_; }
+    QPushButton* FirstStepButton() const { return first_; }
+    QPushButton* PreviousStepButton() const { return previous_; }
+    QPushButton* NextStepButton() const { return next_; }
+    QPushButton* WholeButton() const { return whole_; }
 
     // The problem the fields state now.
     section::Problem Problem() const;
 
+    // How far the view shows the construction: 0 before its first step, a step's number, and
+    // one past the last for the whole construction; 0 when there is none.
+    std::size_t ShownSteps() const { return shown_; }
+    void ShowSteps(std::size_t shown);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    QWidget* CreateStepsPanel();
     void Update();
+    void ShowConstruction();
     void Save();
 
     TForm1& form_;
@@ -52,6 +74,11 @@ private:
     QLabel* vertices_ = nullptr;
     QLabel* area_ = nullptr;
     QPushButton* save_ = nullptr;
+    QListWidget* steps_ = nullptr;
+    QPushButton *first_ = nullptr, *previous_ = nullptr, *next_ = nullptr, *whole_ = nullptr;
+    answer::Answer answer_;
+    std::size_t stepCount_ = 0;
+    std::size_t shown_ = 0;
 };
 
 } // namespace plandor

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -455,6 +456,144 @@ TEST_F(SectionModeTest, LongExactValuesWrapInsideThePanel) {
         EXPECT_GE(label->height(), needed.height());
         EXPECT_LE(label->geometry().bottom(), panel.contentsRect().bottom());
     }
+}
+
+// A pentagon whose construction finds a point on an edge's line beyond the cube: K=AB:1:3
+// L=BC:3:1 M=DH on the cube of edge 4.
+const std::array<section::IntegerPoint, 3> kPentagon{{{-1, -2, 2}, {2, -2, -1}, {-2, 0, -2}}};
+
+Vec3f WorldOf(const section::Point& p) {
+    return {static_cast<float>(p.x.get_d()), static_cast<float>(p.y.get_d()),
+            static_cast<float>(p.z.get_d())};
+}
+
+bool Outside(const section::Point& p, std::int32_t cubeSize) {
+    const section::Rational half = section::HalfEdge(cubeSize);
+    return abs(p.x) > half || abs(p.y) > half || abs(p.z) > half;
+}
+
+// How many pixels of the square of side 2·radius + 1 round `at` are near `colour`.
+int PixelsNear(const QImage& frame, QPoint at, int radius, QColor colour) {
+    int count = 0;
+    for (int y = at.y() - radius; y <= at.y() + radius; ++y)
+        for (int x = at.x() - radius; x <= at.x() + radius; ++x)
+            count += frame.rect().contains(x, y) &&
+                     std::abs(frame.pixelColor(x, y).red() - colour.red()) <= 40 &&
+                     std::abs(frame.pixelColor(x, y).green() - colour.green()) <= 40 &&
+                     std::abs(frame.pixelColor(x, y).blue() - colour.blue()) <= 40;
+    return count;
+}
+
+// An auxiliary point beyond the cube gets its dot only at the step that finds it, in the
+// highlight colour, and keeps it, in ink, at every later step; before, at most a line crosses
+// its place.
+TEST_F(SectionModeTest, AuxiliaryPointIsDottedFromItsStepOn) {
+    Enter(form, kPentagon, 4);
+    const answer::Answer answer = answer::Solve(panel.Problem());
+    const auto& steps = std::get<construction::Constructed>(*answer.construction).steps;
+    const auto found = std::ranges::find_if(steps, [&](const construction::Step& step) {
+        const auto* meet = std::get_if<construction::Meet>(&step);
+        return meet != nullptr && Outside(meet->point.position, answer.problem.cubeSize);
+    });
+    ASSERT_NE(found, steps.end());
+    const auto step = static_cast<size_t>(found - steps.begin()) + 1;
+    const qreal ratio = view.devicePixelRatio();
+    const QPoint at = ToViewPixel(*form.GLCamera1, view.size(),
+                                  WorldOf(std::get<construction::Meet>(*found).point.position)) *
+                      ratio;
+    const int radius = static_cast<int>(2 * ratio);
+    const int square = (2 * radius + 1) * (2 * radius + 1);
+    const QColor highlight(217, 13, 13);
+    for (const size_t shown : {step - 1, step, step + 1, steps.size() + 1}) {
+        SCOPED_TRACE(testing::Message() << "up to step " << shown);
+        panel.ShowSteps(shown);
+        WaitForNextFrame(view);
+        const QImage frame = view.LastFrame();
+        const int ink = PixelsNear(frame, at, radius, kInk);
+        const int red = PixelsNear(frame, at, radius, highlight);
+        // A name placed beside another point may cover an edge of the dot.
+        if (shown < step) {
+            EXPECT_LT(ink + red, square / 2);
+        } else if (shown == step) {
+            EXPECT_GT(red, square / 2);
+        } else {
+            EXPECT_GT(ink, square / 2);
+        }
+    }
+}
+
+// A presenter's remote steps from wherever the focus is, a point field too, whose value stays.
+TEST_F(SectionModeTest, PageKeysStepFromAFocusedField) {
+    Enter(form, kPentagon, 4);
+    const size_t whole = panel.ShownSteps();
+    ASSERT_GT(whole, 2U);
+    TSpinEdit& field = *form.SpinEdit2;
+    field.setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return field.hasFocus(); }));
+    const std::int32_t value = field.Value();
+    QTest::keyClick(&field, Qt::Key_PageUp);
+    EXPECT_EQ(panel.ShownSteps(), whole - 1);
+    QTest::keyClick(&field, Qt::Key_PageUp);
+    EXPECT_EQ(panel.ShownSteps(), whole - 2);
+    QTest::keyClick(&field, Qt::Key_PageDown);
+    EXPECT_EQ(panel.ShownSteps(), whole - 1);
+    EXPECT_EQ(field.Value(), value);
+    EXPECT_TRUE(field.hasFocus());
+    // Up still steps the field, not the construction.
+    QTest::keyClick(&field, Qt::Key_Up);
+    EXPECT_EQ(field.Value(), value + 1);
+}
+
+TEST_F(SectionModeTest, ButtonsStepThroughTheListedSteps) {
+    Enter(form, kPentagon, 4);
+    const size_t whole = panel.ShownSteps();
+    QListWidget& list = *panel.StepList();
+    // The steps and the conclusion.
+    ASSERT_EQ(static_cast<size_t>(list.count()), whole);
+    EXPECT_EQ(list.currentRow(), list.count() - 1);
+    panel.FirstStepButton()->click();
+    EXPECT_EQ(panel.ShownSteps(), 0U);
+    EXPECT_EQ(list.currentRow(), -1);
+    EXPECT_FALSE(panel.PreviousStepButton()->isEnabled());
+    panel.NextStepButton()->click();
+    panel.NextStepButton()->click();
+    EXPECT_EQ(panel.ShownSteps(), 2U);
+    EXPECT_TRUE(list.item(1)->text().startsWith(QStringLiteral("2. ")));
+    EXPECT_EQ(list.currentRow(), 1);
+    panel.PreviousStepButton()->click();
+    EXPECT_EQ(list.currentRow(), 0);
+    panel.WholeButton()->click();
+    EXPECT_EQ(panel.ShownSteps(), whole);
+    EXPECT_FALSE(panel.NextStepButton()->isEnabled());
+}
+
+// A point in no face's plane: the list says why there is no construction, as the library
+// words it, and nothing steps.
+TEST_F(SectionModeTest, WithoutAConstructionTheListSaysWhy) {
+    const std::array<section::IntegerPoint, 3> inside{{{0, 0, 0}, {2, -2, 0}, {0, 2, -2}}};
+    Enter(form, inside, 4);
+    const answer::Answer answer = answer::Solve(panel.Problem());
+    const auto* absent = std::get_if<construction::NotConstructible>(&*answer.construction);
+    ASSERT_NE(absent, nullptr);
+    ASSERT_EQ(panel.StepList()->count(), 1);
+    EXPECT_EQ(panel.StepList()->item(0)->text().toStdString(), absent->reason);
+    for (const QPushButton* button : {panel.FirstStepButton(), panel.PreviousStepButton(),
+                                      panel.NextStepButton(), panel.WholeButton()})
+        EXPECT_FALSE(button->isEnabled()) << button->accessibleName().toStdString();
+    QTest::keyClick(form.SpinEdit1, Qt::Key_PageUp);
+    EXPECT_EQ(panel.ShownSteps(), 0U);
+}
+
+TEST_F(SectionModeTest, NewControlsHaveSlovakAccessibleNames) {
+    const std::pair<QWidget*, const char*> controls[] = {
+        {panel.FirstStepButton(), "Od začiatku"},
+        {panel.PreviousStepButton(), "Predchádzajúci krok"},
+        {panel.NextStepButton(), "Nasledujúci krok"},
+        {panel.WholeButton(), "Celý postup"},
+        {panel.StepList(), "Postup konštrukcie"},
+    };
+    for (const auto& [control, name] : controls)
+        EXPECT_EQ(control->accessibleName().toStdString(), name);
 }
 
 } // namespace
