@@ -4,6 +4,7 @@
 #include "feedback/ErrorBox.h"
 #include "figure/WriteFigure.h"
 #include "render/GLSceneViewer.h"
+#include "task/ReadPlace.h"
 #include "ui/FormLayout.h"
 #include "ui/ScreenFit.h"
 #include "ui/TCreditLink.h"
@@ -19,12 +20,16 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <limits>
 #include <variant>
 
 namespace plandor {
@@ -39,7 +44,7 @@ constexpr int kPanelTop = kZoomField.top + kFieldHeight + 10;
 constexpr int kPanelLeft = kZoomLabel.left;
 constexpr int kPanelWidth = kZoomLabel.width;
 constexpr int kPanelBottom = kCreditLabel.top - 6;
-// The strip under the view with the construction's steps; the window grows by it.
+// The strip under the view with the task and the construction's steps; the window grows by it.
 constexpr int kStepsHeight = 190;
 constexpr int kTaskWidth = 330;
 
@@ -88,6 +93,40 @@ QPushButton* AddButton(QHBoxLayout& layout, QWidget* parent, const QString& text
     button->setToolTip(accessibleName);
     layout.addWidget(button);
     return button;
+}
+
+// The smallest even edge, 4 where that suffices, on which every point lies at whole
+// coordinates within the fields' range, and those coordinates; none when there is no such edge.
+std::optional<std::pair<std::int32_t, std::array<std::array<std::int32_t, 3>, 3>>>
+WholeTask(const std::array<task::GivenPoint, 3>& points) {
+    // A place on the cube moves with the edge, in proportion; coordinates stay as written.
+    mpz_class edge = 2;
+    for (const task::GivenPoint& point : points) {
+        if (std::holds_alternative<task::AtCoordinates>(point.place))
+            continue;
+        const section::Point unit = task::PositionOf(point.place, 1);
+        for (const section::Rational* c : {&unit.x, &unit.y, &unit.z})
+            mpz_lcm(edge.get_mpz_t(), edge.get_mpz_t(), c->get_den_mpz_t());
+    }
+    if (edge < 4)
+        edge = 4;
+    constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
+    constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
+    if (edge > kMax)
+        return std::nullopt;
+    const auto size = static_cast<std::int32_t>(edge.get_si());
+    std::array<std::array<std::int32_t, 3>, 3> values{};
+    for (size_t i = 0; i < points.size(); ++i) {
+        const section::Point p = task::PositionOf(points[i].place, size);
+        const std::array<const section::Rational*, 3> coordinates{&p.x, &p.y, &p.z};
+        for (size_t axis = 0; axis < 3; ++axis) {
+            const section::Rational& c = *coordinates[axis];
+            if (c.get_den() != 1 || c < kMin || c > kMax)
+                return std::nullopt;
+            values[i][axis] = static_cast<std::int32_t>(c.get_num().get_si());
+        }
+    }
+    return std::pair{size, values};
 }
 
 } // namespace
@@ -154,6 +193,15 @@ QWidget* SectionPanel::CreateStepsPanel() {
     layout->setSpacing(12);
 
     auto* taskColumn = new QVBoxLayout;
+    auto* taskLabel = new QLabel(QStringLiteral("Úloha:"), panel);
+    task_ = new QLineEdit(panel);
+    task_->setAccessibleName(QStringLiteral("Úloha"));
+    task_->setPlaceholderText(QStringLiteral("K=AE L=BF:1:2 M=GH"));
+    taskLabel->setBuddy(task_);
+    taskMessage_ = new QLabel(panel);
+    taskMessage_->setWordWrap(true);
+    taskMessage_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    taskMessage_->hide();
     auto* buttons = new QHBoxLayout;
     first_ =
         AddButton(*buttons, panel, QStringLiteral("Od začiatku"), QStringLiteral("Od začiatku"));
@@ -162,6 +210,9 @@ QWidget* SectionPanel::CreateStepsPanel() {
     next_ = AddButton(*buttons, panel, QStringLiteral("▶"), QStringLiteral("Nasledujúci krok"));
     whole_ =
         AddButton(*buttons, panel, QStringLiteral("Celý postup"), QStringLiteral("Celý postup"));
+    taskColumn->addWidget(taskLabel);
+    taskColumn->addWidget(task_);
+    taskColumn->addWidget(taskMessage_);
     taskColumn->addStretch();
     taskColumn->addLayout(buttons);
     auto* taskBox = new QWidget(panel);
@@ -191,6 +242,10 @@ QWidget* SectionPanel::CreateStepsPanel() {
     connect(steps_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         ShowSteps(static_cast<size_t>(steps_->row(item)) + 1);
     });
+    connect(task_, &QLineEdit::returnPressed, this, [this] {
+        const std::optional<QString> error = TakeTask(task_->text());
+        SetLine(*taskMessage_, error.value_or(QString()), kTaskWidth);
+    });
     return panel;
 }
 
@@ -213,16 +268,57 @@ bool SectionPanel::eventFilter(QObject* watched, QEvent* event) {
     return true;
 }
 
+std::optional<QString> SectionPanel::TakeTask(const QString& text) {
+    std::vector<task::GivenPoint> read;
+    for (const QString& word :
+         text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+        const task::Reading<task::GivenPoint> point = task::ReadGivenPoint(word.toStdString());
+        if (const std::string* error = point.Error())
+            return QString::fromStdString(*error);
+        read.push_back(*point.Value());
+    }
+    const task::Reading<std::array<task::GivenPoint, 3>> three = task::ThreeGivenPoints(read);
+    if (const std::string* error = three.Error())
+        return QString::fromStdString(*error);
+    const auto whole = WholeTask(*three.Value());
+    if (!whole)
+        return QStringLiteral("Úlohu nemožno zadať do polí: body by na žiadnej kocke nemali celé "
+                              "súradnice v rozsahu polí.");
+    const auto& [size, values] = *whole;
+    {
+        // One change for the panel, after every field holds the task.
+        const QSignalBlocker quiet(&form_);
+        for (size_t i = 0; i < 3; ++i)
+            for (size_t axis = 0; axis < 3; ++axis)
+                form_.Fields()[i * 3 + axis]->SetValue(values[i][axis]);
+        form_.SpinEdit11->SetValue(size);
+    }
+    taken_.emplace(TakenTask{*three.Value(), values, size});
+    Update();
+    return std::nullopt;
+}
+
 section::Problem SectionPanel::Problem() const {
     section::Problem problem;
     const auto values = form_.PointValues();
     for (size_t point = 0; point < 3; ++point)
         problem.points[point] = {values[point][0], values[point][1], values[point][2]};
     problem.cubeSize = form_.SpinEdit11->Value();
+    if (taken_) {
+        if (problem.cubeSize == taken_->cubeSize) {
+            task::SetGivenPoints(problem, taken_->points);
+        } else {
+            for (size_t point = 0; point < 3; ++point)
+                problem.names[point] = taken_->points[point].name;
+        }
+    }
     return problem;
 }
 
 void SectionPanel::Update() {
+    // A point typed by hand ends the task's names.
+    if (taken_ && form_.PointValues() != taken_->values)
+        taken_.reset();
     answer_ = answer::Solve(Problem());
     const SectionSummary summary = Summarize(answer_);
     const int width = contentsRect().width();

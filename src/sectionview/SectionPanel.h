@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sectionview/SectionSummary.h"
+#include "task/GivenPoint.h"
 
 #include <QWidget>
 
@@ -11,6 +12,7 @@
 #include <string>
 
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QPushButton;
 
@@ -32,8 +34,8 @@ SaveChoice AskFigurePath(QWidget* parent, const QString& suggestedPath);
 // The section mode of the main window: a panel in the free part of the right-hand column
 // naming the exact section of the fields' plane, its outline over the 3D view, and a button
 // that saves the worksheet figure. It follows every change of a point or of the cube's size.
-// Under the view it lists the construction's steps and draws the construction over the view up
-// to the step chosen.
+// Under the view it lists the construction's steps, draws the construction over the view up to
+// the step chosen, and takes a textbook task ("K=AE L=BF:1:2 M=GH") into the fields.
 class SectionPanel : public QWidget {
     Q_OBJECT
 public:
@@ -51,14 +53,20 @@ public:
     QPushButton* PreviousStepButton() const { return previous_; }
     QPushButton* NextStepButton() const { return next_; }
     QPushButton* WholeButton() const { return whole_; }
+    QLineEdit* TaskLine() const { return task_; }
+    QLabel* TaskMessage() const { return taskMessage_; }
 
-    // The problem the fields state now.
+    // The problem the fields state now, with the task's names while the fields hold its points.
     section::Problem Problem() const;
 
     // How far the view shows the construction: 0 before its first step, a step's number, and
     // one past the last for the whole construction; 0 when there is none.
     std::size_t ShownSteps() const { return shown_; }
     void ShowSteps(std::size_t shown);
+
+    // Takes a task "K=AE L=BF:1:2 M=GH" into the fields; the Slovak sentence why not, with
+    // nothing changed.
+    std::optional<QString> TakeTask(const QString& text);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -69,6 +77,14 @@ private:
     void ShowConstruction();
     void Save();
 
+    // A textbook task taken into the fields, and the values it put there: its names hold
+    // while the point fields keep them, its places while the cube keeps its size too.
+    struct TakenTask {
+        std::array<task::GivenPoint, 3> points;
+        std::array<std::array<std::int32_t, 3>, 3> values;
+        std::int32_t cubeSize;
+    };
+
     TForm1& form_;
     QLabel* shape_ = nullptr;
     QLabel* vertices_ = nullptr;
@@ -76,9 +92,12 @@ private:
     QPushButton* save_ = nullptr;
     QListWidget* steps_ = nullptr;
     QPushButton *first_ = nullptr, *previous_ = nullptr, *next_ = nullptr, *whole_ = nullptr;
+    QLineEdit* task_ = nullptr;
+    QLabel* taskMessage_ = nullptr;
     answer::Answer answer_;
     std::size_t stepCount_ = 0;
     std::size_t shown_ = 0;
+    std::optional<TakenTask> taken_;
 };
 
 } // namespace plandor

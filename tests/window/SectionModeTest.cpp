@@ -5,6 +5,7 @@
 #include "support/PanelCases.h"
 #include "support/ShownForm.h"
 #include "support/ViewPixels.h"
+#include "task/ReadPlace.h"
 #include "ui/TSpinEdit.h"
 
 #include <QComboBox>
@@ -567,6 +568,101 @@ TEST_F(SectionModeTest, ButtonsStepThroughTheListedSteps) {
     EXPECT_FALSE(panel.NextStepButton()->isEnabled());
 }
 
+void TypeTask(SectionPanel& panel, const char* text) {
+    panel.TaskLine()->setText(QString::fromUtf8(text));
+    QTest::keyClick(panel.TaskLine(), Qt::Key_Return);
+}
+
+// The construction's names K, L, M in place of X, Y, Z, as the task writes them.
+bool NamesTheTasksPoints(const QListWidget& list) {
+    QString text;
+    for (int row = 0; row < list.count(); ++row)
+        text += list.item(row)->text() + QLatin1Char('\n');
+    static const QRegularExpression kGivenNames(QStringLiteral("\\b[XYZ]\\b"));
+    return text.contains(QStringLiteral("KL")) && text.contains(QLatin1Char('M')) &&
+           !text.contains(kGivenNames);
+}
+
+// The task's points land on the cube of edge 6, the smallest even one on which a third of an
+// edge is whole, and keep their names until a point is typed by hand.
+TEST_F(SectionModeTest, TaskFillsTheFieldsAndNamesThePoints) {
+    TypeTask(panel, "K=AE L=BF:1:2 M=GH");
+    EXPECT_FALSE(panel.TaskMessage()->isVisible());
+    ASSERT_EQ(form.SpinEdit11->Value(), 6);
+    const auto corner = [](char letter) {
+        return section::CubeVertex(task::Vertex::FromLetter(letter)->Index(), 6);
+    };
+    const auto mix = [](const section::Point& a, const section::Point& b, section::Rational t) {
+        return section::Point{a.x + t * (b.x - a.x), a.y + t * (b.y - a.y), a.z + t * (b.z - a.z)};
+    };
+    const std::array<section::Point, 3> expected{
+        mix(corner('A'), corner('E'), section::Rational(1) / 2),
+        mix(corner('B'), corner('F'), section::Rational(1) / 3),
+        mix(corner('G'), corner('H'), section::Rational(1) / 2)};
+    for (size_t i = 0; i < 3; ++i) {
+        const std::array<const section::Rational*, 3> coordinates{&expected[i].x, &expected[i].y,
+                                                                  &expected[i].z};
+        for (size_t axis = 0; axis < 3; ++axis)
+            EXPECT_TRUE(section::Rational(form.Fields()[i * 3 + axis]->Value()) ==
+                        *coordinates[axis])
+                << "point " << i << " axis " << axis;
+    }
+    EXPECT_TRUE(NamesTheTasksPoints(*panel.StepList()));
+    form.SpinEdit1->SetValue(form.SpinEdit1->Value());
+    EXPECT_TRUE(NamesTheTasksPoints(*panel.StepList())) << "the same value typed again";
+    form.SpinEdit1->SetValue(form.SpinEdit1->Value() + 1);
+    EXPECT_FALSE(NamesTheTasksPoints(*panel.StepList()));
+}
+
+// A figure saved after a task names its points as the task does.
+TEST_F(SectionModeTest, SavedFigureNamesTheTasksPoints) {
+    TypeTask(panel, "K=AE L=BF:1:2 M=GH");
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("rez.svg"));
+    panel.AskSavePath = [&](QWidget*) { return SaveChoice{path, {}}; };
+    panel.SaveButton()->click();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray svg = file.readAll();
+    for (const char* name : {">K<", ">L<", ">M<"})
+        EXPECT_TRUE(svg.contains(name)) << name;
+    for (const char* name : {">X<", ">Y<", ">Z<"})
+        EXPECT_FALSE(svg.contains(name)) << name;
+}
+
+// A wrong task says why under the line and leaves every field as it was.
+TEST_F(SectionModeTest, WrongTaskChangesNothingAndSaysWhy) {
+    struct WrongTask {
+        const char* name;
+        const char* text;
+        std::string message;
+    };
+    const WrongTask cases[] = {
+        {"UnknownPlace", "K=AX L=BF M=GH", *task::ReadGivenPoint("K=AX").Error()},
+        {"TwoPoints", "K=AE L=BF",
+         *task::ThreeGivenPoints(
+              {*task::ReadGivenPoint("K=AE").Value(), *task::ReadGivenPoint("L=BF").Value()})
+              .Error()},
+        {"HalfCoordinate", "K=[1/2;0;0] L=BF M=GH",
+         "Úlohu nemožno zadať do polí: body by na žiadnej kocke nemali celé súradnice v rozsahu "
+         "polí."},
+    };
+    Enter(form, kPanelCases[0].points, kPanelCases[0].cubeSize);
+    std::vector<std::int32_t> before;
+    for (const TSpinEdit* field : form.Fields())
+        before.push_back(field->Value());
+    for (const WrongTask& c : cases) {
+        SCOPED_TRACE(c.name);
+        TypeTask(panel, c.text);
+        EXPECT_TRUE(panel.TaskMessage()->isVisible());
+        EXPECT_EQ(panel.TaskMessage()->accessibleName().toStdString(), c.message);
+        std::vector<std::int32_t> after;
+        for (const TSpinEdit* field : form.Fields())
+            after.push_back(field->Value());
+        EXPECT_EQ(after, before);
+    }
+}
+
 // A point in no face's plane: the list says why there is no construction, as the library
 // words it, and nothing steps.
 TEST_F(SectionModeTest, WithoutAConstructionTheListSaysWhy) {
@@ -590,6 +686,7 @@ TEST_F(SectionModeTest, NewControlsHaveSlovakAccessibleNames) {
         {panel.PreviousStepButton(), "Predchádzajúci krok"},
         {panel.NextStepButton(), "Nasledujúci krok"},
         {panel.WholeButton(), "Celý postup"},
+        {panel.TaskLine(), "Úloha"},
         {panel.StepList(), "Postup konštrukcie"},
     };
     for (const auto& [control, name] : controls)
