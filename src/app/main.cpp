@@ -50,8 +50,9 @@ int main(int argc, char** argv) {
     std::unique_ptr<plandor::TForm1> form;
     try {
         form = std::make_unique<plandor::TForm1>();
+        // A class knows the cube as the worksheet draws it: the section mode starts there.
         if (arguments.sectionMode)
-            new plandor::SectionPanel(*form);
+            (new plandor::SectionPanel(*form))->ShowWorksheet(true);
     } catch (...) {
         plandor::Form1 = nullptr;
         plandor::ShowErrorBox(plandor::CurrentExceptionMessage());

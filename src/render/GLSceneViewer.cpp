@@ -204,6 +204,12 @@ void TGLSceneViewer::SetOverlay(Overlay overlay) {
     requestUpdate();
 }
 
+void TGLSceneViewer::SetWorksheet(std::optional<WorksheetPicture> picture) {
+    worksheet_ = std::move(picture);
+    overlay_.SetDashHidden(worksheet_.has_value());
+    requestUpdate();
+}
+
 void TGLSceneViewer::DrawFrame(QSize pixels) {
     MakeCurrent();
     // A move to a screen of another density keeps the logical size and brings no resize.
@@ -211,7 +217,10 @@ void TGLSceneViewer::DrawFrame(QSize pixels) {
     const Color4f clear = WindowColour();
     // The projection is sized in pixels at 96 dpi, which are the window's logical pixels:
     // the picture is the same at every density, drawn with all the screen's pixels.
-    renderer_->DrawFrame(scene_, camera_, clear, width(), height());
+    if (worksheet_)
+        DrawWorksheet(*worksheet_, clear, size(), devicePixelRatio());
+    else
+        renderer_->DrawFrame(scene_, camera_, clear, width(), height());
     if (!overlay_.Marks().Empty()) {
         // A move to a screen of another density renders the labels again, to stay sharp.
         if (overlay_.DevicePixelRatio() != devicePixelRatio())

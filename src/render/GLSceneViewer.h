@@ -1,6 +1,7 @@
 #pragma once
 
 #include "render/OverlayDrawing.h"
+#include "render/Worksheet.h"
 #include "scene/GLScene.h"
 
 #include <QImage>
@@ -8,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QBackingStore;
 class QOpenGLContext;
@@ -33,6 +35,12 @@ public:
 
     // Marks drawn over every frame from the next one on, after the scene; none by default.
     void SetOverlay(Overlay overlay);
+
+    // With a picture, the view draws it as the worksheet does, in its parallel projection, in
+    // place of the scene and its camera, and dashes the overlay's hidden sides; without one,
+    // the scene as the camera sees it.
+    void SetWorksheet(std::optional<WorksheetPicture> picture);
+    bool ShowsWorksheet() const { return worksheet_.has_value(); }
 
     // Pointer moves over the view, and outside it during a left-button drag begun in it;
     // x and y are in the view's logical pixels.
@@ -89,6 +97,7 @@ private:
     bool keepLastFrame_ = false;
     QImage lastFrame_;
     OverlayDrawing overlay_;
+    std::optional<WorksheetPicture> worksheet_;
     std::unique_ptr<GLTexture> overlayTexture_; // the overlay's labels, made with the context
 };
 

@@ -29,6 +29,9 @@ struct OverlaySegment {
 // owns it recomputes it whole.
 struct Overlay {
     std::vector<Vec3f> outline;
+    // Side i, from outline[i] to the next point, is hidden by the cube in the worksheet's view,
+    // which dashes it; none is when this is shorter than the outline.
+    std::vector<bool> outlineHidden;
     std::vector<Vec3f> dots;
     std::vector<OverlayLabel> labels;
     std::vector<OverlaySegment> sides; // as wide as the outline

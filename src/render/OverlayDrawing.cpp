@@ -222,9 +222,7 @@ void OverlayDrawing::Draw(GLTexture& labels) const {
     glColor3fv(kInk);
 
     glLineWidth(static_cast<GLfloat>(kLineWidth * devicePixelRatio_));
-    glBegin(GL_LINE_LOOP);
-    Vertices(overlay_.outline);
-    glEnd();
+    DrawOutline();
     Segments(overlay_.sides, kLineWidth * devicePixelRatio_);
 
     glPointSize(static_cast<GLfloat>(kDotSize * devicePixelRatio_));
@@ -243,6 +241,31 @@ void OverlayDrawing::Draw(GLTexture& labels) const {
         DrawLabels(labels, false);
     glPopClientAttrib();
     glPopAttrib();
+}
+
+void OverlayDrawing::DrawOutline() const {
+    const std::vector<Vec3f>& outline = overlay_.outline;
+    if (!dashHidden_ || overlay_.outlineHidden.size() < outline.size()) {
+        glBegin(GL_LINE_LOOP);
+        Vertices(outline);
+        glEnd();
+        return;
+    }
+    const auto sides = [&](bool hidden) {
+        glBegin(GL_LINES);
+        for (size_t i = 0; i < outline.size(); ++i) {
+            if (overlay_.outlineHidden[i] != hidden)
+                continue;
+            const Vec3f& to = outline[(i + 1) % outline.size()];
+            glVertex3f(outline[i][0], outline[i][1], outline[i][2]);
+            glVertex3f(to[0], to[1], to[2]);
+        }
+        glEnd();
+    };
+    sides(false);
+    glEnable(GL_LINE_STIPPLE);
+    glLineStipple(std::max(1, static_cast<int>(std::lround(3 * devicePixelRatio_))), 0x0F0F);
+    sides(true);
 }
 
 void OverlayDrawing::DrawLabels(GLTexture& labels, bool yielding) const {

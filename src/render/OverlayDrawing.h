@@ -46,6 +46,9 @@ public:
     // density change: a new section moves the corners' names, it does not rename them.
     void Set(Overlay overlay, qreal devicePixelRatio);
 
+    // Whether the outline's hidden sides are dashed, as the worksheet's view draws them.
+    void SetDashHidden(bool dash) { dashHidden_ = dash; }
+
     qreal DevicePixelRatio() const { return devicePixelRatio_; }
     const Overlay& Marks() const { return overlay_; }
     // The box label i is drawn in, in the screen's pixels.
@@ -60,9 +63,11 @@ private:
     void RenderLabels();
     // The labels that yield, or the others; both placed together.
     void DrawLabels(GLTexture& labels, bool yielding) const;
+    void DrawOutline() const;
 
     Overlay overlay_;
     qreal devicePixelRatio_ = 1;
+    bool dashHidden_ = false;
     QImage labelSheet_;             // premultiplied RGBA, bottom row first, sides powers of 2
     std::vector<QRect> labelBoxes_; // each label's place in labelSheet_, in the sheet's rows
 };

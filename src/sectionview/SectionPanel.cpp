@@ -4,6 +4,8 @@
 #include "feedback/ErrorBox.h"
 #include "figure/WriteFigure.h"
 #include "render/GLSceneViewer.h"
+#include "scene/GLCamera.h"
+#include "scene/GLLightSource.h"
 #include "task/ReadPlace.h"
 #include "ui/FormLayout.h"
 #include "ui/ScreenFit.h"
@@ -12,6 +14,7 @@
 #include "ui/TSpinEdit.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -31,6 +34,8 @@
 
 #include <limits>
 #include <variant>
+
+#include <cmath>
 
 namespace plandor {
 
@@ -157,7 +162,8 @@ SectionPanel::SectionPanel(TForm1& form)
     setGeometry(kPanelLeft, kPanelTop, kPanelWidth, kPanelBottom - kPanelTop);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(4);
+    // Tight: the choice of view shares the short column with up to four lines of a long area.
+    layout->setSpacing(2);
     shape_ = AddLine(*layout, this);
     vertices_ = AddLine(*layout, this);
     area_ = AddLine(*layout, this);
@@ -165,8 +171,18 @@ SectionPanel::SectionPanel(TForm1& form)
     save_ = new QPushButton(QStringLiteral("Uložiť\nobrázok…"), this);
     save_->setAccessibleName(QStringLiteral("Uložiť obrázok…"));
     layout->addWidget(save_);
+    // One line for the choice: the column is short, and a long exact area needs its lines.
+    view_ = new QComboBox(this);
+    view_->addItem(QStringLiteral("Priestorový"));
+    view_->addItem(QStringLiteral("Ako v zošite"));
+    view_->setAccessibleName(QStringLiteral("Pohľad"));
+    view_->setToolTip(QStringLiteral("Pohľad na kocku: v perspektíve, ťahaním myšou sa otáča, "
+                                     "alebo tak, ako ju kreslí zošit"));
+    layout->addWidget(view_);
     layout->addStretch();
     connect(save_, &QPushButton::clicked, this, [this] { RunHandler([this] { Save(); }); });
+    connect(view_, &QComboBox::currentIndexChanged, this,
+            [this](int index) { ShowWorksheet(index == kWorksheetView); });
     connect(&form_, &TForm1::SectionInputChanged, this, &SectionPanel::Update);
 
     // The window grows by the strip, so the view keeps its size, and moves up on a small screen.
@@ -180,6 +196,16 @@ SectionPanel::SectionPanel(TForm1& form)
     form_.resize(placed.size());
     // A presenter's remote sends PageUp and PageDown: they step wherever the focus is.
     qApp->installEventFilter(this);
+    // A drag over the worksheet's picture turns it into the space it stands for.
+    TGLSceneViewer& view = *form_.GLSceneViewer1;
+    view.OnMouseMove = [this, orbit = std::move(view.OnMouseMove)](Qt::MouseButtons buttons,
+                                                                   Qt::KeyboardModifiers modifiers,
+                                                                   int x, int y) {
+        if ((buttons & Qt::LeftButton) && view_->currentIndex() == kWorksheetView)
+            view_->setCurrentIndex(kSpatialView);
+        if (orbit)
+            orbit(buttons, modifiers, x, y);
+    };
     Update();
     show();
 }
@@ -298,6 +324,35 @@ std::optional<QString> SectionPanel::TakeTask(const QString& text) {
     return std::nullopt;
 }
 
+void SectionPanel::ShowWorksheet(bool worksheet) {
+    const int index = worksheet ? kWorksheetView : kSpatialView;
+    if (view_->currentIndex() != index) {
+        view_->setCurrentIndex(index);
+        return; // the choice's signal comes back here
+    }
+    if (worksheet == form_.GLSceneViewer1->ShowsWorksheet())
+        return;
+    if (!worksheet)
+        MatchCameraToWorksheet();
+    Update();
+}
+
+void SectionPanel::MatchCameraToWorksheet() {
+    // No perspective shows the front face in true shape with the depth slanting, but one that
+    // looks along the worksheet's direction of projection sees the same faces and hides the
+    // same edges. The camera keeps its distance.
+    TGLCamera& camera = *form_.GLCamera1;
+    const Vec3f target = camera.TargetPoint();
+    const float distance = Length(camera.Position().xyz() - target);
+    const auto k = static_cast<float>(kWorksheetDepthShift);
+    const Vec3f along = Vec3f{k, k, 1} * (1.0F / Length(Vec3f{k, k, 1}));
+    const Vec3f eye = target + along * distance;
+    camera.SetUp({0, 1, 0, 0});
+    camera.SetPosition({eye.x, eye.y, eye.z, 1});
+    for (int c = 0; c < 3; ++c)
+        form_.GLLightSource1->SetPosition(c, eye[c]);
+}
+
 section::Problem SectionPanel::Problem() const {
     section::Problem problem;
     const auto values = form_.PointValues();
@@ -334,6 +389,9 @@ void SectionPanel::Update() {
     stepCount_ = constructed != nullptr ? constructed->steps.size() : 0;
     shown_ = stepCount_ + 1;
     ShowConstruction();
+    form_.GLSceneViewer1->SetWorksheet(view_->currentIndex() == kWorksheetView
+                                           ? std::optional(SectionPicture(answer_))
+                                           : std::nullopt);
     // As plandor-rez, no figure without a plane; the tooltip says why.
     const bool plane = answer_.kind != section::SectionKind::NoPlane;
     save_->setEnabled(plane);

@@ -15,6 +15,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QComboBox;
 
 namespace plandor {
 
@@ -55,6 +56,14 @@ public:
     QPushButton* WholeButton() const { return whole_; }
     QLineEdit* TaskLine() const { return task_; }
     QLabel* TaskMessage() const { return taskMessage_; }
+    // The view's choice: kSpatialView, today's perspective, or kWorksheetView.
+    QComboBox* ViewChoice() const { return view_; }
+    static constexpr int kSpatialView = 0;
+    static constexpr int kWorksheetView = 1;
+
+    // "Ako v zošite": the view draws the cube as the worksheet does. Leaving it puts the camera
+    // where the perspective comes closest to that picture, ready to orbit.
+    void ShowWorksheet(bool worksheet);
 
     // The problem the fields state now, with the task's names while the fields hold its points.
     section::Problem Problem() const;
@@ -76,6 +85,7 @@ private:
     void Update();
     void ShowConstruction();
     void Save();
+    void MatchCameraToWorksheet();
 
     // A textbook task taken into the fields, and the values it put there: its names hold
     // while the point fields keep them, its places while the cube keeps its size too.
@@ -98,6 +108,7 @@ private:
     std::size_t stepCount_ = 0;
     std::size_t shown_ = 0;
     std::optional<TakenTask> taken_;
+    QComboBox* view_ = nullptr;
 };
 
 } // namespace plandor

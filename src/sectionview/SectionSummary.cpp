@@ -38,6 +38,23 @@ constexpr std::array<FigureType, 4> kFigureTypes{{
     {"TikZ pre LaTeX", "tex", figure::FigureFormat::Tikz},
 }};
 
+// Whether the cube of half edge `h` hides the segment between two points on its surface from
+// the worksheet's viewer, who looks along -(k, k, 1) and so sees the faces x = h, y = h and
+// z = h: it does when the segment lies on a face turned away and on none turned towards him.
+bool HiddenInWorksheet(const section::Point& a, const section::Point& b,
+                       const section::Rational& h) {
+    bool away = false;
+    bool towards = false;
+    for (const auto coordinate : {&section::Point::x, &section::Point::y, &section::Point::z}) {
+        const section::Rational& u = a.*coordinate;
+        if (u != b.*coordinate)
+            continue;
+        towards = towards || u == h;
+        away = away || u == -h;
+    }
+    return away && !towards;
+}
+
 const FigureType& TypeOfFilter(const QString& nameFilter) {
     const auto* type = std::ranges::find_if(
         kFigureTypes, [&](const FigureType& t) { return t.NameFilter() == nameFilter; });
@@ -130,8 +147,14 @@ Overlay SectionOverlay(const answer::Answer& answer) {
     Overlay overlay;
     for (const answer::NamedVertex& vertex : answer.vertices)
         overlay.dots.push_back(ToWorld(vertex.position));
-    if (overlay.dots.size() >= 2)
+    if (overlay.dots.size() >= 2) {
         overlay.outline = overlay.dots;
+        const section::Rational h = section::HalfEdge(answer.problem.cubeSize);
+        const size_t n = answer.vertices.size();
+        for (size_t i = 0; i < n; ++i)
+            overlay.outlineHidden.push_back(HiddenInWorksheet(
+                answer.vertices[i].position, answer.vertices[(i + 1) % n].position, h));
+    }
     // A cube of size 0 is one point: eight names on it would be a pile of letters.
     if (answer.problem.cubeSize == 0)
         return overlay;
@@ -181,6 +204,24 @@ Overlay ConstructionOverlay(const answer::Answer& answer, std::size_t shown) {
             overlay.labels.push_back(ConstructionName(p, found.point.name));
     }
     return overlay;
+}
+
+WorksheetPicture SectionPicture(const answer::Answer& answer) {
+    WorksheetPicture picture;
+    const std::int32_t size = answer.problem.cubeSize;
+    const section::Rational h = section::HalfEdge(size);
+    picture.cubeSize = static_cast<float>(2 * h.get_d());
+    for (const section::Edge& edge : section::CubeEdges()) {
+        const section::Point from = section::CubeVertex(edge.from, size);
+        const section::Point to = section::CubeVertex(edge.to, size);
+        picture.edges.push_back({ToWorld(from), ToWorld(to), HiddenInWorksheet(from, to, h)});
+    }
+    if (answer.vertices.size() >= 3)
+        for (const answer::NamedVertex& vertex : answer.vertices)
+            picture.fill.push_back(ToWorld(vertex.position));
+    for (const section::Point& point : answer.problem.points)
+        picture.points.push_back(ToWorld(point));
+    return picture;
 }
 
 QStringList FigureNameFilters() {

@@ -3,6 +3,7 @@
 #include "answer/Answer.h"
 #include "figuremodel/FigureRequest.h"
 #include "render/Overlay.h"
+#include "render/Worksheet.h"
 
 #include <QString>
 #include <QStringList>
@@ -21,7 +22,8 @@ struct SectionSummary {
 SectionSummary Summarize(const answer::Answer& answer);
 
 // The cube's vertices named beside their corners, outside the cube, whenever there is a cube to
-// name; the section's vertices as dots, and its outline when it has two or more.
+// name; the section's vertices as dots, and its outline when it has two or more, with the
+// sides the cube hides in the worksheet's view marked.
 Overlay SectionOverlay(const answer::Answer& answer);
 
 // The marks of the answer's construction up to step `shown` (1 for the first): its lines, the
@@ -31,6 +33,10 @@ Overlay SectionOverlay(const answer::Answer& answer);
 // construction over SectionOverlay's outline, nothing highlighted. An answer without steps
 // gets SectionOverlay.
 Overlay ConstructionOverlay(const answer::Answer& answer, std::size_t shown);
+
+// The cube's edges, hidden where both faces at them turn away from the worksheet's viewer, the
+// section's fill and the given points, for the view to draw as the worksheet does.
+WorksheetPicture SectionPicture(const answer::Answer& answer);
 
 // The save dialog's file types, one name filter each: "Obrázok SVG (*.svg)".
 QStringList FigureNameFilters();

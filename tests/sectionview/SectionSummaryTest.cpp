@@ -105,6 +105,48 @@ constexpr const char* kSvgFilter = "Obrázok SVG (*.svg)";
 constexpr const char* kPngFilter = "Obrázok PNG (*.png)";
 constexpr const char* kTikzFilter = "TikZ pre LaTeX (*.tex)";
 
+// Seen by the worksheet's viewer, who looks along -(k, k, 1): a point of the cube's surface is
+// hidden when a small step from it towards him goes into the cube.
+bool HiddenFromWorksheetViewer(const Vec3f& a, const Vec3f& b, float cubeSize) {
+    const double step = 1e-3 * cubeSize;
+    const double h = cubeSize / 2.0;
+    const double towards[3] = {kWorksheetDepthShift, kWorksheetDepthShift, 1};
+    for (int c = 0; c < 3; ++c) {
+        const double moved = (a[c] + b[c]) / 2.0 + step * towards[c];
+        if (!(-h < moved && moved < h))
+            return false;
+    }
+    return true;
+}
+
+class WorksheetHiddenTest : public testing::TestWithParam<PanelCase> {};
+
+TEST_P(WorksheetHiddenTest, HidesWhatTheCubeCoversFromTheViewer) {
+    const PanelCase& c = GetParam();
+    const answer::Answer answer = answer::SolveSection({section::ToPoints(c.points), c.cubeSize});
+    const WorksheetPicture picture = SectionPicture(answer);
+    ASSERT_EQ(picture.edges.size(), 12U);
+    int hiddenEdges = 0;
+    for (const WorksheetLine& edge : picture.edges) {
+        EXPECT_EQ(edge.hidden, HiddenFromWorksheetViewer(edge.from, edge.to, picture.cubeSize));
+        hiddenEdges += edge.hidden;
+    }
+    // The three edges at D, the corner at the back, below and on the left.
+    EXPECT_EQ(hiddenEdges, 3);
+    const Overlay overlay = SectionOverlay(answer);
+    const size_t n = overlay.outline.size();
+    ASSERT_EQ(overlay.outlineHidden.size(), n);
+    for (size_t i = 0; i < n; ++i)
+        EXPECT_EQ(overlay.outlineHidden[i],
+                  HiddenFromWorksheetViewer(overlay.outline[i], overlay.outline[(i + 1) % n],
+                                            picture.cubeSize))
+            << "side " << i;
+    EXPECT_EQ(picture.fill.size(), n >= 3 ? n : 0U);
+    EXPECT_EQ(picture.points.size(), 3U);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WorksheetHiddenTest, testing::ValuesIn(kPanelCases), CaseName());
+
 TEST(FigureNameFiltersTest, OfferEveryTypeWithPdfFirst) {
     const QStringList filters = FigureNameFilters();
     ASSERT_EQ(filters.size(), 4);

@@ -1,0 +1,101 @@
+#include "render/Worksheet.h"
+
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace plandor {
+
+namespace {
+
+// The share of the view's shorter side the cube's picture takes.
+constexpr double kFilled = 0.74;
+constexpr GLfloat kEdgeInk[3] = {0.25F, 0.25F, 0.3F};
+constexpr GLfloat kSectionFill[4] = {0.95F, 0.45F, 0.1F, 0.22F};
+constexpr GLfloat kPointColour[3] = {0, 0, 1};
+constexpr double kEdgeWidth = 2; // logical pixels
+constexpr double kPointSize = 9; // logical pixels
+
+// Far enough in front of and behind the plane z = 0 to keep every point drawn.
+double DepthReach(const WorksheetPicture& picture) {
+    double reach = picture.cubeSize;
+    for (const Vec3f& p : picture.points)
+        reach = std::max(reach, static_cast<double>(std::abs(p[2])));
+    return 2 * reach + 1;
+}
+
+void SetProjection(const WorksheetFit& fit, QSize size, double depth) {
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(-fit.origin.x() / fit.scale, (size.width() - fit.origin.x()) / fit.scale,
+            -fit.origin.y() / fit.scale, (size.height() - fit.origin.y()) / fit.scale, -depth,
+            depth);
+    // x' = x - k z, y' = y - k z: the receding edges slant as the worksheet draws them.
+    constexpr double k = kWorksheetDepthShift;
+    constexpr GLdouble shear[16] = {1, 0, 0, 0, 0, 1, 0, 0, -k, -k, 1, 0, 0, 0, 0, 1};
+    glMultMatrixd(shear);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+}
+
+void Lines(const std::vector<WorksheetLine>& lines, bool hidden) {
+    glBegin(GL_LINES);
+    for (const WorksheetLine& line : lines) {
+        if (line.hidden != hidden)
+            continue;
+        glVertex3fv(line.from.data());
+        glVertex3fv(line.to.data());
+    }
+    glEnd();
+}
+
+} // namespace
+
+WorksheetFit FitWorksheet(float cubeSize, QSize size) {
+    // The projected cube is a square of side a (1 + k) about the origin; a cube of size 0 is
+    // fitted as one of size 1, for its points to show where it is.
+    const double side = (cubeSize > 0 ? cubeSize : 1.0) * (1 + kWorksheetDepthShift);
+    const double shorter = std::max(std::min(size.width(), size.height()), 1);
+    return {kFilled * shorter / side, QPointF(size.width() / 2.0, size.height() / 2.0)};
+}
+
+void DrawWorksheet(const WorksheetPicture& picture, Color4f clear, QSize size,
+                   double devicePixelRatio) {
+    glPushAttrib(GL_ALL_ATTRIB_BITS);
+    glClearColor(clear.x, clear.y, clear.z, clear.w);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    SetProjection(FitWorksheet(picture.cubeSize, size), size, DepthReach(picture));
+    for (const GLenum off : {GL_LIGHTING, GL_DEPTH_TEST, GL_CULL_FACE, GL_TEXTURE_2D, GL_FOG,
+                             GL_ALPHA_TEST, GL_DITHER})
+        glDisable(off);
+
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    if (picture.fill.size() >= 3) {
+        glColor4fv(kSectionFill);
+        glBegin(GL_POLYGON);
+        for (const Vec3f& p : picture.fill)
+            glVertex3fv(p.data());
+        glEnd();
+    }
+
+    glColor3fv(kEdgeInk);
+    glLineWidth(static_cast<GLfloat>(kEdgeWidth * devicePixelRatio));
+    Lines(picture.edges, false);
+    glEnable(GL_LINE_STIPPLE);
+    glLineStipple(std::max(1, static_cast<int>(std::lround(2 * devicePixelRatio))), 0x0F0F);
+    Lines(picture.edges, true);
+    glDisable(GL_LINE_STIPPLE);
+
+    glEnable(GL_POINT_SMOOTH);
+    glColor3fv(kPointColour);
+    glPointSize(static_cast<GLfloat>(kPointSize * devicePixelRatio));
+    glBegin(GL_POINTS);
+    for (const Vec3f& p : picture.points)
+        glVertex3fv(p.data());
+    glEnd();
+    glPopAttrib();
+}
+
+} // namespace plandor
