@@ -28,6 +28,9 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -206,6 +209,7 @@ SectionPanel::SectionPanel(TForm1& form)
         if (orbit)
             orbit(buttons, modifiers, x, y);
     };
+    AddShortcuts();
     Update();
     show();
 }
@@ -275,7 +279,7 @@ QWidget* SectionPanel::CreateStepsPanel() {
     return panel;
 }
 
-bool SectionPanel::eventFilter(QObject* watched, QEvent* event) {
+bool SectionPanel::StepByKey(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress)
         return false;
     const auto* key = static_cast<QKeyEvent*>(event);
@@ -351,6 +355,72 @@ void SectionPanel::MatchCameraToWorksheet() {
     camera.SetPosition({eye.x, eye.y, eye.z, 1});
     for (int c = 0; c < 3; ++c)
         form_.GLLightSource1->SetPosition(c, eye[c]);
+}
+
+void SectionPanel::AddShortcuts() {
+    const auto add = [this](const QKeySequence& keys, const std::function<void()>& action) {
+        auto* shortcut = new QShortcut(keys, &form_);
+        connect(shortcut, &QShortcut::activated, this, [action] { RunHandler(action); });
+        return shortcut;
+    };
+    add(QKeySequence(Qt::Key_F11), [this] { ToggleFullScreen(); });
+    // Only in full screen: elsewhere Esc is the fields' and the dialogs' own.
+    escape_ = add(QKeySequence(Qt::Key_Escape), [this] { ToggleFullScreen(); });
+    escape_->setEnabled(false);
+}
+
+void SectionPanel::ToggleFullScreen() {
+    // A window manager sizes a full screen window itself; without one, or with one that does
+    // not, the window sizes itself, and goes back where it was after.
+    escape_->setEnabled(!form_.isFullScreen());
+    if (form_.isFullScreen()) {
+        form_.showNormal();
+        form_.setGeometry(normalGeometry_);
+    } else {
+        normalGeometry_ = form_.geometry();
+        form_.setGeometry(form_.screen()->geometry());
+        form_.showFullScreen();
+    }
+}
+
+bool SectionPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &form_ &&
+        (event->type() == QEvent::Resize || event->type() == QEvent::WindowStateChange))
+        RunHandler([this] { Arrange(); });
+    if (StepByKey(watched, event))
+        return true;
+    return QWidget::eventFilter(watched, event);
+}
+
+void SectionPanel::Arrange() {
+    QWidget* client = form_.ScrollArea()->widget();
+    QWidget* viewer = form_.ViewerContainer();
+    const bool full = form_.isFullScreen();
+    if (full && column_.empty()) {
+        clientSize_ = client->size();
+        for (QObject* child : client->children())
+            if (auto* widget = qobject_cast<QWidget*>(child); widget && widget != viewer)
+                column_.emplace_back(widget, widget->geometry());
+    }
+    if (column_.empty())
+        return;
+    // On a screen lower than the column, the column scrolls and the view keeps to the screen.
+    const QSize screen = form_.size();
+    const int columnWidth = clientSize_.width() - kViewerRect.width;
+    const int bar = clientSize_.height() > screen.height()
+                        ? form_.ScrollArea()->verticalScrollBar()->sizeHint().width()
+                        : 0;
+    const QSize room = full ? QSize(std::max(screen.width() - bar, columnWidth + 1),
+                                    std::max(screen.height(), clientSize_.height()))
+                            : clientSize_;
+    const int shift = room.width() - clientSize_.width();
+    client->setFixedSize(room);
+    viewer->setGeometry(0, 0, kViewerRect.width + shift,
+                        full ? screen.height() : kViewerRect.height);
+    for (const auto& [widget, place] : column_)
+        widget->setGeometry(place.translated(shift, 0));
+    if (!full)
+        column_.clear();
 }
 
 section::Problem SectionPanel::Problem() const {

@@ -10,12 +10,15 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QComboBox;
+class QShortcut;
 
 namespace plandor {
 
@@ -82,10 +85,17 @@ protected:
 
 private:
     QWidget* CreateStepsPanel();
+    // PageUp and PageDown anywhere in the window step through the construction.
+    bool StepByKey(QObject* watched, QEvent* event);
     void Update();
     void ShowConstruction();
     void Save();
     void MatchCameraToWorksheet();
+    void AddShortcuts();
+    void ToggleFullScreen();
+    // The view takes the window's room in full screen, the right-hand column beside it; out of
+    // it, everything goes back where it was.
+    void Arrange();
 
     // A textbook task taken into the fields, and the values it put there: its names hold
     // while the point fields keep them, its places while the cube keeps its size too.
@@ -109,6 +119,11 @@ private:
     std::size_t shown_ = 0;
     std::optional<TakenTask> taken_;
     QComboBox* view_ = nullptr;
+    // The column's widgets where the plain window places them, taken when full screen begins.
+    std::vector<std::pair<QWidget*, QRect>> column_;
+    QSize clientSize_;
+    QRect normalGeometry_;
+    QShortcut* escape_ = nullptr;
 };
 
 } // namespace plandor

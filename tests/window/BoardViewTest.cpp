@@ -6,11 +6,15 @@
 #include "support/NamedCase.h"
 #include "support/ShownForm.h"
 #include "support/ViewPixels.h"
+#include "ui/FormLayout.h"
 #include "ui/TSpinEdit.h"
 
 #include <QComboBox>
 #include <QMouseEvent>
 #include <QOpenGLContext>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -188,6 +192,38 @@ TEST_F(BoardViewTest, DragSwitchesToSpaceAndOrbitsFromTheWorksheetsDirection) {
     WaitForNextFrame(view);
     panel.ViewChoice()->setCurrentIndex(SectionPanel::kWorksheetView);
     EXPECT_TRUE(view.ShowsWorksheet());
+}
+
+// F11 gives the view the whole screen, the right-hand column beside it still in reach; Esc
+// puts everything back.
+TEST_F(BoardViewTest, FullScreenGivesTheViewTheRoomAndKeepsTheColumn) {
+    const QRect screen = form.screen()->geometry();
+    const QRect normal = form.geometry();
+    QTest::keyClick(&form, Qt::Key_F11);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.geometry() == screen; }));
+    QWidget& viewer = *form.ViewerContainer();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return viewer.height() == screen.height(); }));
+    const QRect viewerOnScreen(viewer.mapToGlobal(QPoint()), viewer.size());
+    const QRect panelOnScreen(panel.mapToGlobal(QPoint()), panel.size());
+    const QRect field(form.SpinEdit1->mapToGlobal(QPoint()), form.SpinEdit1->size());
+    EXPECT_EQ(viewerOnScreen.topLeft(), screen.topLeft());
+    // The column right of the view, in reach without scrolling sideways; a screen lower than
+    // the column lets it scroll up and down.
+    EXPECT_LT(viewerOnScreen.right(), std::min(panelOnScreen.left(), field.left()));
+    EXPECT_LE(std::max(panelOnScreen.right(), field.right()), screen.right());
+    EXPECT_GE(viewerOnScreen.right(), screen.right() - 2 * (field.width() + 10));
+    EXPECT_TRUE(panel.isVisible());
+    // The scroll area sets its bars when it next lays itself out.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return !form.ScrollArea()->horizontalScrollBar()->isVisible(); }, 1000));
+    if (screen.height() >= kViewerRect.height) {
+        EXPECT_TRUE(screen.contains(panelOnScreen));
+    }
+    QTest::keyClick(&form, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form.isFullScreen(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.geometry() == normal; }));
+    EXPECT_EQ(viewer.geometry(),
+              QRect(kViewerRect.left, kViewerRect.top, kViewerRect.width, kViewerRect.height));
 }
 
 } // namespace
