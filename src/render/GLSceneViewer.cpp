@@ -204,6 +204,11 @@ void TGLSceneViewer::SetOverlay(Overlay overlay) {
     requestUpdate();
 }
 
+void TGLSceneViewer::SetOverlayScale(double scale) {
+    overlay_.SetScale(scale);
+    requestUpdate();
+}
+
 void TGLSceneViewer::SetWorksheet(std::optional<WorksheetPicture> picture) {
     worksheet_ = std::move(picture);
     overlay_.SetDashHidden(worksheet_.has_value());

@@ -35,6 +35,12 @@ public:
 
     // Marks drawn over every frame from the next one on, after the scene; none by default.
     void SetOverlay(Overlay overlay);
+    const OverlayDrawing& OverlayMarks() const { return overlay_; }
+
+    // The overlay's lines, dots and names this many times their size, from 1 to 3; a value
+    // outside is taken as the nearer bound.
+    void SetOverlayScale(double scale);
+    double OverlayScale() const { return overlay_.Scale(); }
 
     // With a picture, the view draws it as the worksheet does, in its parallel projection, in
     // place of the scene and its camera, and dashes the overlay's hidden sides; without one,

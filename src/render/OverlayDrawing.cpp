@@ -28,6 +28,8 @@ constexpr qreal kThinLineWidth = 1; // logical pixels
 constexpr qreal kDotSize = 7;       // logical pixels
 constexpr int kLabelPixelSize = 15; // logical pixels
 constexpr qreal kLabelGap = 6;      // logical pixels between a corner and its label
+constexpr double kSmallestScale = 1;
+constexpr double kLargestScale = 3;
 
 // Where the current matrices put world points in the window, in the screen's pixels.
 class WindowProjection {
@@ -54,9 +56,9 @@ private:
 };
 
 // The text in dark ink on a half-clear white ground, so it reads over any part of the scene.
-QImage RenderLabel(const QString& text, qreal devicePixelRatio) {
+QImage RenderLabel(const QString& text, qreal devicePixelRatio, double scale) {
     QFont font;
-    font.setPixelSize(kLabelPixelSize);
+    font.setPixelSize(static_cast<int>(std::lround(kLabelPixelSize * scale)));
     font.setBold(true);
     const QFontMetrics metrics(font);
     const QSize logical(metrics.horizontalAdvance(text) + 4, metrics.height());
@@ -166,6 +168,22 @@ void OverlayDrawing::Set(Overlay overlay, qreal devicePixelRatio) {
         RenderLabels();
 }
 
+void OverlayDrawing::SetScale(double scale) {
+    scale = std::clamp(scale, kSmallestScale, kLargestScale);
+    if (scale == scale_)
+        return;
+    scale_ = scale;
+    RenderLabels();
+}
+
+double OverlayDrawing::LineWidth() const {
+    return kLineWidth * scale_ * devicePixelRatio_;
+}
+
+double OverlayDrawing::DotSize() const {
+    return kDotSize * scale_ * devicePixelRatio_;
+}
+
 void OverlayDrawing::RenderLabels() {
     labelBoxes_.clear();
     labelSheet_ = QImage();
@@ -175,7 +193,7 @@ void OverlayDrawing::RenderLabels() {
     std::vector<QImage> images;
     QSize used;
     for (const OverlayLabel& label : overlay_.labels) {
-        images.push_back(RenderLabel(label.text, devicePixelRatio_));
+        images.push_back(RenderLabel(label.text, devicePixelRatio_, scale_));
         used = QSize(std::max(used.width(), images.back().width()),
                      used.height() + images.back().height());
     }
@@ -221,11 +239,11 @@ void OverlayDrawing::Draw(GLTexture& labels) const {
     }
     glColor3fv(kInk);
 
-    glLineWidth(static_cast<GLfloat>(kLineWidth * devicePixelRatio_));
+    glLineWidth(static_cast<GLfloat>(LineWidth()));
     DrawOutline();
     Segments(overlay_.sides, kLineWidth * devicePixelRatio_);
 
-    glPointSize(static_cast<GLfloat>(kDotSize * devicePixelRatio_));
+    glPointSize(static_cast<GLfloat>(DotSize()));
     glBegin(GL_POINTS);
     Vertices(overlay_.dots);
     glEnd();
@@ -264,7 +282,8 @@ void OverlayDrawing::DrawOutline() const {
     };
     sides(false);
     glEnable(GL_LINE_STIPPLE);
-    glLineStipple(std::max(1, static_cast<int>(std::lround(3 * devicePixelRatio_))), 0x0F0F);
+    glLineStipple(std::max(1, static_cast<int>(std::lround(3 * scale_ * devicePixelRatio_))),
+                  0x0F0F);
     sides(true);
 }
 
@@ -288,7 +307,7 @@ void OverlayDrawing::DrawLabels(GLTexture& labels, bool yielding) const {
                          labelBoxes_[i].size(),
                          label.yields});
     }
-    const std::vector<QPoint> corners = PlaceLabels(spots, kLabelGap * devicePixelRatio_);
+    const std::vector<QPoint> corners = PlaceLabels(spots, kLabelGap * scale_ * devicePixelRatio_);
     // Window pixels from here on, y up.
     const std::array<GLint, 4> viewport = project.Viewport();
     glMatrixMode(GL_PROJECTION);

@@ -46,8 +46,15 @@ public:
     // density change: a new section moves the corners' names, it does not rename them.
     void Set(Overlay overlay, qreal devicePixelRatio);
 
+    // The lines, dots and names this many times their size, clamped to 1 to 3.
+    void SetScale(double scale);
+    double Scale() const { return scale_; }
     // Whether the outline's hidden sides are dashed, as the worksheet's view draws them.
     void SetDashHidden(bool dash) { dashHidden_ = dash; }
+
+    // The width of the outline and the size of the dots, in the screen's pixels.
+    double LineWidth() const;
+    double DotSize() const;
 
     qreal DevicePixelRatio() const { return devicePixelRatio_; }
     const Overlay& Marks() const { return overlay_; }
@@ -67,6 +74,7 @@ private:
 
     Overlay overlay_;
     qreal devicePixelRatio_ = 1;
+    double scale_ = 1;
     bool dashHidden_ = false;
     QImage labelSheet_;             // premultiplied RGBA, bottom row first, sides powers of 2
     std::vector<QRect> labelBoxes_; // each label's place in labelSheet_, in the sheet's rows

@@ -56,6 +56,9 @@ constexpr int kPanelBottom = kCreditLabel.top - 6;
 constexpr int kStepsHeight = 190;
 constexpr int kTaskWidth = 330;
 
+// Ctrl++ and Ctrl+− change the overlay's size by this much.
+constexpr double kScaleStep = 0.5;
+
 SaveChoice AskInHome(QWidget* parent) {
     return AskFigurePath(parent, QDir::home().filePath(QStringLiteral("rez.pdf")));
 }
@@ -358,6 +361,7 @@ void SectionPanel::MatchCameraToWorksheet() {
 }
 
 void SectionPanel::AddShortcuts() {
+    TGLSceneViewer& view = *form_.GLSceneViewer1;
     const auto add = [this](const QKeySequence& keys, const std::function<void()>& action) {
         auto* shortcut = new QShortcut(keys, &form_);
         connect(shortcut, &QShortcut::activated, this, [action] { RunHandler(action); });
@@ -367,6 +371,12 @@ void SectionPanel::AddShortcuts() {
     // Only in full screen: elsewhere Esc is the fields' and the dialogs' own.
     escape_ = add(QKeySequence(Qt::Key_Escape), [this] { ToggleFullScreen(); });
     escape_->setEnabled(false);
+    const auto grow = [&view] { view.SetOverlayScale(view.OverlayScale() + kScaleStep); };
+    const auto shrink = [&view] { view.SetOverlayScale(view.OverlayScale() - kScaleStep); };
+    add(QKeySequence::ZoomIn, grow);
+    // Ctrl+= is Ctrl++ without Shift on most keyboards.
+    add(QKeySequence(Qt::CTRL | Qt::Key_Equal), grow);
+    add(QKeySequence::ZoomOut, shrink);
 }
 
 void SectionPanel::ToggleFullScreen() {

@@ -1,4 +1,5 @@
 #include "figuremodel/Figure.h"
+#include "render/OverlayDrawing.h"
 #include "render/Worksheet.h"
 #include "scene/GLCamera.h"
 #include "section/Cube.h"
@@ -224,6 +225,34 @@ TEST_F(BoardViewTest, FullScreenGivesTheViewTheRoomAndKeepsTheColumn) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.geometry() == normal; }));
     EXPECT_EQ(viewer.geometry(),
               QRect(kViewerRect.left, kViewerRect.top, kViewerRect.width, kViewerRect.height));
+}
+
+// Ctrl++ and Ctrl+− make the overlay's lines, dots and names bigger and smaller for the back
+// of the room, in steps, from once to three times their size.
+TEST_F(BoardViewTest, CtrlPlusAndMinusScaleTheOverlayWithinOneToThree) {
+    const OverlayDrawing& marks = view.OverlayMarks();
+    const double ratio = view.devicePixelRatio();
+    const QSize smallest = marks.LabelSize(0);
+    double previousWidth = marks.LineWidth();
+    EXPECT_DOUBLE_EQ(previousWidth, 2 * ratio);
+    int previousHeight = smallest.height();
+    for (int i = 0; i < 6; ++i) {
+        QTest::keyClick(&form, Qt::Key_Plus, Qt::ControlModifier);
+        const bool grows = i < 4;
+        SCOPED_TRACE(testing::Message() << "Ctrl++ " << i + 1);
+        EXPECT_EQ(marks.LineWidth() > previousWidth, grows);
+        EXPECT_EQ(marks.LabelSize(0).height() > previousHeight, grows);
+        EXPECT_LE(marks.LineWidth(), 3 * 2 * ratio);
+        EXPECT_LE(marks.DotSize(), 3 * 7 * ratio);
+        previousWidth = marks.LineWidth();
+        previousHeight = marks.LabelSize(0).height();
+    }
+    EXPECT_DOUBLE_EQ(marks.LineWidth(), 3 * 2 * ratio);
+    EXPECT_GE(marks.LabelSize(0).height(), 2.5 * smallest.height());
+    for (int i = 0; i < 6; ++i)
+        QTest::keyClick(&form, Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_DOUBLE_EQ(marks.LineWidth(), 2 * ratio);
+    EXPECT_EQ(marks.LabelSize(0), smallest);
 }
 
 } // namespace
