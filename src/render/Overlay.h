@@ -36,6 +36,8 @@ struct Overlay {
     std::vector<OverlayLabel> labels;
     std::vector<OverlaySegment> sides; // as wide as the outline
     std::vector<OverlaySegment> thinLines;
+    // The same for the sides and the thin lines: dashed in the worksheet's view where true.
+    std::vector<bool> sidesHidden, thinHidden;
     std::vector<OverlaySegment> highlightLines;
     std::vector<Vec3f> highlightDots;
 

@@ -231,7 +231,8 @@ void OverlayDrawing::Draw(GLTexture& labels) const {
     glDisable(GL_DITHER);
     glColor3fv(kInk);
     // The construction's thin lines and names first, so the outline and the dots cover them.
-    Segments(overlay_.thinLines, kThinLineWidth * devicePixelRatio_);
+    SegmentsDashedWhereHidden(overlay_.thinLines, overlay_.thinHidden,
+                              kThinLineWidth * scale_ * devicePixelRatio_);
     if (!labelBoxes_.empty()) {
         DrawLabels(labels, true);
         glDisable(GL_TEXTURE_2D);
@@ -241,7 +242,7 @@ void OverlayDrawing::Draw(GLTexture& labels) const {
 
     glLineWidth(static_cast<GLfloat>(LineWidth()));
     DrawOutline();
-    Segments(overlay_.sides, kLineWidth * devicePixelRatio_);
+    SegmentsDashedWhereHidden(overlay_.sides, overlay_.sidesHidden, LineWidth());
 
     glPointSize(static_cast<GLfloat>(DotSize()));
     glBegin(GL_POINTS);
@@ -249,7 +250,7 @@ void OverlayDrawing::Draw(GLTexture& labels) const {
     glEnd();
 
     glColor3fv(kHighlight);
-    Segments(overlay_.highlightLines, kLineWidth * devicePixelRatio_);
+    Segments(overlay_.highlightLines, LineWidth());
     glBegin(GL_POINTS);
     Vertices(overlay_.highlightDots);
     glEnd();
@@ -258,6 +259,23 @@ void OverlayDrawing::Draw(GLTexture& labels) const {
     if (!labelBoxes_.empty())
         DrawLabels(labels, false);
     glPopClientAttrib();
+    glPopAttrib();
+}
+
+void OverlayDrawing::SegmentsDashedWhereHidden(const std::vector<OverlaySegment>& segments,
+                                               const std::vector<bool>& hidden, qreal width) const {
+    if (!dashHidden_ || hidden.size() < segments.size()) {
+        Segments(segments, width);
+        return;
+    }
+    std::vector<OverlaySegment> seen, behind;
+    for (size_t i = 0; i < segments.size(); ++i)
+        (hidden[i] ? behind : seen).push_back(segments[i]);
+    Segments(seen, width);
+    glPushAttrib(GL_LINE_BIT);
+    glEnable(GL_LINE_STIPPLE);
+    glLineStipple(std::max(1, static_cast<int>(std::lround(3 * devicePixelRatio_))), 0x0F0F);
+    Segments(behind, width);
     glPopAttrib();
 }
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <utility>
 #include <variant>
 
 namespace plandor {
@@ -97,7 +98,8 @@ OverlayLabel ConstructionName(const section::Point& p, const std::string& name) 
 // step has drawn a line through both its ends and both are known, a vertex once it is known,
 // given or found. The vertices found by a step are drawn with that step's point.
 void AddSidesSoFar(Overlay& overlay, const construction::Constructed& constructed,
-                   const section::Problem& problem, std::size_t shown) {
+                   const section::Problem& problem, std::size_t shown,
+                   std::vector<std::pair<section::Point, section::Point>>& drawnSides) {
     const std::vector<construction::Step>& steps = constructed.steps;
     std::map<std::string, std::size_t> knownFrom; // a name's step, 0 for a given point
     for (const std::string& name : problem.names)
@@ -124,9 +126,51 @@ void AddSidesSoFar(Overlay& overlay, const construction::Constructed& constructe
             if (line != nullptr && OnLine(*line, a.position) && OnLine(*line, b.position))
                 drawn = j + 1;
         }
-        if (std::max({drawn, stepOf(a.name), stepOf(b.name)}) <= shown)
-            overlay.sides.push_back({ToWorld(a.position), ToWorld(b.position)});
+        if (std::max({drawn, stepOf(a.name), stepOf(b.name)}) > shown)
+            continue;
+        overlay.sides.push_back({ToWorld(a.position), ToWorld(b.position)});
+        overlay.sidesHidden.push_back(
+            HiddenInWorksheet(a.position, b.position, section::HalfEdge(problem.cubeSize)));
+        drawnSides.emplace_back(a.position, b.position);
     }
+}
+
+using Piece = std::pair<section::Point, section::Point>;
+
+// The parts of the segment from `from` to `to` that no side covers: a side along its line
+// is drawn over it, and two dash patterns in different phases would fill each other's gaps.
+std::vector<Piece> Uncovered(const section::Point& from, const section::Point& to,
+                             const std::vector<Piece>& sides) {
+    const section::Point d{to.x - from.x, to.y - from.y, to.z - from.z};
+    const section::Rational length = d.x * d.x + d.y * d.y + d.z * d.z;
+    // A Rational, not gmpxx's expression of temporaries that would outlive them.
+    const auto at = [&](const section::Point& p) -> section::Rational {
+        return ((p.x - from.x) * d.x + (p.y - from.y) * d.y + (p.z - from.z) * d.z) / length;
+    };
+    const construction::NamedLine line{"", from, d};
+    std::vector<std::pair<section::Rational, section::Rational>> free{{0, 1}};
+    for (const auto& [a, b] : sides) {
+        if (length == 0 || !OnLine(line, a) || !OnLine(line, b))
+            continue;
+        const section::Rational ta = at(a), tb = at(b);
+        const section::Rational lo = std::min(ta, tb), hi = std::max(ta, tb);
+        std::vector<std::pair<section::Rational, section::Rational>> left;
+        for (const auto& [s, e] : free) {
+            if (s < lo)
+                left.emplace_back(s, std::min(e, lo));
+            if (e > hi)
+                left.emplace_back(std::max(s, hi), e);
+        }
+        free = std::move(left);
+    }
+    std::vector<Piece> pieces;
+    for (const auto& [s, e] : free) {
+        if (s < e)
+            pieces.emplace_back(
+                section::Point{from.x + s * d.x, from.y + s * d.y, from.z + s * d.z},
+                section::Point{from.x + e * d.x, from.y + e * d.y, from.z + e * d.z});
+    }
+    return pieces;
 }
 
 } // namespace
@@ -176,10 +220,16 @@ Overlay ConstructionOverlay(const answer::Answer& answer, std::size_t shown) {
         return overlay;
     const section::Problem& problem = answer.problem;
     const bool whole = shown > drawing.steps;
+    std::vector<Piece> drawnSides;
     if (!whole) {
         overlay.outline.clear();
         overlay.dots.clear();
-        AddSidesSoFar(overlay, *constructed, problem, shown);
+        AddSidesSoFar(overlay, *constructed, problem, shown, drawnSides);
+    } else {
+        const auto& vertices = constructed->section;
+        for (std::size_t i = 0; i < vertices.size(); ++i)
+            drawnSides.emplace_back(vertices[i].position,
+                                    vertices[(i + 1) % vertices.size()].position);
     }
     // A given point at a corner goes by the corner's letter, already written.
     for (std::size_t i = 0; i < problem.points.size(); ++i)
@@ -189,8 +239,18 @@ Overlay ConstructionOverlay(const answer::Answer& answer, std::size_t shown) {
     for (const figure::ConstructionStretch& stretch : drawing.stretches) {
         if (stretch.step >= shown)
             continue;
-        (current(stretch.step) ? overlay.highlightLines : overlay.thinLines)
-            .push_back({ToWorld(stretch.from), ToWorld(stretch.to)});
+        if (current(stretch.step)) {
+            overlay.highlightLines.push_back({ToWorld(stretch.from), ToWorld(stretch.to)});
+            continue;
+        }
+        // A line in a face turned away is dashed whole, beyond the cube too, where nothing hides
+        // it; the worksheet's figure splits it there.
+        const bool hidden =
+            HiddenInWorksheet(stretch.from, stretch.to, section::HalfEdge(problem.cubeSize));
+        for (const auto& [from, to] : Uncovered(stretch.from, stretch.to, drawnSides)) {
+            overlay.thinLines.push_back({ToWorld(from), ToWorld(to)});
+            overlay.thinHidden.push_back(hidden);
+        }
     }
     for (const figure::ConstructionPoint& found : drawing.points) {
         if (found.step >= shown)

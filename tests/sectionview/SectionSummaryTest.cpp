@@ -214,8 +214,10 @@ section::Problem PentagonTask() {
 
 struct StepCase : NamedCase {
     std::size_t shown;
-    std::size_t sides;         // KL from step 1, NM from 4, LN from 5, OK from 7, MO from 8
-    std::size_t thinLines;     // the lines of steps 1, 3, 5, 6, 8 before it; CD out to P at 2
+    std::size_t sides; // KL from step 1, NM from 4, LN from 5, OK from 7, MO from 8
+    // The lines of the steps before it less what drawn sides cover: KL on from L to P, CD out to
+    // P, MP on from N to P; LN, p and MO are sides once drawn.
+    std::size_t thinLines;
     std::size_t highlighted;   // this step's line; N and O lie on their edges, no line goes out
     std::size_t highlightDots; // this step's point
     std::size_t names;         // the corners', K, L, M, and P, N, O once found
@@ -224,8 +226,8 @@ struct StepCase : NamedCase {
 const StepCase kStepCases[] = {
     {{"Start"}, 0, 0, 0, 0, 0, 11},      {{"JoinKL"}, 1, 1, 0, 1, 0, 11},
     {{"AuxiliaryP"}, 2, 1, 1, 1, 1, 12}, {{"VertexN"}, 4, 2, 3, 0, 1, 13},
-    {{"SideLN"}, 5, 3, 3, 1, 0, 13},     {{"VertexO"}, 7, 4, 5, 0, 1, 14},
-    {{"LastSide"}, 8, 5, 5, 1, 0, 14},
+    {{"SideLN"}, 5, 3, 3, 1, 0, 13},     {{"VertexO"}, 7, 4, 3, 0, 1, 14},
+    {{"LastSide"}, 8, 5, 3, 1, 0, 14},
 };
 
 class ConstructionOverlayTest : public testing::TestWithParam<StepCase> {};
@@ -250,7 +252,7 @@ TEST(ConstructionOverlayWholeTest, OutlinesTheSectionWithNothingHighlighted) {
     const Overlay whole = ConstructionOverlay(answer, 9);
     EXPECT_EQ(whole.outline.size(), 5U);
     EXPECT_TRUE(whole.sides.empty());
-    EXPECT_EQ(whole.thinLines.size(), 6U);
+    EXPECT_EQ(whole.thinLines.size(), 3U); // what the sides leave of KL, CD and MP
     EXPECT_TRUE(whole.highlightLines.empty());
     EXPECT_TRUE(whole.highlightDots.empty());
     const auto yields = std::ranges::count_if(whole.labels, &OverlayLabel::yields);
