@@ -25,6 +25,7 @@ constexpr double kKeyTextWidthMm = kWidthMm - kKeyFigureMm - kGapMm;
 
 std::vector<Paragraph> Paragraphs(const std::vector<std::string>& lines, double sizeMm) {
     std::vector<Paragraph> paragraphs;
+    paragraphs.reserve(lines.size());
     for (const std::string& line : lines)
         paragraphs.push_back({line, sizeMm});
     return paragraphs;
@@ -94,9 +95,11 @@ private:
         for (std::size_t i = 0; i < page.tasks.size(); ++i) {
             const std::size_t t = page.tasks[i];
             const taskset::SetTask& task = set_.groups[page.group][t];
-            const QPointF corner(kMarginMm + static_cast<double>(i % kTasksAcross) *
-                                                 (kCellWidthMm + kGapMm),
-                                 top + static_cast<double>(i / kTasksAcross) * rowMm);
+            // Cells fill a row, then the next.
+            const std::size_t column = i % kTasksAcross;
+            const std::size_t row = i / kTasksAcross;
+            const QPointF corner(kMarginMm + static_cast<double>(column) * (kCellWidthMm + kGapMm),
+                                 top + static_cast<double>(row) * rowMm);
             const double textMm = LayAll(painter_, Paragraphs(SetTaskLines(task, t + 1), kTextMm),
                                          corner, kCellWidthMm, devicePerMm_);
             const double figureMm = std::clamp(rowMm - textMm - kGapMm, 40.0, kCellWidthMm);

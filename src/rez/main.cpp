@@ -1,10 +1,10 @@
 // plandor-rez: the exact section of the cube by the plane through three points, for a terminal
 // or a program, and worksheet figures of it.
 #include <algorithm>
+#include <chrono>
 #include <exception>
 #include <iostream>
 #include <optional>
-#include <random>
 #include <string>
 #include <variant>
 #include <vector>
@@ -57,13 +57,16 @@ bool IsOnStandardOutput(const plandor::rez::FigureFile& file) {
 int RunSet(const plandor::rez::RezArguments& arguments) {
     using namespace plandor;
     taskset::SetRequest request = arguments.set;
-    request.seed = arguments.seed ? *arguments.seed : std::random_device()() % 9999 + 1;
-    auto made = taskset::MakeTaskSet(request);
-    if (const auto* shortage = std::get_if<taskset::SetShortage>(&made)) {
-        std::cerr << "plandor-rez: " << shortage->reason << "\n";
+    // The clock, not std::random_device, which may throw where the system has no source.
+    const auto now = std::chrono::system_clock::now().time_since_epoch().count();
+    request.seed = arguments.seed ? *arguments.seed : static_cast<std::uint64_t>(now % 9999 + 1);
+    const auto made = taskset::MakeTaskSet(request);
+    const auto* madeSet = std::get_if<taskset::TaskSet>(&made);
+    if (madeSet == nullptr) {
+        std::cerr << "plandor-rez: " << std::get_if<taskset::SetShortage>(&made)->reason << "\n";
         return badArguments;
     }
-    const taskset::TaskSet& set = std::get<taskset::TaskSet>(made);
+    const taskset::TaskSet& set = *madeSet;
     if (!std::ranges::any_of(arguments.figures, IsOnStandardOutput))
         std::cout << (arguments.json ? rez::SetJson(set) : rez::SetSummary(set)) << std::flush;
     if (!std::cout) {

@@ -22,6 +22,7 @@ using section::Point;
 // line beyond a vertex and points of the faces.
 std::vector<std::string> Places(Level level) {
     std::vector<std::string> places;
+    places.reserve(8 + 12 * 11 + 6 * 9);
     for (int v = 0; v < 8; ++v)
         places.emplace_back(1, section::VertexName(v));
     for (const section::Edge& edge : section::CubeEdges()) {
@@ -205,32 +206,40 @@ std::variant<TaskSet, SetShortage> MakeTaskSet(const SetRequest& request) {
     for (const auto& [level, slots] : Slots(request)) {
         std::size_t count = 0;
         auto found = drawer.Draw(level, static_cast<std::size_t>(slots) * groups, count);
+        // Tasks are taken from the front of their shape's list; `next` counts them there.
+        std::map<std::size_t, std::size_t> next;
+        const auto left = [&](std::size_t corners) {
+            return found[corners].size() - next[corners];
+        };
+        const auto take = [&](std::size_t corners, std::size_t group) {
+            set.groups[group].push_back(std::move(found[corners][next[corners]++]));
+        };
         // Each slot takes a shape in turn, one that still has a task for every group.
         std::size_t turn = 0;
         for (int slot = 0; slot < slots; ++slot) {
             std::vector<std::size_t> shapes;
-            for (const auto& [corners, tasks] : found) {
-                if (tasks.size() >= groups)
-                    shapes.push_back(corners);
+            for (const auto& shape : found) {
+                if (left(shape.first) >= groups)
+                    shapes.push_back(shape.first);
             }
             if (!shapes.empty()) {
-                std::vector<SetTask>& tasks = found[shapes[turn++ % shapes.size()]];
-                for (std::size_t g = 0; g < groups; ++g) {
-                    set.groups[g].push_back(std::move(tasks.front()));
-                    tasks.erase(tasks.begin());
-                }
+                const std::size_t corners = shapes[turn++ % shapes.size()];
+                for (std::size_t g = 0; g < groups; ++g)
+                    take(corners, g);
                 continue;
             }
             // No one shape is left for every group: the groups' tasks at this place differ in
             // shape, the most plentiful first.
             for (std::size_t g = 0; g < groups; ++g) {
-                auto most = std::ranges::max_element(
-                    found, {}, [](const auto& shape) { return shape.second.size(); });
-                if (most == found.end() || most->second.empty())
+                std::size_t most = 0;
+                for (const auto& shape : found) {
+                    if (left(shape.first) > 0 && (most == 0 || left(shape.first) > left(most)))
+                        most = shape.first;
+                }
+                if (most == 0)
                     return SetShortage{
                         Shortage(level, count, static_cast<std::size_t>(slots) * groups)};
-                set.groups[g].push_back(std::move(most->second.front()));
-                most->second.erase(most->second.begin());
+                take(most, g);
             }
         }
     }
