@@ -361,11 +361,19 @@ Point RandomPoint(std::mt19937& random) {
     }
 }
 
+// The sanitizers make every task some ten times slower; a third of the sweep still reaches the
+// auxiliary plane's case, and the plain build runs it all.
+#ifdef PLANDOR_SANITIZE
+constexpr int kSweep = 1000;
+#else
+constexpr int kSweep = 3000;
+#endif
+
 TEST(ConstructionTest, RandomPlanesReplay) {
     std::mt19937 random(20261216);
     int constructed = 0, auxiliaryPlanes = 0;
     std::size_t longest = 0;
-    for (int n = 0; n < 3000; ++n) {
+    for (int n = 0; n < kSweep; ++n) {
         const std::array<NamedPoint, 3> given{
             {{"X", RandomPoint(random)}, {"Y", RandomPoint(random)}, {"Z", RandomPoint(random)}}};
         const Construction construction = BuildConstruction(given, kSize);
@@ -396,8 +404,8 @@ TEST(ConstructionTest, RandomPlanesReplay) {
                                     << Faults(faults) << Describe(*built);
     }
     // The sweep reaches the auxiliary plane's case and most tasks have a section to construct.
-    EXPECT_GT(constructed, 1500);
-    EXPECT_GT(auxiliaryPlanes, 20);
+    EXPECT_GT(constructed, kSweep / 2);
+    EXPECT_GT(auxiliaryPlanes, kSweep / 150);
     std::cout << constructed << " constructed, " << auxiliaryPlanes
               << " with an auxiliary plane, the longest " << longest << " steps\n";
 }

@@ -433,6 +433,14 @@ const Family kFamilies[] = {
 
 constexpr std::uint64_t kSeed = 20261216;
 
+// The sanitizers make every case some ten times slower; a quarter of each family still reaches
+// every kind of section, and the plain build runs them all.
+#ifdef PLANDOR_SANITIZE
+constexpr int kShare = 4;
+#else
+constexpr int kShare = 1;
+#endif
+
 void PrintTo(const Family& family, std::ostream* out) {
     *out << family.name;
 }
@@ -442,7 +450,7 @@ class SectionSweep : public testing::TestWithParam<Family> {};
 TEST_P(SectionSweep, KeepsEveryInvariant) {
     const Family& family = GetParam();
     Rng rng(kSeed);
-    for (int i = 0; i < family.cases; ++i) {
+    for (int i = 0; i < family.cases / kShare; ++i) {
         const Case c = family.generate(rng);
         std::string wrong = CheckAllOrders(c.points, c.cubeSize);
         if (wrong.empty() && i % 10 == 0)
