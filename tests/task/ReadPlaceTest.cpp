@@ -22,7 +22,7 @@ Rational Fraction(const char* numerator, const char* denominator) {
 }
 
 struct GoodCase : NamedCase {
-    const char* spec;
+    const char* text;
     const char* pointName;
     Exact position;
     const char* code; // as PlaceCode writes it back
@@ -72,7 +72,7 @@ class GoodSpecs : public testing::TestWithParam<GoodCase> {};
 
 TEST_P(GoodSpecs, GiveTheExactPositionAndTheirCodeReadsBack) {
     const GoodCase& c = GetParam();
-    const Reading<GivenPoint> read = ReadGivenPoint(c.spec);
+    const Reading<GivenPoint> read = ReadGivenPoint(c.text);
     ASSERT_EQ(read.Error(), nullptr) << *read.Error();
     const GivenPoint& point = *read.Value();
     EXPECT_EQ(point.name, c.pointName);
@@ -98,7 +98,7 @@ TEST(ReadPlace, CoordinatesStayAsTheyAreOnEveryCube) {
 }
 
 struct BadCase : NamedCase {
-    const char* spec;
+    const char* text;
     const char* error;
 };
 
@@ -174,7 +174,7 @@ const BadCase kBadCases[] = {
 class BadSpecs : public testing::TestWithParam<BadCase> {};
 
 TEST_P(BadSpecs, SayWhichPartIsWrong) {
-    const Reading<GivenPoint> read = ReadGivenPoint(GetParam().spec);
+    const Reading<GivenPoint> read = ReadGivenPoint(GetParam().text);
     ASSERT_NE(read.Error(), nullptr);
     EXPECT_EQ(read.Value(), nullptr);
     EXPECT_EQ(*read.Error(), GetParam().error);
@@ -182,15 +182,15 @@ TEST_P(BadSpecs, SayWhichPartIsWrong) {
 
 INSTANTIATE_TEST_SUITE_P(ReadPlace, BadSpecs, testing::ValuesIn(kBadCases), CaseName());
 
-std::vector<GivenPoint> Read(const std::vector<const char*>& specs) {
+std::vector<GivenPoint> Read(const std::vector<const char*>& texts) {
     std::vector<GivenPoint> points;
-    for (const char* spec : specs)
-        points.push_back(*ReadGivenPoint(spec).Value());
+    for (const char* text : texts)
+        points.push_back(*ReadGivenPoint(text).Value());
     return points;
 }
 
 struct ThreeCase : NamedCase {
-    std::vector<const char*> specs;
+    std::vector<const char*> texts;
     const char* error;
 };
 
@@ -213,7 +213,7 @@ const ThreeCase kThreeCases[] = {
 class ThreePoints : public testing::TestWithParam<ThreeCase> {};
 
 TEST_P(ThreePoints, AreExactlyThreeWithDifferentNames) {
-    const auto three = ThreeGivenPoints(Read(GetParam().specs));
+    const auto three = ThreeGivenPoints(Read(GetParam().texts));
     ASSERT_NE(three.Error(), nullptr);
     EXPECT_EQ(*three.Error(), GetParam().error);
 }

@@ -8,15 +8,15 @@
 namespace plandor::task {
 namespace {
 
-GivenPoint Read(const char* spec) {
-    const Reading<GivenPoint> read = ReadGivenPoint(spec);
-    EXPECT_EQ(read.Error(), nullptr) << spec;
+GivenPoint Read(const char* text) {
+    const Reading<GivenPoint> read = ReadGivenPoint(text);
+    EXPECT_EQ(read.Error(), nullptr) << text;
     return read.Value() != nullptr ? *read.Value()
                                    : GivenPoint{"K", AtVertex{*Vertex::FromLetter('A')}};
 }
 
 struct SentenceCase : NamedCase {
-    const char* spec;
+    const char* text;
     const char* sentence;
 };
 
@@ -55,7 +55,7 @@ const SentenceCase kSentenceCases[] = {
 class PlaceSentences : public testing::TestWithParam<SentenceCase> {};
 
 TEST_P(PlaceSentences, SayItAsATextbook) {
-    EXPECT_EQ(PlaceSentence(Read(GetParam().spec)), GetParam().sentence);
+    EXPECT_EQ(PlaceSentence(Read(GetParam().text)), GetParam().sentence);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sentence, PlaceSentences, testing::ValuesIn(kSentenceCases), CaseName());
