@@ -21,10 +21,6 @@ Rational Coordinate(const Point& p, std::size_t axis) {
     return axis == 0 ? p.x : axis == 1 ? p.y : p.z;
 }
 
-bool SamePoint(const Point& a, const Point& b) {
-    return a.x == b.x && a.y == b.y && a.z == b.z;
-}
-
 bool AreParallel(const Point& a, const Point& b) {
     return section::IsZero(section::Cross(a, b));
 }
@@ -137,7 +133,7 @@ private:
     }
     int Find(const Point& p) const {
         for (std::size_t i = 0; i < points_.size(); ++i) {
-            if (SamePoint(points_[i].position, p))
+            if (section::SamePoint(points_[i].position, p))
                 return static_cast<int>(i);
         }
         return -1;
@@ -665,7 +661,7 @@ Constructed Builder::Result() const {
         case Rule::Meet: {
             const Known& p = At(w.out);
             const bool vertex = std::ranges::any_of(
-                section_, [&p](const Point& v) { return SamePoint(v, p.position); });
+                section_, [&p](const Point& v) { return section::SamePoint(v, p.position); });
             result.steps.emplace_back(Meet{plane,
                                            {lineNames.at(w.in[0]), lineNames.at(w.in[1])},
                                            {pointName(w.out), p.position},

@@ -26,5 +26,12 @@ inline Rational SquaredLength(const Point& a) {
 inline bool IsZero(const Point& a) {
     return a.x == 0 && a.y == 0 && a.z == 0;
 }
+inline bool SamePoint(const Point& a, const Point& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+// Whether p lies on the line through `through` along `direction`.
+inline bool OnLine(const Point& through, const Point& direction, const Point& p) {
+    return IsZero(Cross(p - through, direction));
+}
 
 } // namespace plandor::section

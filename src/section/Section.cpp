@@ -177,8 +177,7 @@ Section ComputeSection(const Problem& problem) {
     const Point exactNormal = Cross(p2 - p1, p3 - p1);
     section.normal = {exactNormal.x, exactNormal.y, exactNormal.z};
     const IntegerVector normal = WholeDirection(exactNormal);
-    const auto same = [](const Point& a, const Point& b) { return IsZero(a - b); };
-    if (same(p1, p2) && same(p2, p3)) {
+    if (SamePoint(p1, p2) && SamePoint(p2, p3)) {
         section.message = "Body " + NamesText(problem) + " splývajú – rovina nie je určená.";
         return section;
     }
@@ -277,14 +276,6 @@ std::span<const SectionVertex> VerticesOf(const Section& section) {
     return {};
 }
 
-namespace {
-
-bool SamePosition(const Point& position, const Point& point) {
-    return position.x == point.x && position.y == point.y && position.z == point.z;
-}
-
-} // namespace
-
 std::vector<std::string> SectionVertexNames(const Section& section) {
     const Problem& problem = section.problem;
     const auto given = [&](const std::string& name) {
@@ -299,7 +290,7 @@ std::vector<std::string> SectionVertexNames(const Section& section) {
             continue;
         }
         const auto point = std::ranges::find_if(
-            problem.points, [&](const Point& p) { return SamePosition(vertex.position, p); });
+            problem.points, [&](const Point& p) { return SamePoint(vertex.position, p); });
         if (point != problem.points.end()) {
             names.push_back(
                 problem.names[static_cast<std::size_t>(point - problem.points.begin())]);

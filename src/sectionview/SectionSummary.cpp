@@ -3,6 +3,7 @@
 #include "answer/Format.h"
 #include "figuremodel/ConstructionDrawing.h"
 #include "section/Cube.h"
+#include "section/Geometry.h"
 
 #include <QFileInfo>
 
@@ -62,16 +63,8 @@ const FigureType& TypeOfFilter(const QString& nameFilter) {
     return type != kFigureTypes.end() ? *type : kFigureTypes.front();
 }
 
-bool SamePoint(const section::Point& a, const section::Point& b) {
-    return a.x == b.x && a.y == b.y && a.z == b.z;
-}
-
 bool OnLine(const construction::NamedLine& line, const section::Point& p) {
-    const section::Rational dx = p.x - line.through.x;
-    const section::Rational dy = p.y - line.through.y;
-    const section::Rational dz = p.z - line.through.z;
-    const section::Point& d = line.direction;
-    return dy * d.z == dz * d.y && dz * d.x == dx * d.z && dx * d.y == dy * d.x;
+    return section::OnLine(line.through, line.direction, p);
 }
 
 const construction::NamedLine* DrawnLine(const construction::Step& step) {
@@ -84,7 +77,7 @@ const construction::NamedLine* DrawnLine(const construction::Step& step) {
 
 bool AtCubeVertex(const section::Point& p, std::int32_t cubeSize) {
     for (int i = 0; i < 8; ++i)
-        if (SamePoint(p, section::CubeVertex(i, cubeSize)))
+        if (section::SamePoint(p, section::CubeVertex(i, cubeSize)))
             return true;
     return false;
 }
@@ -141,16 +134,16 @@ using Piece = std::pair<section::Point, section::Point>;
 // is drawn over it, and two dash patterns in different phases would fill each other's gaps.
 std::vector<Piece> Uncovered(const section::Point& from, const section::Point& to,
                              const std::vector<Piece>& sides) {
-    const section::Point d{to.x - from.x, to.y - from.y, to.z - from.z};
-    const section::Rational length = d.x * d.x + d.y * d.y + d.z * d.z;
+    using section::operator+, section::operator-, section::operator*;
+    const section::Point d = to - from;
+    const section::Rational length = section::SquaredLength(d);
     // A Rational, not gmpxx's expression of temporaries that would outlive them.
     const auto at = [&](const section::Point& p) -> section::Rational {
-        return ((p.x - from.x) * d.x + (p.y - from.y) * d.y + (p.z - from.z) * d.z) / length;
+        return section::Dot(p - from, d) / length;
     };
-    const construction::NamedLine line{"", from, d};
     std::vector<std::pair<section::Rational, section::Rational>> free{{0, 1}};
     for (const auto& [a, b] : sides) {
-        if (length == 0 || !OnLine(line, a) || !OnLine(line, b))
+        if (length == 0 || !section::OnLine(from, d, a) || !section::OnLine(from, d, b))
             continue;
         const section::Rational ta = at(a), tb = at(b);
         const section::Rational lo = std::min(ta, tb), hi = std::max(ta, tb);
@@ -166,9 +159,7 @@ std::vector<Piece> Uncovered(const section::Point& from, const section::Point& t
     std::vector<Piece> pieces;
     for (const auto& [s, e] : free) {
         if (s < e)
-            pieces.emplace_back(
-                section::Point{from.x + s * d.x, from.y + s * d.y, from.z + s * d.z},
-                section::Point{from.x + e * d.x, from.y + e * d.y, from.z + e * d.z});
+            pieces.emplace_back(from + s * d, from + e * d);
     }
     return pieces;
 }
