@@ -6,11 +6,11 @@
 #include "figure/WriteFile.h"
 #include "figuremodel/Figure.h"
 #include "figuremodel/FigureStyle.h"
+#include "figuremodel/Svg.h"
 #include "figuremodel/Tikz.h"
 
 #include <QBuffer>
 #include <QImage>
-#include <QSvgGenerator>
 
 #include <cmath>
 #include <optional>
@@ -20,33 +20,9 @@ namespace plandor::figure {
 namespace {
 
 constexpr double kMmPerInch = 25.4;
-// The SVG's user unit is a tenth of a millimetre, so its numbers stay readable.
-constexpr int kSvgDpi = 254;
 
 int PixelsFor(double mm, int dpi) {
     return static_cast<int>(std::lround(mm / kMmPerInch * dpi));
-}
-
-bool PaintSvg(const Figure& figure, QIODevice& file) {
-    const int size = PixelsFor(kFigureSizeMm, kSvgDpi);
-    QBuffer svg;
-    svg.open(QIODevice::WriteOnly);
-    QSvgGenerator generator;
-    generator.setOutputDevice(&svg);
-    generator.setResolution(kSvgDpi);
-    generator.setSize(QSize(size, size));
-    generator.setViewBox(QRect(0, 0, size, size));
-    generator.setTitle(QStringLiteral("Rez kocky"));
-    QPainter painter;
-    if (!painter.begin(&generator))
-        return false;
-    PaintFigure(painter, figure, QPointF(0, 0), kSvgDpi / kMmPerInch);
-    if (!painter.end())
-        return false;
-    // Qt names the font alone; a browser without DejaVu Sans would take its default serif face.
-    QByteArray bytes = svg.data();
-    bytes.replace(R"(font-family="DejaVu Sans")", R"(font-family="'DejaVu Sans', sans-serif")");
-    return file.write(bytes) == bytes.size();
 }
 
 bool PaintPng(const Figure& figure, int dpi, QIODevice& file) {
@@ -70,9 +46,6 @@ std::optional<QByteArray> Paint(const answer::Answer& answer, const Figure& figu
     buffer.open(QIODevice::WriteOnly);
     bool painted = false;
     switch (format) {
-    case FigureFormat::Svg:
-        painted = PaintSvg(figure, buffer);
-        break;
     case FigureFormat::Pdf:
         return PaintA4Pdf(QStringLiteral("Rez kocky"), QPageLayout::Portrait,
                           [&](QPainter& painter, QPagedPaintDevice& pages, double devicePerMm) {
@@ -86,6 +59,7 @@ std::optional<QByteArray> Paint(const answer::Answer& answer, const Figure& figu
     case FigureFormat::Png:
         painted = PaintPng(figure, request.dpi, buffer);
         break;
+    case FigureFormat::Svg:
     case FigureFormat::Tikz:
     case FigureFormat::Tex:
         break;
@@ -105,10 +79,17 @@ std::optional<std::string> WriteFigure(const answer::Answer& answer, const Figur
     }
     const Figure figure = BuildFigure(answer, request.solution);
     // Drawn whole in memory first, so the file is written in one place that checks every step.
-    if (!IsPainted(format)) {
-        return WriteFileBytes(path, format == FigureFormat::Tikz
-                                        ? TikzPicture(figure)
-                                        : LatexWorksheet(answer, figure, request));
+    switch (format) {
+    case FigureFormat::Svg:
+        return WriteFileBytes(path, SvgPicture(figure));
+    case FigureFormat::Tikz:
+        return WriteFileBytes(path, TikzPicture(figure));
+    case FigureFormat::Tex:
+        return WriteFileBytes(path, LatexWorksheet(answer, figure, request));
+    case FigureFormat::Pdf:
+    case FigureFormat::Png:
+    case FigureFormat::Steps:
+        break;
     }
     const FigureApplication application;
     const std::optional<QByteArray> bytes = Paint(answer, figure, request, format);

@@ -10,7 +10,7 @@ namespace plandor::figure {
 
 std::optional<std::string> WriteTaskSet(const taskset::TaskSet& set, FigureFormat format,
                                         const std::string& path) {
-    if (!IsPainted(format))
+    if (format == FigureFormat::Tikz || format == FigureFormat::Tex)
         return WriteFileBytes(path, LatexTaskSet(set));
     const FigureApplication application;
     const std::optional<QByteArray> bytes =

@@ -9,9 +9,10 @@ namespace plandor::figure {
 // Steps the construction step by step, a PDF page for each step.
 enum class FigureFormat { Svg, Pdf, Png, Tikz, Tex, Steps };
 
-// Whether Qt paints the format; TikZ and LaTeX are text written without it.
+// Whether Qt paints the format; SVG, TikZ and LaTeX are text written without it.
 constexpr bool IsPainted(FigureFormat format) {
-    return format != FigureFormat::Tikz && format != FigureFormat::Tex;
+    return format != FigureFormat::Svg && format != FigureFormat::Tikz &&
+           format != FigureFormat::Tex;
 }
 
 // The resolutions a PNG may be asked for; the figure is 10 cm × 10 cm, so 300 dpi gives

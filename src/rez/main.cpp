@@ -26,7 +26,7 @@ constexpr int badArguments = 2;
 constexpr int noPlane = 3;
 
 // Writes every figure asked for, reporting each that fails. Qt starts only here, once for all
-// the painted figures, so the text answer and TikZ alone stay quick.
+// the painted figures, so the text answer, SVG and TikZ alone stay quick.
 bool WriteFigures(const plandor::rez::RezArguments& arguments,
                   const plandor::answer::Answer& answer) {
     using namespace plandor;

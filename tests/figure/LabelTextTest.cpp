@@ -10,9 +10,9 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 namespace plandor::figure {
 namespace {
@@ -87,16 +87,27 @@ protected:
     QTemporaryDir folder_;
 };
 
+// Each text's font family, on it or on a group holding it.
 TEST_P(FigureTexts, SvgNamesAGenericFontFamilyAfterDejaVuSans) {
     QFile file(QString::fromStdString(Written(FigureFormat::Svg, QStringLiteral("rez.svg"))));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QString svg = QString::fromUtf8(file.readAll());
-    const QRegularExpression text(QStringLiteral("<text [^>]*font-family=\"([^\"]*)\""));
+    QXmlStreamReader xml(&file);
+    QStringList families{QString()};
     int texts = 0;
-    for (const QRegularExpressionMatch& match : text.globalMatch(svg)) {
-        EXPECT_EQ(match.captured(1).toStdString(), "'DejaVu Sans', sans-serif");
-        ++texts;
+    while (!xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::EndElement)
+            families.removeLast();
+        if (token != QXmlStreamReader::StartElement)
+            continue;
+        const QStringView family = xml.attributes().value(QStringLiteral("font-family"));
+        families.append(family.isEmpty() ? families.last() : family.toString());
+        if (xml.name() == QStringLiteral("text")) {
+            EXPECT_EQ(families.last().toStdString(), "'DejaVu Sans', sans-serif");
+            ++texts;
+        }
     }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
     EXPECT_GT(texts, 0);
 }
 

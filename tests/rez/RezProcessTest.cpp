@@ -322,6 +322,21 @@ TEST(RezProcess, ASetThatCannotBeWrittenExitsWithOneAfterTheOthers) {
     EXPECT_EQ(std::remove(written.c_str()), 0);
 }
 
+// SVG and TikZ are written without Qt: a platform Qt cannot start, which stops a painted
+// figure, does not stop them.
+TEST(RezProcess, TextFiguresAreWrittenWithoutQt) {
+    const ScopedEnvironment noPlatform("QT_QPA_PLATFORM", "none-such");
+    const std::string svg = testing::TempDir() + "rez-process-without-qt.svg";
+    const std::string tikz = testing::TempDir() + "rez-process-without-qt.tex";
+    const Finished f = RunRez(HexagonWith({"--svg", svg, "--tikz", tikz}));
+    EXPECT_EQ(f.exitCode, 0) << f.err;
+    EXPECT_EQ(f.err, "");
+    EXPECT_TRUE(Contents(svg).ends_with("</svg>\n"));
+    EXPECT_TRUE(Contents(tikz).ends_with("\\end{tikzpicture}%\n"));
+    EXPECT_EQ(std::remove(svg.c_str()), 0);
+    EXPECT_EQ(std::remove(tikz.c_str()), 0);
+}
+
 TEST(RezProcess, TwoOutputsToOnePathWriteNothing) {
     const std::string path = testing::TempDir() + "rez-process-twice";
     std::remove(path.c_str());
