@@ -92,9 +92,12 @@ std::optional<std::string> WriteFigure(const answer::Answer& answer, const Figur
         break;
     }
     const FigureApplication application;
+    const std::string notPainted = "Obrázok do súboru „" + path + "“ sa nepodarilo nakresliť";
+    if (const auto failure = application.Failure())
+        return notPainted + ": " + *failure + ".";
     const std::optional<QByteArray> bytes = Paint(answer, figure, request, format);
     if (!bytes)
-        return "Obrázok do súboru „" + path + "“ sa nepodarilo nakresliť.";
+        return notPainted + ".";
     return WriteFileBytes(
         path, std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
 }

@@ -13,13 +13,16 @@ std::optional<std::string> WriteTaskSet(const taskset::TaskSet& set, FigureForma
     if (format == FigureFormat::Tikz || format == FigureFormat::Tex)
         return WriteFileBytes(path, LatexTaskSet(set));
     const FigureApplication application;
+    const std::string notPainted = "Sadu do súboru „" + path + "“ sa nepodarilo nakresliť";
+    if (const auto failure = application.Failure())
+        return notPainted + ": " + *failure + ".";
     const std::optional<QByteArray> bytes =
         PaintA4Pdf(QStringLiteral("Rez kocky: sada úloh"), QPageLayout::Portrait,
                    [&](QPainter& painter, QPagedPaintDevice& pages, double devicePerMm) {
                        PaintTaskSet(painter, pages, set, devicePerMm);
                    });
     if (!bytes)
-        return "Sadu do súboru „" + path + "“ sa nepodarilo nakresliť.";
+        return notPainted + ".";
     return WriteFileBytes(
         path, std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
 }

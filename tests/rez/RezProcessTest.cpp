@@ -337,6 +337,85 @@ TEST(RezProcess, TextFiguresAreWrittenWithoutQt) {
     EXPECT_EQ(std::remove(tikz.c_str()), 0);
 }
 
+// A platform the user names for Qt and it cannot start leaves the painted figures undrawn, their
+// files as they were, and says so; the answer and the text figures are given as without it.
+struct PlatformFailureCase : NamedCase {
+    std::vector<std::string> arguments; // all but the painted file's option and path
+    std::string textFile;               // a figure among them that needs no Qt, or ""
+    std::string option, file;
+    std::optional<std::string> earlier; // the file's contents before, nullopt when it is absent
+    std::string what;                   // as the message names it
+};
+
+const std::string kTextFile = testing::TempDir() + "rez-process-platform-text";
+
+const PlatformFailureCase kPlatformFailureCases[] = {
+    {{"Png"}, kHexagon, "", "--png", "a.png", std::nullopt, "Obrázok"},
+    {{"PdfBesideSvg"},
+     HexagonWith({"--svg", kTextFile}),
+     kTextFile,
+     "--pdf",
+     "b.pdf",
+     "earlier\n",
+     "Obrázok"},
+    {{"Steps"}, kHexagon, "", "--steps", "c.pdf", "earlier\n", "Obrázok"},
+    {{"SetPdfBesideLatex"},
+     {"--set", "2", "--seed", "1", "--tikz", kTextFile},
+     kTextFile,
+     "--pdf",
+     "d.pdf",
+     std::nullopt,
+     "Sadu"},
+};
+
+class PlatformThatCannotStart : public testing::TestWithParam<PlatformFailureCase> {};
+
+TEST_P(PlatformThatCannotStart, PaintsNothingAndSaysWhy) {
+    const PlatformFailureCase& c = GetParam();
+    const Finished alone = RunRez(c.arguments);
+    const std::string text = c.textFile.empty() ? "" : Contents(c.textFile);
+    std::remove(c.textFile.c_str());
+    const std::string path = testing::TempDir() + "rez-process-platform-" + c.file;
+    std::remove(path.c_str());
+    if (c.earlier)
+        std::ofstream(path, std::ios::binary) << *c.earlier;
+    std::vector<std::string> arguments = c.arguments;
+    arguments.insert(arguments.end(), {c.option, path});
+    const ScopedEnvironment noPlatform("QT_QPA_PLATFORM", "none-such");
+    const Finished f = RunRez(arguments);
+    EXPECT_EQ(f.exitCode, 1);
+    EXPECT_EQ(f.out, alone.out);
+    EXPECT_EQ(f.err, "plandor-rez: " + c.what + " do súboru „" + path +
+                         "“ sa nepodarilo nakresliť: grafická knižnica Qt sa nespustila "
+                         "(QT_QPA_PLATFORM=none-such).\n");
+    if (c.earlier) {
+        EXPECT_EQ(Contents(path), *c.earlier);
+    }
+    EXPECT_EQ(std::remove(path.c_str()) == 0, c.earlier.has_value());
+    if (!c.textFile.empty()) {
+        EXPECT_FALSE(text.empty());
+        EXPECT_EQ(Contents(c.textFile), text) << "the figure without Qt is written as ever";
+        EXPECT_EQ(std::remove(c.textFile.c_str()), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Figures, PlatformThatCannotStart, testing::ValuesIn(kPlatformFailureCases),
+                         CaseName());
+
+// An empty QT_QPA_PLATFORM names no platform, as for Qt itself: the figure is painted offscreen
+// even where there is no display at all.
+TEST(RezProcess, AnEmptyPlatformVariableNamesNone) {
+    const ScopedEnvironment emptyPlatform("QT_QPA_PLATFORM", "");
+    const ScopedEnvironment noDisplay("DISPLAY", nullptr);
+    const ScopedEnvironment noWayland("WAYLAND_DISPLAY", nullptr);
+    const std::string png = testing::TempDir() + "rez-process-empty-platform.png";
+    const Finished f = RunRez(HexagonWith({"--png", png, "--dpi", "20"}));
+    EXPECT_EQ(f.exitCode, 0);
+    EXPECT_EQ(f.err, "");
+    EXPECT_TRUE(Contents(png).starts_with("\x89PNG\r\n\x1a\n"));
+    EXPECT_EQ(std::remove(png.c_str()), 0);
+}
+
 TEST(RezProcess, TwoOutputsToOnePathWriteNothing) {
     const std::string path = testing::TempDir() + "rez-process-twice";
     std::remove(path.c_str());
