@@ -275,11 +275,19 @@ QWidget* SectionPanel::CreateStepsPanel() {
     connect(steps_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         ShowSteps(static_cast<size_t>(steps_->row(item)) + 1);
     });
-    connect(task_, &QLineEdit::returnPressed, this, [this] {
-        const std::optional<QString> error = TakeTask(task_->text());
-        SetLine(*taskMessage_, error.value_or(QString()), kTaskWidth);
-    });
+    connect(task_, &QLineEdit::returnPressed, this, &SectionPanel::TakeTaskLine);
     return panel;
+}
+
+void SectionPanel::TakeTaskLine() {
+    const std::optional<QString> error = TakeTask(task_->text());
+    SetLine(*taskMessage_, error.value_or(QString()), kTaskWidth);
+}
+
+void SectionPanel::StartAtTheBoard() {
+    ShowWorksheet(true);
+    task_->setText(QString::fromUtf8(kExampleTask));
+    TakeTaskLine();
 }
 
 bool SectionPanel::StepByKey(QObject* watched, QEvent* event) {

@@ -80,11 +80,18 @@ public:
     // nothing changed.
     std::optional<QString> TakeTask(const QString& text);
 
+    // How a lesson at the board begins: the cube as the worksheet draws it, with the example
+    // task written in the task line and taken, its pentagon's whole construction shown.
+    void StartAtTheBoard();
+    static constexpr const char* kExampleTask = "K=AB L=AD M=CG:2:1";
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* CreateStepsPanel();
+    // Takes the task line's text, the message why not under it.
+    void TakeTaskLine();
     // PageUp and PageDown anywhere in the window step through the construction.
     bool StepByKey(QObject* watched, QEvent* event);
     void Update();

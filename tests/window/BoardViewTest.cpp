@@ -3,14 +3,20 @@
 #include "render/Worksheet.h"
 #include "scene/GLCamera.h"
 #include "section/Cube.h"
+#include "section/Geometry.h"
 #include "sectionview/SectionPanel.h"
+#include "sectionview/SectionSummary.h"
 #include "support/NamedCase.h"
 #include "support/ShownForm.h"
 #include "support/ViewPixels.h"
+#include "task/ReadPlace.h"
 #include "ui/FormLayout.h"
 #include "ui/TSpinEdit.h"
 
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QOpenGLContext>
 #include <QScreen>
@@ -22,8 +28,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <sstream>
+#include <string>
+#include <variant>
 
 namespace plandor {
 namespace {
@@ -253,6 +263,52 @@ TEST_F(BoardViewTest, CtrlPlusAndMinusScaleTheOverlayWithinOneToThree) {
         QTest::keyClick(&form, Qt::Key_Minus, Qt::ControlModifier);
     EXPECT_DOUBLE_EQ(marks.LineWidth(), 2 * ratio);
     EXPECT_EQ(marks.LabelSize(0), smallest);
+}
+
+// Where a task's points lie on the cube of edge `cubeSize`.
+std::array<section::Point, 3> TaskPoints(const char* text, std::int32_t cubeSize) {
+    std::array<section::Point, 3> points;
+    std::istringstream words(text);
+    std::string word;
+    for (section::Point& point : points) {
+        words >> word;
+        point = task::PositionOf(task::ReadGivenPoint(word).Value()->place, cubeSize);
+    }
+    return points;
+}
+
+// The lesson starts from the example task, written in the task line and taken into the fields,
+// with its pentagon's whole construction drawn: an auxiliary point beyond the cube has its dot.
+TEST_F(BoardViewTest, StartsWithTheExampleTasksWholeConstruction) {
+    panel.StartAtTheBoard();
+    WaitForNextFrame(view);
+    EXPECT_EQ(panel.TaskLine()->text().toStdString(), SectionPanel::kExampleTask);
+    EXPECT_FALSE(panel.TaskMessage()->isVisible());
+    const std::int32_t size = form.SpinEdit11->Value();
+    // Halves and a third of an edge: 6 is the smallest even edge with every coordinate whole.
+    ASSERT_EQ(size, 6);
+    const std::array<section::Point, 3> expected = TaskPoints(SectionPanel::kExampleTask, size);
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_TRUE(section::SamePoint(
+            section::ToPoint({form.Fields()[i * 3]->Value(), form.Fields()[i * 3 + 1]->Value(),
+                              form.Fields()[i * 3 + 2]->Value()}),
+            expected[i]))
+            << "point " << i;
+    const answer::Answer answer = answer::Solve(panel.Problem());
+    EXPECT_EQ(answer.vertices.size(), 5U);
+    const auto& steps = std::get<construction::Constructed>(*answer.construction).steps;
+    EXPECT_EQ(panel.ShownSteps(), steps.size() + 1);
+    EXPECT_EQ(static_cast<size_t>(panel.StepList()->count()), steps.size() + 1);
+    int auxiliary = 0;
+    for (const construction::Step& step : steps) {
+        const auto* meet = std::get_if<construction::Meet>(&step);
+        if (meet == nullptr || meet->sectionVertex)
+            continue;
+        ++auxiliary;
+        EXPECT_TRUE(IsEdgeInk(FrameColour(FigurePixel(meet->point.position, size))))
+            << meet->point.name;
+    }
+    EXPECT_GT(auxiliary, 0);
 }
 
 } // namespace
