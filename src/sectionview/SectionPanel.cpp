@@ -477,9 +477,6 @@ void SectionPanel::Update() {
     stepCount_ = constructed != nullptr ? constructed->steps.size() : 0;
     shown_ = stepCount_ + 1;
     ShowConstruction();
-    form_.GLSceneViewer1->SetWorksheet(view_->currentIndex() == kWorksheetView
-                                           ? std::optional(SectionPicture(answer_))
-                                           : std::nullopt);
     // As plandor-rez, no figure without a plane; the tooltip says why.
     const bool plane = answer_.kind != section::SectionKind::NoPlane;
     save_->setEnabled(plane);
@@ -495,6 +492,9 @@ void SectionPanel::ShowConstruction() {
     if (stepCount_ == 0)
         shown_ = 0;
     form_.GLSceneViewer1->SetOverlay(ConstructionOverlay(answer_, shown_));
+    form_.GLSceneViewer1->SetWorksheet(view_->currentIndex() == kWorksheetView
+                                           ? std::optional(SectionPicture(answer_, shown_))
+                                           : std::nullopt);
     // The step shown last is marked; the whole construction marks its conclusion.
     const int row = static_cast<int>(shown_) - 1;
     if (stepCount_ > 0 && row >= 0 && row < steps_->count()) {

@@ -1,5 +1,6 @@
 #include "sectionview/SectionSummary.h"
 
+
 #include "section/Cube.h"
 #include "support/PanelCases.h"
 #include "support/Printers.h"
@@ -8,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -201,15 +204,21 @@ TEST_P(ChooseFigureTargetTest, TakesFormatFromExtensionOrTypeChosen) {
 INSTANTIATE_TEST_SUITE_P(Cases, ChooseFigureTargetTest, testing::ValuesIn(kTargetCases),
                          CaseName());
 
-// The pentagon KLNMO of "K=AB:1:3 L=BC:3:1 M=DH", whose construction is: 1. KL; 2. P = KL ∩ CD;
-// 3. MP; 4. N = MP ∩ CG; 5. LN; 6. p ∥ MP through K; 7. O = p ∩ AE; 8. MO.
-section::Problem PentagonTask() {
+// The problem of a textbook task "K=AE L=BF:1:2 M=GH" on the cube of edge 4.
+section::Problem TaskProblem(const std::string& text) {
     std::vector<task::GivenPoint> points;
-    for (const char* text : {"K=AB:1:3", "L=BC:3:1", "M=DH"})
-        points.push_back(*task::ReadGivenPoint(text).Value());
+    std::istringstream words(text);
+    for (std::string word; words >> word;)
+        points.push_back(*task::ReadGivenPoint(word).Value());
     section::Problem problem;
     task::SetGivenPoints(problem, *task::ThreeGivenPoints(points).Value());
     return problem;
+}
+
+// The pentagon KLNMO of "K=AB:1:3 L=BC:3:1 M=DH", whose construction is: 1. KL; 2. P = KL ∩ CD;
+// 3. MP; 4. N = MP ∩ CG; 5. LN; 6. p ∥ MP through K; 7. O = p ∩ AE; 8. MO.
+section::Problem PentagonTask() {
+    return TaskProblem("K=AB:1:3 L=BC:3:1 M=DH");
 }
 
 struct StepCase : NamedCase {
@@ -257,6 +266,21 @@ TEST(ConstructionOverlayWholeTest, OutlinesTheSectionWithNothingHighlighted) {
     EXPECT_TRUE(whole.highlightDots.empty());
     const auto yields = std::ranges::count_if(whole.labels, &OverlayLabel::yields);
     EXPECT_EQ(yields, 6);
+}
+
+// In the worksheet's view the section is filled once its construction has made every side, so
+// an early step does not give the answer away.
+TEST(SectionPictureTest, FillsTheSectionOnceEverySideIsMade) {
+    const answer::Answer answer = answer::Solve(PentagonTask());
+    const Overlay last = ConstructionOverlay(answer, 8);
+    ASSERT_EQ(last.sides.size(), 5U);
+    for (std::size_t shown = 0; shown <= 9; ++shown) {
+        SCOPED_TRACE(testing::Message() << "up to step " << shown);
+        const bool complete = shown >= 8;
+        EXPECT_EQ(SectionComplete(answer, shown), complete);
+        EXPECT_EQ(SectionPicture(answer, shown).fill.size(), complete ? 5U : 0U);
+    }
+    EXPECT_EQ(SectionPicture(answer).fill.size(), 5U);
 }
 
 } // namespace

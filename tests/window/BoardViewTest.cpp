@@ -311,5 +311,45 @@ TEST_F(BoardViewTest, StartsWithTheExampleTasksWholeConstruction) {
     EXPECT_GT(auxiliary, 0);
 }
 
+// How many of the 9×9 pixels round `at` differ from the view's background and are no ink.
+int FilledPixelsNear(const BoardViewTest& test, QPointF at) {
+    const QColor background = test.view.LastFrame().pixelColor(2, 2);
+    int filled = 0;
+    for (int dy = -4; dy <= 4; ++dy)
+        for (int dx = -4; dx <= 4; ++dx) {
+            const QColor c = test.FrameColour(at + QPointF(dx, dy));
+            filled += c != background && !IsEdgeInk(c);
+        }
+    return filled;
+}
+
+// The section's light fill comes with its last side, not before: an early step does not give
+// the answer away.
+TEST_F(BoardViewTest, SectionIsFilledOnlyOnceItsConstructionIsComplete) {
+    panel.StartAtTheBoard();
+    const answer::Answer answer = answer::Solve(panel.Problem());
+    const size_t steps = std::get<construction::Constructed>(*answer.construction).steps.size();
+    section::Point middle{0, 0, 0};
+    for (const answer::NamedVertex& vertex : answer.vertices) {
+        middle.x += vertex.position.x / 5;
+        middle.y += vertex.position.y / 5;
+        middle.z += vertex.position.z / 5;
+    }
+    const QPointF at = FigurePixel(middle, answer.problem.cubeSize);
+    const struct {
+        size_t shown;
+        bool filled;
+    } cases[] = {{1, false}, {steps - 1, false}, {steps, true}, {steps + 1, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "up to step " << c.shown);
+        panel.ShowSteps(c.shown);
+        WaitForNextFrame(view);
+        if (c.filled)
+            EXPECT_GT(FilledPixelsNear(*this, at), 70);
+        else
+            EXPECT_LT(FilledPixelsNear(*this, at), 10);
+    }
+}
+
 } // namespace
 } // namespace plandor
