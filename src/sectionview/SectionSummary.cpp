@@ -2,6 +2,7 @@
 
 #include "answer/Format.h"
 #include "figuremodel/ConstructionDrawing.h"
+#include "figuremodel/HiddenPart.h"
 #include "section/Cube.h"
 #include "section/Geometry.h"
 
@@ -189,6 +190,37 @@ std::vector<Piece> Uncovered(const section::Point& from, const section::Point& t
     return pieces;
 }
 
+// The piece of a construction's line as the worksheet's figure draws it: dashed where the cube
+// stands in front of it, solid beyond the cube, where nothing hides it; an edge's line
+// continued beyond the cube solid all along.
+void AddThinLine(Overlay& overlay, const Piece& piece, bool edgeExtension,
+                 const section::Rational& h) {
+    const Vec3f from = ToWorld(piece.first);
+    const Vec3f to = ToWorld(piece.second);
+    // Shorter than this share of the piece is a touch at a point, nothing to draw.
+    constexpr double kTouch = 1e-9;
+    const auto add = [&](double start, double end, bool hidden) {
+        start = std::max(start, 0.0);
+        end = std::min(end, 1.0);
+        if (end - start <= kTouch)
+            return;
+        const auto at = [&](double t) {
+            return t == 0 ? from : t == 1 ? to : from + (to - from) * static_cast<float>(t);
+        };
+        overlay.thinLines.push_back({at(start), at(end)});
+        overlay.thinHidden.push_back(hidden);
+    };
+    const auto hidden =
+        edgeExtension ? std::nullopt : figure::HiddenPart(piece.first, piece.second, h.get_d());
+    if (!hidden) {
+        add(0, 1, false);
+        return;
+    }
+    add(0, hidden->first, false);
+    add(hidden->first, hidden->second, true);
+    add(hidden->second, 1, false);
+}
+
 } // namespace
 
 SectionSummary Summarize(const answer::Answer& answer) {
@@ -259,14 +291,8 @@ Overlay ConstructionOverlay(const answer::Answer& answer, std::size_t shown) {
             overlay.highlightLines.push_back({ToWorld(stretch.from), ToWorld(stretch.to)});
             continue;
         }
-        // A line in a face turned away is dashed whole, beyond the cube too, where nothing hides
-        // it; the worksheet's figure splits it there.
-        const bool hidden =
-            HiddenInWorksheet(stretch.from, stretch.to, section::HalfEdge(problem.cubeSize));
-        for (const auto& [from, to] : Uncovered(stretch.from, stretch.to, drawnSides)) {
-            overlay.thinLines.push_back({ToWorld(from), ToWorld(to)});
-            overlay.thinHidden.push_back(hidden);
-        }
+        for (const Piece& piece : Uncovered(stretch.from, stretch.to, drawnSides))
+            AddThinLine(overlay, piece, stretch.edgeExtension, section::HalfEdge(problem.cubeSize));
     }
     for (const figure::ConstructionPoint& found : drawing.points) {
         if (found.step >= shown)

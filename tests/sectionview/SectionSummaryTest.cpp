@@ -1,5 +1,6 @@
 #include "sectionview/SectionSummary.h"
 
+#include "sectionview/SectionPanel.h"
 
 #include "section/Cube.h"
 #include "support/PanelCases.h"
@@ -267,6 +268,70 @@ TEST(ConstructionOverlayWholeTest, OutlinesTheSectionWithNothingHighlighted) {
     const auto yields = std::ranges::count_if(whole.labels, &OverlayLabel::yields);
     EXPECT_EQ(yields, 6);
 }
+
+// Whether the cube of edge `cubeSize` stands between `p` and the worksheet's viewer: some point
+// of the way from `p` towards him, along (k, k, 1), lies inside the cube. Sampled finely.
+bool BehindTheCube(const Vec3f& p, float cubeSize) {
+    const double h = cubeSize / 2.0;
+    const double towards[3] = {kWorksheetDepthShift, kWorksheetDepthShift, 1};
+    const double reach =
+        4 * (h + std::max({std::abs(p.x), std::abs(p.y), std::abs(p.z)})) / kWorksheetDepthShift;
+    constexpr int kSamples = 20000;
+    for (int i = 1; i <= kSamples; ++i) {
+        const double t = reach * i / kSamples;
+        bool inside = true;
+        for (int c = 0; c < 3; ++c)
+            inside = inside && std::abs(p[c] + t * towards[c]) < h * (1 - 1e-9);
+        if (inside)
+            return true;
+    }
+    return false;
+}
+
+bool InHiddenFacePlane(const OverlaySegment& line, float cubeSize) {
+    for (int c = 0; c < 3; ++c)
+        if (line.from[c] == -cubeSize / 2 && line.to[c] == -cubeSize / 2)
+            return true;
+    return false;
+}
+
+bool BeyondTheCube(const Vec3f& p, float cubeSize) {
+    return std::max({std::abs(p.x), std::abs(p.y), std::abs(p.z)}) > cubeSize / 2;
+}
+
+class ConstructionDashTest : public testing::TestWithParam<const char*> {};
+
+// A construction's line is dashed where the cube stands in front of it and solid elsewhere:
+// a line in a face turned away is solid beyond the cube, where nothing hides it.
+TEST_P(ConstructionDashTest, DashesOnlyWhereTheCubeHidesTheLine) {
+    const answer::Answer answer = answer::Solve(TaskProblem(GetParam()));
+    const auto cubeSize = static_cast<float>(answer.problem.cubeSize);
+    const std::size_t steps =
+        std::get<construction::Constructed>(*answer.construction).steps.size();
+    int solidBeyondInHiddenFace = 0;
+    for (std::size_t shown = 1; shown <= steps + 1; ++shown) {
+        const Overlay overlay = ConstructionOverlay(answer, shown);
+        ASSERT_EQ(overlay.thinHidden.size(), overlay.thinLines.size());
+        for (std::size_t i = 0; i < overlay.thinLines.size(); ++i) {
+            const OverlaySegment& line = overlay.thinLines[i];
+            for (const float at : {0.25F, 0.5F, 0.75F}) {
+                const Vec3f p = line.from + (line.to - line.from) * at;
+                EXPECT_EQ(overlay.thinHidden[i], BehindTheCube(p, cubeSize))
+                    << "step " << shown << ", line " << i << " at " << at;
+            }
+            const Vec3f middle = (line.from + line.to) * 0.5F;
+            solidBeyondInHiddenFace += !overlay.thinHidden[i] &&
+                                       InHiddenFacePlane(line, cubeSize) &&
+                                       BeyondTheCube(middle, cubeSize);
+        }
+    }
+    EXPECT_GT(solidBeyondInHiddenFace, 0);
+}
+
+// Both have a line in a face turned away that goes on beyond the cube: KL in the bottom out to
+// P, and the window's example, KL in the bottom out to P beyond B.
+INSTANTIATE_TEST_SUITE_P(Tasks, ConstructionDashTest,
+                         testing::Values("K=AB:1:3 L=BC:3:1 M=DH", SectionPanel::kExampleTask));
 
 // In the worksheet's view the section is filled once its construction has made every side, so
 // an early step does not give the answer away.

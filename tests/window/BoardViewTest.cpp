@@ -351,5 +351,46 @@ TEST_F(BoardViewTest, SectionIsFilledOnlyOnceItsConstructionIsComplete) {
     }
 }
 
+// The share of the middle of a line, 20 % to 80 % of it, with ink within a pixel: a thin line
+// solid all along has nearly all, a dashed one about half.
+double ThinInkShare(const BoardViewTest& test, QPointF from, QPointF to) {
+    const int samples = 60;
+    int ink = 0;
+    for (int i = 0; i < samples; ++i) {
+        const QPointF at = from + (to - from) * (0.2 + 0.6 * i / samples);
+        bool near = false;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                near = near || IsEdgeInk(test.FrameColour(at + QPointF(dx, dy)));
+        ink += near;
+    }
+    return double(ink) / samples;
+}
+
+// KL runs in the bottom, a face turned away, out to P beyond the cube, where nothing hides it:
+// drawn solid there, as the worksheet's figure draws it.
+TEST_F(BoardViewTest, LineInAFaceTurnedAwayIsSolidBeyondTheCube) {
+    panel.StartAtTheBoard();
+    WaitForNextFrame(view);
+    const answer::Answer answer = answer::Solve(panel.Problem());
+    const std::int32_t size = answer.problem.cubeSize;
+    const Overlay whole = ConstructionOverlay(answer, panel.ShownSteps());
+    const float h = static_cast<float>(size) / 2;
+    const auto beyond = [&](const OverlaySegment& line) {
+        const Vec3f m = (line.from + line.to) * 0.5F;
+        return std::max({std::abs(m.x), std::abs(m.y), std::abs(m.z)}) > h &&
+               (line.from.y == -h && line.to.y == -h);
+    };
+    const auto found = std::ranges::find_if(whole.thinLines, beyond);
+    ASSERT_NE(found, whole.thinLines.end());
+    const auto point = [](const Vec3f& p) {
+        return section::Point{section::Rational(p.x), section::Rational(p.y),
+                              section::Rational(p.z)};
+    };
+    EXPECT_GT(ThinInkShare(*this, FigurePixel(point(found->from), size),
+                           FigurePixel(point(found->to), size)),
+              0.9);
+}
+
 } // namespace
 } // namespace plandor
