@@ -351,20 +351,25 @@ TEST_F(BoardViewTest, SectionIsFilledOnlyOnceItsConstructionIsComplete) {
     }
 }
 
-// The share of the middle of a line, 20 % to 80 % of it, with ink within a pixel: a thin line
-// solid all along has nearly all, a dashed one about half.
-double ThinInkShare(const BoardViewTest& test, QPointF from, QPointF to) {
+// The share of the middle of a line, 20 % to 80 % of it, with a pixel of the colour `is` within
+// a pixel: a thin line solid all along has nearly all, a dashed one about half.
+template <typename Colour>
+double ShareNear(const BoardViewTest& test, QPointF from, QPointF to, Colour is) {
     const int samples = 60;
-    int ink = 0;
+    int found = 0;
     for (int i = 0; i < samples; ++i) {
         const QPointF at = from + (to - from) * (0.2 + 0.6 * i / samples);
         bool near = false;
         for (int dy = -1; dy <= 1; ++dy)
             for (int dx = -1; dx <= 1; ++dx)
-                near = near || IsEdgeInk(test.FrameColour(at + QPointF(dx, dy)));
-        ink += near;
+                near = near || is(test.FrameColour(at + QPointF(dx, dy)));
+        found += near;
     }
-    return double(ink) / samples;
+    return double(found) / samples;
+}
+
+section::Point ExactPoint(const Vec3f& p) {
+    return {section::Rational(p.x), section::Rational(p.y), section::Rational(p.z)};
 }
 
 // KL runs in the bottom, a face turned away, out to P beyond the cube, where nothing hides it:
@@ -383,13 +388,34 @@ TEST_F(BoardViewTest, LineInAFaceTurnedAwayIsSolidBeyondTheCube) {
     };
     const auto found = std::ranges::find_if(whole.thinLines, beyond);
     ASSERT_NE(found, whole.thinLines.end());
-    const auto point = [](const Vec3f& p) {
-        return section::Point{section::Rational(p.x), section::Rational(p.y),
-                              section::Rational(p.z)};
-    };
-    EXPECT_GT(ThinInkShare(*this, FigurePixel(point(found->from), size),
-                           FigurePixel(point(found->to), size)),
+    EXPECT_GT(ShareNear(*this, FigurePixel(ExactPoint(found->from), size),
+                        FigurePixel(ExactPoint(found->to), size), IsEdgeInk),
               0.9);
+}
+
+// The line a step draws stands out solid in red, whatever was dashed before it.
+TEST_F(BoardViewTest, StepsNewLineIsSolidRed) {
+    panel.StartAtTheBoard();
+    const answer::Answer answer = answer::Solve(panel.Problem());
+    const std::int32_t size = answer.problem.cubeSize;
+    const auto red = [](QColor c) { return c.red() > 150 && c.green() < 90 && c.blue() < 90; };
+    int lines = 0;
+    const size_t whole = panel.ShownSteps();
+    for (size_t shown = 1; shown < whole; ++shown) {
+        const Overlay marks = ConstructionOverlay(answer, shown);
+        if (marks.highlightLines.empty())
+            continue;
+        SCOPED_TRACE(testing::Message() << "step " << shown);
+        panel.ShowSteps(shown);
+        WaitForNextFrame(view);
+        for (const OverlaySegment& line : marks.highlightLines) {
+            EXPECT_GT(ShareNear(*this, FigurePixel(ExactPoint(line.from), size),
+                                FigurePixel(ExactPoint(line.to), size), red),
+                      0.9);
+            ++lines;
+        }
+    }
+    EXPECT_GT(lines, 2);
 }
 
 } // namespace
