@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QOpenGLContext>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -222,7 +223,7 @@ TEST_F(BoardViewTest, FullScreenGivesTheViewTheRoomAndKeepsTheColumn) {
     // the column lets it scroll up and down.
     EXPECT_LT(viewerOnScreen.right(), std::min(panelOnScreen.left(), field.left()));
     EXPECT_LE(std::max(panelOnScreen.right(), field.right()), screen.right());
-    EXPECT_GE(viewerOnScreen.right(), screen.right() - 2 * (field.width() + 10));
+    EXPECT_GE(viewerOnScreen.right(), field.left() - 20);
     EXPECT_TRUE(panel.isVisible());
     // The scroll area sets its bars when it next lays itself out.
     EXPECT_TRUE(QTest::qWaitFor(
@@ -235,6 +236,22 @@ TEST_F(BoardViewTest, FullScreenGivesTheViewTheRoomAndKeepsTheColumn) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.geometry() == normal; }));
     EXPECT_EQ(viewer.geometry(),
               QRect(kViewerRect.left, kViewerRect.top, kViewerRect.width, kViewerRect.height));
+}
+
+// The strip with the task and the steps stands beside the column: the window is as low as the
+// plain one and fits a projector's screen of 1280 × 800 or 1366 × 768, the strip in it whole.
+TEST_F(BoardViewTest, WindowFitsAScreenOf1280By800) {
+    EXPECT_LE(form.frameGeometry().width(), 1280);
+    EXPECT_LE(form.frameGeometry().height(), kFormPlacement.height);
+    const QRect client(QPoint(), form.ScrollArea()->viewport()->size());
+    const std::array<const QWidget*, 4> controls{panel.TaskLine(), panel.StepList(),
+                                                 panel.NextStepButton(), panel.WholeButton()};
+    for (const QWidget* control : controls) {
+        const QRect place(control->mapTo(form.ScrollArea()->viewport(), QPoint()), control->size());
+        EXPECT_TRUE(client.contains(place)) << control->accessibleName().toStdString();
+    }
+    EXPECT_FALSE(form.ScrollArea()->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(form.ScrollArea()->verticalScrollBar()->isVisible());
 }
 
 // Ctrl++ and Ctrl+− make the overlay's lines, dots and names bigger and smaller for the back
