@@ -243,6 +243,10 @@ TEST_F(BoardViewTest, FullScreenGivesTheViewTheRoomAndKeepsTheColumn) {
 TEST_F(BoardViewTest, WindowFitsAScreenOf1280By800) {
     EXPECT_LE(form.frameGeometry().width(), 1280);
     EXPECT_LE(form.frameGeometry().height(), kFormPlacement.height);
+    // Twice the scale makes this screen a smaller one than that, where the window scrolls.
+    const QSize screen = form.screen()->availableGeometry().size();
+    if (screen.width() < 1280 || screen.height() < 800)
+        return;
     const QRect client(QPoint(), form.ScrollArea()->viewport()->size());
     const std::array<const QWidget*, 4> controls{panel.TaskLine(), panel.StepList(),
                                                  panel.NextStepButton(), panel.WholeButton()};
