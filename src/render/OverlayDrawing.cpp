@@ -250,7 +250,7 @@ void OverlayDrawing::Draw(GLTexture& labels) const {
     glEnd();
 
     glColor3fv(kHighlight);
-    Segments(overlay_.highlightLines, LineWidth());
+    SegmentsDashedWhereHidden(overlay_.highlightLines, overlay_.highlightHidden, LineWidth());
     glBegin(GL_POINTS);
     Vertices(overlay_.highlightDots);
     glEnd();

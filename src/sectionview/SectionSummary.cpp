@@ -192,9 +192,9 @@ std::vector<Piece> Uncovered(const section::Point& from, const section::Point& t
 
 // The piece of a construction's line as the worksheet's figure draws it: dashed where the cube
 // stands in front of it, solid beyond the cube, where nothing hides it; an edge's line
-// continued beyond the cube solid all along.
-void AddThinLine(Overlay& overlay, const Piece& piece, bool edgeExtension,
-                 const section::Rational& h) {
+// continued beyond the cube solid all along. Added to `lines`, with `hiddenLines` saying which.
+void AddLine(std::vector<OverlaySegment>& lines, std::vector<bool>& hiddenLines, const Piece& piece,
+             bool edgeExtension, const section::Rational& h) {
     const Vec3f from = ToWorld(piece.first);
     const Vec3f to = ToWorld(piece.second);
     // Shorter than this share of the piece is a touch at a point, nothing to draw.
@@ -207,8 +207,8 @@ void AddThinLine(Overlay& overlay, const Piece& piece, bool edgeExtension,
         const auto at = [&](double t) {
             return t == 0 ? from : t == 1 ? to : from + (to - from) * static_cast<float>(t);
         };
-        overlay.thinLines.push_back({at(start), at(end)});
-        overlay.thinHidden.push_back(hidden);
+        lines.push_back({at(start), at(end)});
+        hiddenLines.push_back(hidden);
     };
     const auto hidden =
         edgeExtension ? std::nullopt : figure::HiddenPart(piece.first, piece.second, h.get_d());
@@ -287,12 +287,14 @@ Overlay ConstructionOverlay(const answer::Answer& answer, std::size_t shown) {
     for (const figure::ConstructionStretch& stretch : drawing.stretches) {
         if (stretch.step >= shown)
             continue;
+        const section::Rational h = section::HalfEdge(problem.cubeSize);
         if (current(stretch.step)) {
-            overlay.highlightLines.push_back({ToWorld(stretch.from), ToWorld(stretch.to)});
+            AddLine(overlay.highlightLines, overlay.highlightHidden, {stretch.from, stretch.to},
+                    stretch.edgeExtension, h);
             continue;
         }
         for (const Piece& piece : Uncovered(stretch.from, stretch.to, drawnSides))
-            AddThinLine(overlay, piece, stretch.edgeExtension, section::HalfEdge(problem.cubeSize));
+            AddLine(overlay.thinLines, overlay.thinHidden, piece, stretch.edgeExtension, h);
     }
     for (const figure::ConstructionPoint& found : drawing.points) {
         if (found.step >= shown)

@@ -228,13 +228,15 @@ struct StepCase : NamedCase {
     // The lines of the steps before it less what drawn sides cover: KL on from L to P, CD out to
     // P, MP on from N to P; LN, p and MO are sides once drawn.
     std::size_t thinLines;
-    std::size_t highlighted;   // this step's line; N and O lie on their edges, no line goes out
+    // This step's line, in a piece the cube hides and one seen: KL out to P is hidden up to L,
+    // in the bottom. N and O lie on their edges, no line goes out.
+    std::size_t highlighted;
     std::size_t highlightDots; // this step's point
     std::size_t names;         // the corners', K, L, M, and P, N, O once found
 };
 
 const StepCase kStepCases[] = {
-    {{"Start"}, 0, 0, 0, 0, 0, 11},      {{"JoinKL"}, 1, 1, 0, 1, 0, 11},
+    {{"Start"}, 0, 0, 0, 0, 0, 11},      {{"JoinKL"}, 1, 1, 0, 2, 0, 11},
     {{"AuxiliaryP"}, 2, 1, 1, 1, 1, 12}, {{"VertexN"}, 4, 2, 3, 0, 1, 13},
     {{"SideLN"}, 5, 3, 3, 1, 0, 13},     {{"VertexO"}, 7, 4, 3, 0, 1, 14},
     {{"LastSide"}, 8, 5, 3, 1, 0, 14},
@@ -309,22 +311,29 @@ TEST_P(ConstructionDashTest, DashesOnlyWhereTheCubeHidesTheLine) {
     const std::size_t steps =
         std::get<construction::Constructed>(*answer.construction).steps.size();
     int solidBeyondInHiddenFace = 0;
+    int hiddenHighlights = 0;
     for (std::size_t shown = 1; shown <= steps + 1; ++shown) {
         const Overlay overlay = ConstructionOverlay(answer, shown);
-        ASSERT_EQ(overlay.thinHidden.size(), overlay.thinLines.size());
-        for (std::size_t i = 0; i < overlay.thinLines.size(); ++i) {
-            const OverlaySegment& line = overlay.thinLines[i];
-            for (const float at : {0.25F, 0.5F, 0.75F}) {
-                const Vec3f p = line.from + (line.to - line.from) * at;
-                EXPECT_EQ(overlay.thinHidden[i], BehindTheCube(p, cubeSize))
-                    << "step " << shown << ", line " << i << " at " << at;
+        // The thin lines of the steps before, and the current step's red one.
+        for (const auto& [lines, hidden] :
+             {std::pair(&overlay.thinLines, &overlay.thinHidden),
+              std::pair(&overlay.highlightLines, &overlay.highlightHidden)}) {
+            ASSERT_EQ(hidden->size(), lines->size());
+            for (std::size_t i = 0; i < lines->size(); ++i) {
+                const OverlaySegment& line = (*lines)[i];
+                for (const float at : {0.25F, 0.5F, 0.75F}) {
+                    const Vec3f p = line.from + (line.to - line.from) * at;
+                    EXPECT_EQ((*hidden)[i], BehindTheCube(p, cubeSize))
+                        << "step " << shown << ", line " << i << " at " << at;
+                }
+                const Vec3f middle = (line.from + line.to) * 0.5F;
+                solidBeyondInHiddenFace += !(*hidden)[i] && InHiddenFacePlane(line, cubeSize) &&
+                                           BeyondTheCube(middle, cubeSize);
             }
-            const Vec3f middle = (line.from + line.to) * 0.5F;
-            solidBeyondInHiddenFace += !overlay.thinHidden[i] &&
-                                       InHiddenFacePlane(line, cubeSize) &&
-                                       BeyondTheCube(middle, cubeSize);
         }
+        hiddenHighlights += std::ranges::count(overlay.highlightHidden, true);
     }
+    EXPECT_GT(hiddenHighlights, 0);
     EXPECT_GT(solidBeyondInHiddenFace, 0);
 }
 

@@ -414,8 +414,9 @@ TEST_F(BoardViewTest, LineInAFaceTurnedAwayIsSolidBeyondTheCube) {
               0.9);
 }
 
-// The line a step draws stands out solid in red, whatever was dashed before it.
-TEST_F(BoardViewTest, StepsNewLineIsSolidRed) {
+// The line a step draws stands out in red, solid where it is seen and dashed where the cube
+// hides it, whatever was dashed before it.
+TEST_F(BoardViewTest, StepsNewLineIsRedAndDashedOnlyWhereHidden) {
     panel.StartAtTheBoard();
     const answer::Answer answer = answer::Solve(panel.Problem());
     const std::int32_t size = answer.problem.cubeSize;
@@ -429,10 +430,16 @@ TEST_F(BoardViewTest, StepsNewLineIsSolidRed) {
         SCOPED_TRACE(testing::Message() << "step " << shown);
         panel.ShowSteps(shown);
         WaitForNextFrame(view);
-        for (const OverlaySegment& line : marks.highlightLines) {
-            EXPECT_GT(ShareNear(*this, FigurePixel(ExactPoint(line.from), size),
-                                FigurePixel(ExactPoint(line.to), size), red),
-                      0.9);
+        for (size_t i = 0; i < marks.highlightLines.size(); ++i) {
+            const OverlaySegment& line = marks.highlightLines[i];
+            const double share = ShareNear(*this, FigurePixel(ExactPoint(line.from), size),
+                                           FigurePixel(ExactPoint(line.to), size), red);
+            if (marks.highlightHidden[i]) {
+                EXPECT_GT(share, 0.25);
+                EXPECT_LT(share, 0.75);
+            } else {
+                EXPECT_GT(share, 0.9);
+            }
             ++lines;
         }
     }
