@@ -2,7 +2,8 @@
 // the cube, at the designed view size, half of it and twice it; each as a ratio to a floor
 // frame that only clears and swaps the same surface. The two alternate in every iteration,
 // so that the load of a shared machine weighs on both alike. The section mode (plandor --rez)
-// is timed the same way against the plain window showing the same scene.
+// is timed the same way against the plain window showing the same scene, and its example's whole
+// construction against the same window before the construction's first step.
 #include "Alternate.h"
 #include "app/FloatingPoint.h"
 #include "app/PlandorApplication.h"
@@ -20,7 +21,9 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -80,26 +83,46 @@ void ShowHexagon(TForm1& form) {
         form.Fields()[i]->SetValue(values[i]);
 }
 
+// Places two windows side by side from `top` down, wholly on the screen: a window covered by the
+// other would be shown with fewer pixels, and its frames would seem cheaper.
+void SideBySide(TForm1& left, TForm1& right, int top = 0) {
+    left.move(0, top);
+    right.move(left.frameGeometry().right() + 1, top);
+    const QRect screen = left.screen()->geometry();
+    if (!QTest::qWaitFor([&] {
+            return screen.contains(left.frameGeometry()) && screen.contains(right.frameGeometry());
+        }))
+        qFatal("the two windows do not fit side by side on the screen");
+    QTest::qWait(100);
+}
+
 // The same scene in the plain window and with the section shown (plandor --rez), frame by
 // frame in turn.
 void SectionModeFrame(benchmark::State& state, TForm1* plain, TForm1* withSection) {
     ShowHexagon(*plain);
     ShowHexagon(*withSection);
-    // Side by side and wholly on the screen: a window covered by the other would be shown
-    // with fewer pixels, and its frames would seem cheaper.
-    plain->move(0, 0);
-    withSection->move(plain->frameGeometry().right() + 1, 0);
-    const QRect screen = plain->screen()->geometry();
-    if (!QTest::qWaitFor([&] {
-            return screen.contains(plain->frameGeometry()) &&
-                   screen.contains(withSection->frameGeometry());
-        }))
-        qFatal("the two windows do not fit side by side on the screen");
-    QTest::qWait(100);
+    SideBySide(*plain, *withSection);
     Alternate(
         state, [&] { return SceneFrame(*plain->GLSceneViewer1); },
         [&] { return SceneFrame(*withSection->GLSceneViewer1); },
         {"plain_ms", "rez_ms", "ratio_rez_to_plain"}, 1e3);
+}
+
+// plandor --rez as it starts, the example's whole construction drawn, against the same window
+// before the construction's first step, which draws the cube, the corners' and the points'
+// names only; in the worksheet's view and in space.
+void ConstructionFrame(benchmark::State& state, SectionPanel* whole, SectionPanel* none,
+                       bool worksheet) {
+    for (SectionPanel* panel : {whole, none}) {
+        panel->ShowWorksheet(worksheet);
+        panel->ShowSteps(panel == whole ? std::numeric_limits<std::size_t>::max() : 0);
+    }
+    QTest::qWait(100);
+    TGLSceneViewer& withSteps = *static_cast<TForm1*>(whole->window())->GLSceneViewer1;
+    TGLSceneViewer& withoutSteps = *static_cast<TForm1*>(none->window())->GLSceneViewer1;
+    Alternate(
+        state, [&] { return SceneFrame(withoutSteps); }, [&] { return SceneFrame(withSteps); },
+        {"none_ms", "whole_ms", "ratio_whole_to_none"}, 1e3);
 }
 
 } // namespace
@@ -138,6 +161,29 @@ int main(int argc, char** argv) {
                                  &form, &withSection)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
+    // Two windows as plandor --rez starts, the view at its designed size.
+    plandor::TForm1 wholeForm, noneForm;
+    auto* whole = new plandor::SectionPanel(wholeForm);
+    auto* none = new plandor::SectionPanel(noneForm);
+    for (plandor::TForm1* board : {&wholeForm, &noneForm}) {
+        board->show();
+        if (!QTest::qWaitFor([&] {
+                return board->GLSceneViewer1->FrameCount() > 0 && board->GLSceneViewer1->Context();
+            }))
+            return 1;
+    }
+    whole->StartAtTheBoard();
+    none->StartAtTheBoard();
+    // Below the other two windows, which the earlier benchmarks place at the top.
+    plandor::SideBySide(wholeForm, noneForm, 900);
+    for (const bool worksheet : {true, false}) {
+        const std::string name = std::string("ExampleConstructionFrame/") +
+                                 (worksheet ? "worksheet" : "space") + "/985x713";
+        benchmark::RegisterBenchmark(name.c_str(), plandor::ConstructionFrame, whole, none,
+                                     worksheet)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -15,7 +15,7 @@ from pathlib import Path
 
 # The shared X input sits with the scripts.
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "scripts" / "lib"))
-from xinput import VIEW_POINT, Display, field_point  # noqa: E402
+from xinput import TASK_LINE_POINT, VIEW_CHOICE_POINT, VIEW_POINT, Display, field_point  # noqa: E402
 
 FIELD1_POINT = field_point(1)
 
@@ -89,14 +89,16 @@ def start(program, probe, arguments=()):
     return run, first / 1e6
 
 
+def key_to_frame_ms(run, press):
+    """From `press` to the next frame, once the window is quiet."""
+    run.settle(0.05)
+    before = now_ns()
+    press()
+    return (run.wait_for("swap", before) - before) / 1e6
+
+
 def latency_ms(run, act, repeats):
-    samples = []
-    for i in range(repeats):
-        run.settle(0.05)
-        before = now_ns()
-        act(i)
-        samples.append((run.wait_for("swap", before) - before) / 1e6)
-    return statistics.median(samples)
+    return statistics.median(key_to_frame_ms(run, lambda: act(i)) for i in range(repeats))
 
 
 def burst(run, act, count):
@@ -163,6 +165,33 @@ def section_latency(program, probe, display, repeats, rounds=3):
     return statistics.median(samples[()]), statistics.median(samples[("--rez",)])
 
 
+# Two pentagons, taken in turn: the example --rez starts with and another one.
+TASKS = ("K=AB:1:3 L=BC:3:1 M=DH", "K=AB L=AD M=CG:2:1")
+
+
+def board_latency(program, probe, display, repeats):
+    """Key to frame in plandor --rez as it starts, the example's construction shown: a step back
+    and forth (PageUp and PageDown from the task line), a task applied (Enter in the task line,
+    two tasks in turn, the text typed before the time starts) and a switch of the view (Up and
+    Down on the view's choice). Medians of `repeats` samples each."""
+    run, _ = start(program, probe, ("--rez",))
+    try:
+        display.click(*TASK_LINE_POINT)
+        stepped = latency_ms(run, lambda i: display.key("Prior" if i % 2 == 0 else "Next"), repeats)
+        applied = []
+        for i in range(repeats):
+            display.key("ctrl+a")
+            display.type(TASKS[i % 2])
+            applied.append(key_to_frame_ms(run, lambda: display.key("Return")))
+        # A click opens the choice's list; Esc closes it and leaves the focus on the choice.
+        display.click(*VIEW_CHOICE_POINT)
+        display.key("Escape")
+        switched = latency_ms(run, lambda i: display.key("Up" if i % 2 == 0 else "Down"), repeats)
+    finally:
+        run.stop()
+    return stepped, statistics.median(applied), switched
+
+
 def report(name, value, floor, unit, target=None):
     ratio = value / floor if floor else float("inf")
     goal = f"  (target <= {target} x)" if target else ""
@@ -198,6 +227,12 @@ def main():
     print(f"{'hexagon: typed digit to its frame, plain':<44} {plain:10.2f} ms")
     print(f"{'hexagon: typed digit to its frame, --rez':<44} {rez:10.2f} ms"
           f"   difference {rez - plain:+.2f} ms (target: within one frame)")
+
+    stepped, applied, switched = board_latency(args.program, args.probe, display, 21)
+    for label, value in (("step (PageUp/PageDown)", stepped), ("task applied (Enter)", applied),
+                         ("view switched", switched)):
+        print(f"{'--rez: ' + label + ' to its frame':<44} {value:10.2f} ms"
+              f"   typed digit {rez:.2f} ms (target: one frame)")
 
     run, _ = start(args.program, args.probe)
     floor_startup_cpu = statistics.median(floor_cpu)

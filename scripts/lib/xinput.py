@@ -20,6 +20,9 @@ FIELD_LEFT, FIELD_HEIGHT = 992, 22
 FIELD_TOPS = (32, 72, 112, 168, 208, 248, 304, 344, 384, 432, 472, 512)
 # The "Bod Z" label, between two fields.
 POINT_Z_LABEL_POINT = (1000, 283)
+# With --rez: the task line in the strip right of the fields, and the view's choice in the panel.
+TASK_LINE_POINT = (1170, 32)
+VIEW_CHOICE_POINT = (1030, 643)
 
 
 def field_point(number):
@@ -51,7 +54,7 @@ XTST.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int,
 
 WHEEL_AWAY, WHEEL_TOWARDS = 4, 5
 # Key names of the characters typed that are not their own key names.
-KEY_OF_CHARACTER = {"-": "minus"}
+KEY_OF_CHARACTER = {"-": "minus", "=": "equal", ":": "shift+semicolon", " ": "space"}
 MODIFIER_KEYS = {"ctrl": "Control_L", "shift": "Shift_L", "alt": "Alt_L"}
 
 
@@ -122,7 +125,9 @@ class Display:
             self._done()
 
     def type(self, text):
-        self.key(*(KEY_OF_CHARACTER.get(character, character) for character in text))
+        self.key(*(KEY_OF_CHARACTER.get(character, "shift+" + character.lower()
+                                        if character.isupper() else character)
+                   for character in text))
 
     def clipboard_owned(self):
         clipboard = X11.XInternAtom(self.handle, b"CLIPBOARD", 0)

@@ -50,9 +50,10 @@ int main(int argc, char** argv) {
     std::unique_ptr<plandor::TForm1> form;
     try {
         form = std::make_unique<plandor::TForm1>();
-        // A class knows the cube as the worksheet draws it: the section mode starts there.
+        // A class knows the cube as the worksheet draws it: the section mode starts there, with
+        // an example task's construction.
         if (arguments.sectionMode)
-            (new plandor::SectionPanel(*form))->ShowWorksheet(true);
+            (new plandor::SectionPanel(*form))->StartAtTheBoard();
     } catch (...) {
         plandor::Form1 = nullptr;
         plandor::ShowErrorBox(plandor::CurrentExceptionMessage());

@@ -2,6 +2,7 @@
 
 #include "answer/Format.h"
 #include "figuremodel/ConstructionDrawing.h"
+#include "figuremodel/HiddenPart.h"
 #include "figuremodel/LabelFont.h"
 
 #include <algorithm>
@@ -23,10 +24,6 @@ using section::Face;
 using section::Point;
 
 namespace {
-
-// Depth goes back at 45° shortened to one half: each unit of depth moves the picture by
-// cos 45° / 2 = √2 / 4 to the right and as much up.
-const double kDepthShift = std::numbers::sqrt2 / 4;
 
 using Normal = std::array<int, 3>;
 
@@ -357,47 +354,6 @@ bool Seen(const std::string& name) {
 namespace {
 
 constexpr double kEndless = std::numeric_limits<double>::infinity();
-
-// Where the cube hides a line's stretch in space from the viewer: the parameters, 0 at `a` and
-// 1 at `b`, of the points Q from which the way towards the viewer, along w = (k, k, 1), passes
-// through the cube's inside: some t > 0 has −h < Q_i + t·w_i < h on each axis i. Each bound on
-// t is linear in the parameter, so those points are where 0 and every lower bound stay below
-// every upper bound.
-std::optional<Stretch> HiddenPart(const Point& a, const Point& b, double h) {
-    const std::array<double, 3> from{a.x.get_d(), a.y.get_d(), a.z.get_d()};
-    const std::array<double, 3> to{b.x.get_d(), b.y.get_d(), b.z.get_d()};
-    const std::array<double, 3> towardsViewer{kDepthShift, kDepthShift, 1};
-    struct Linear {
-        double start, change; // start + change·s
-    };
-    // The bound (±h − Q_i)/w_i on t.
-    const auto bound = [&](std::size_t axis, double side) {
-        return Linear{(side * h - from[axis]) / towardsViewer[axis],
-                      (from[axis] - to[axis]) / towardsViewer[axis]};
-    };
-    Stretch hidden{-kEndless, kEndless};
-    bool none = false;
-    // Keeps the parameters where the linear function is positive.
-    const auto keep = [&](const Linear& f) {
-        if (f.change > 0)
-            hidden.first = std::max(hidden.first, -f.start / f.change);
-        else if (f.change < 0)
-            hidden.second = std::min(hidden.second, -f.start / f.change);
-        else if (f.start <= 0)
-            none = true;
-    };
-    for (std::size_t upper = 0; upper < 3; ++upper) {
-        const Linear high = bound(upper, 1);
-        keep(high);
-        for (std::size_t lower = 0; lower < 3; ++lower) {
-            const Linear low = bound(lower, -1);
-            keep({high.start - low.start, high.change - low.change});
-        }
-    }
-    if (none || hidden.first >= hidden.second)
-        return std::nullopt;
-    return hidden;
-}
 
 // How far a construction's line goes on past the last point it carries, so that where it meets
 // another line shows as a crossing.

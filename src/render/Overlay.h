@@ -36,9 +36,11 @@ struct Overlay {
     std::vector<OverlayLabel> labels;
     std::vector<OverlaySegment> sides; // as wide as the outline
     std::vector<OverlaySegment> thinLines;
-    // The same for the sides and the thin lines: dashed in the worksheet's view where true.
+    // The same for the sides, the thin lines and the highlighted lines: dashed in the worksheet's
+    // view where true.
     std::vector<bool> sidesHidden, thinHidden;
     std::vector<OverlaySegment> highlightLines;
+    std::vector<bool> highlightHidden; // as for the thin lines
     std::vector<Vec3f> highlightDots;
 
     bool Empty() const {

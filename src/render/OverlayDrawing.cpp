@@ -250,7 +250,7 @@ void OverlayDrawing::Draw(GLTexture& labels) const {
     glEnd();
 
     glColor3fv(kHighlight);
-    Segments(overlay_.highlightLines, LineWidth());
+    SegmentsDashedWhereHidden(overlay_.highlightLines, overlay_.highlightHidden, LineWidth());
     glBegin(GL_POINTS);
     Vertices(overlay_.highlightDots);
     glEnd();
@@ -299,10 +299,13 @@ void OverlayDrawing::DrawOutline() const {
         glEnd();
     };
     sides(false);
+    // Only these sides: the step's red line drawn after them is solid.
+    glPushAttrib(GL_LINE_BIT);
     glEnable(GL_LINE_STIPPLE);
     glLineStipple(std::max(1, static_cast<int>(std::lround(3 * scale_ * devicePixelRatio_))),
                   0x0F0F);
     sides(true);
+    glPopAttrib();
 }
 
 void OverlayDrawing::DrawLabels(GLTexture& labels, bool yielding) const {

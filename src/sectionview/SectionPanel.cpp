@@ -52,9 +52,12 @@ constexpr int kPanelTop = kZoomField.top + kFieldHeight + 10;
 constexpr int kPanelLeft = kZoomLabel.left;
 constexpr int kPanelWidth = kZoomLabel.width;
 constexpr int kPanelBottom = kCreditLabel.top - 6;
-// The strip under the view with the task and the construction's steps; the window grows by it.
-constexpr int kStepsHeight = 190;
-constexpr int kTaskWidth = 330;
+// The strip right of the column of fields with the task and the construction's steps: the
+// window grows sideways by it, to 1278 pixels, and keeps the plain window's height, so that it
+// fits a screen of 1280 × 800 or 1366 × 768 as a projector's often is.
+constexpr int kStepsWidth = 190;
+constexpr int kStepsMargin = 6;
+constexpr int kTaskWidth = kStepsWidth - 2 * kStepsMargin;
 
 // Ctrl++ and Ctrl+− change the overlay's size by this much.
 constexpr double kScaleStep = 0.5;
@@ -191,10 +194,13 @@ SectionPanel::SectionPanel(TForm1& form)
             [this](int index) { ShowWorksheet(index == kWorksheetView); });
     connect(&form_, &TForm1::SectionInputChanged, this, &SectionPanel::Update);
 
-    // The window grows by the strip, so the view keeps its size, and moves up on a small screen.
-    form_.layout()->setSpacing(0);
-    form_.layout()->addWidget(CreateStepsPanel());
-    const QRect grown(form_.pos(), form_.size() + QSize(0, kStepsHeight));
+    // The window grows by the strip, so the view keeps its size, and moves left on a small
+    // screen. In the client area, the strip moves with the column in full screen.
+    QWidget* client = form_.ScrollArea()->widget();
+    QWidget* strip = CreateStepsPanel(*client);
+    strip->setGeometry(client->width(), 0, kStepsWidth, client->height());
+    client->setFixedSize(client->size() + QSize(kStepsWidth, 0));
+    const QRect grown(form_.pos(), form_.size() + QSize(kStepsWidth, 0));
     const QScreen* screen = form_.screen();
     const QRect placed =
         FitOnScreen(grown, screen != nullptr ? screen->availableGeometry() : QRect());
@@ -217,15 +223,13 @@ SectionPanel::SectionPanel(TForm1& form)
     show();
 }
 
-QWidget* SectionPanel::CreateStepsPanel() {
-    auto* panel = new QWidget(&form_);
+QWidget* SectionPanel::CreateStepsPanel(QWidget& client) {
+    auto* panel = new QWidget(&client);
     panel->setObjectName(QStringLiteral("ConstructionPanel"));
-    panel->setFixedHeight(kStepsHeight);
-    auto* layout = new QHBoxLayout(panel);
-    layout->setContentsMargins(8, 6, 8, 8);
-    layout->setSpacing(12);
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(kStepsMargin, kStepsMargin, kStepsMargin, kStepsMargin);
+    layout->setSpacing(4);
 
-    auto* taskColumn = new QVBoxLayout;
     auto* taskLabel = new QLabel(QStringLiteral("Úloha:"), panel);
     task_ = new QLineEdit(panel);
     task_->setAccessibleName(QStringLiteral("Úloha"));
@@ -235,36 +239,31 @@ QWidget* SectionPanel::CreateStepsPanel() {
     taskMessage_->setWordWrap(true);
     taskMessage_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     taskMessage_->hide();
-    auto* buttons = new QHBoxLayout;
-    first_ =
-        AddButton(*buttons, panel, QStringLiteral("Od začiatku"), QStringLiteral("Od začiatku"));
+    // Two rows, the strip being narrow: the steps, and the ends.
+    auto* steps = new QHBoxLayout;
     previous_ =
-        AddButton(*buttons, panel, QStringLiteral("◀"), QStringLiteral("Predchádzajúci krok"));
-    next_ = AddButton(*buttons, panel, QStringLiteral("▶"), QStringLiteral("Nasledujúci krok"));
-    whole_ =
-        AddButton(*buttons, panel, QStringLiteral("Celý postup"), QStringLiteral("Celý postup"));
-    taskColumn->addWidget(taskLabel);
-    taskColumn->addWidget(task_);
-    taskColumn->addWidget(taskMessage_);
-    taskColumn->addStretch();
-    taskColumn->addLayout(buttons);
-    auto* taskBox = new QWidget(panel);
-    taskBox->setFixedWidth(kTaskWidth);
-    taskColumn->setContentsMargins(0, 0, 0, 0);
-    taskBox->setLayout(taskColumn);
+        AddButton(*steps, panel, QStringLiteral("◀"), QStringLiteral("Predchádzajúci krok"));
+    next_ = AddButton(*steps, panel, QStringLiteral("▶"), QStringLiteral("Nasledujúci krok"));
+    auto* ends = new QHBoxLayout;
+    first_ = AddButton(*ends, panel, QStringLiteral("Od začiatku"), QStringLiteral("Od začiatku"));
+    whole_ = AddButton(*ends, panel, QStringLiteral("Celý postup"), QStringLiteral("Celý postup"));
+    layout->addWidget(taskLabel);
+    layout->addWidget(task_);
+    layout->addWidget(taskMessage_);
+    layout->addSpacing(4);
+    layout->addLayout(steps);
+    layout->addLayout(ends);
+    layout->addSpacing(4);
 
-    auto* stepsColumn = new QVBoxLayout;
     auto* heading = new QLabel(QString::fromUtf8(answer::kConstructionHeading), panel);
     steps_ = new QListWidget(panel);
     steps_->setAccessibleName(QString::fromUtf8(answer::kConstructionHeading).chopped(1));
     steps_->setWordWrap(true);
+    steps_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     steps_->setSelectionMode(QAbstractItemView::SingleSelection);
     heading->setBuddy(steps_);
-    stepsColumn->addWidget(heading);
-    stepsColumn->addWidget(steps_);
-
-    layout->addWidget(taskBox);
-    layout->addLayout(stepsColumn, 1);
+    layout->addWidget(heading);
+    layout->addWidget(steps_, 1);
 
     connect(first_, &QPushButton::clicked, this, [this] { ShowSteps(0); });
     connect(previous_, &QPushButton::clicked, this,
@@ -275,11 +274,19 @@ QWidget* SectionPanel::CreateStepsPanel() {
     connect(steps_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         ShowSteps(static_cast<size_t>(steps_->row(item)) + 1);
     });
-    connect(task_, &QLineEdit::returnPressed, this, [this] {
-        const std::optional<QString> error = TakeTask(task_->text());
-        SetLine(*taskMessage_, error.value_or(QString()), kTaskWidth);
-    });
+    connect(task_, &QLineEdit::returnPressed, this, &SectionPanel::TakeTaskLine);
     return panel;
+}
+
+void SectionPanel::TakeTaskLine() {
+    const std::optional<QString> error = TakeTask(task_->text());
+    SetLine(*taskMessage_, error.value_or(QString()), kTaskWidth);
+}
+
+void SectionPanel::StartAtTheBoard() {
+    ShowWorksheet(true);
+    task_->setText(QString::fromUtf8(kExampleTask));
+    TakeTaskLine();
 }
 
 bool SectionPanel::StepByKey(QObject* watched, QEvent* event) {
@@ -469,9 +476,6 @@ void SectionPanel::Update() {
     stepCount_ = constructed != nullptr ? constructed->steps.size() : 0;
     shown_ = stepCount_ + 1;
     ShowConstruction();
-    form_.GLSceneViewer1->SetWorksheet(view_->currentIndex() == kWorksheetView
-                                           ? std::optional(SectionPicture(answer_))
-                                           : std::nullopt);
     // As plandor-rez, no figure without a plane; the tooltip says why.
     const bool plane = answer_.kind != section::SectionKind::NoPlane;
     save_->setEnabled(plane);
@@ -487,6 +491,9 @@ void SectionPanel::ShowConstruction() {
     if (stepCount_ == 0)
         shown_ = 0;
     form_.GLSceneViewer1->SetOverlay(ConstructionOverlay(answer_, shown_));
+    form_.GLSceneViewer1->SetWorksheet(view_->currentIndex() == kWorksheetView
+                                           ? std::optional(SectionPicture(answer_, shown_))
+                                           : std::nullopt);
     // The step shown last is marked; the whole construction marks its conclusion.
     const int row = static_cast<int>(shown_) - 1;
     if (stepCount_ > 0 && row >= 0 && row < steps_->count()) {

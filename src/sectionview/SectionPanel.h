@@ -38,7 +38,7 @@ SaveChoice AskFigurePath(QWidget* parent, const QString& suggestedPath);
 // The section mode of the main window: a panel in the free part of the right-hand column
 // naming the exact section of the fields' plane, its outline over the 3D view, and a button
 // that saves the worksheet figure. It follows every change of a point or of the cube's size.
-// Under the view it lists the construction's steps, draws the construction over the view up to
+// Beside the column it lists the construction's steps, draws the construction over the view up to
 // the step chosen, and takes a textbook task ("K=AE L=BF:1:2 M=GH") into the fields.
 class SectionPanel : public QWidget {
     Q_OBJECT
@@ -80,11 +80,19 @@ public:
     // nothing changed.
     std::optional<QString> TakeTask(const QString& text);
 
+    // How a lesson at the board begins: the cube as the worksheet draws it, with the example
+    // task written in the task line and taken, its pentagon's whole construction shown.
+    void StartAtTheBoard();
+    static constexpr const char* kExampleTask = "K=AB L=AD M=CG:2:1";
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QWidget* CreateStepsPanel();
+    // The strip with the task line and the construction's steps, in the window's client area.
+    QWidget* CreateStepsPanel(QWidget& client);
+    // Takes the task line's text, the message why not under it.
+    void TakeTaskLine();
     // PageUp and PageDown anywhere in the window step through the construction.
     bool StepByKey(QObject* watched, QEvent* event);
     void Update();

@@ -2,6 +2,7 @@
 
 #include "answer/Format.h"
 #include "figuremodel/ConstructionDrawing.h"
+#include "figuremodel/HiddenPart.h"
 #include "section/Cube.h"
 #include "section/Geometry.h"
 
@@ -87,29 +88,34 @@ OverlayLabel ConstructionName(const section::Point& p, const std::string& name) 
     return {ToWorld(p), {0, 0, 0}, QString::fromStdString(name), true};
 }
 
-// The section's sides and its vertices that the steps up to `shown` have made: a side once a
-// step has drawn a line through both its ends and both are known, a vertex once it is known,
-// given or found. The vertices found by a step are drawn with that step's point.
-void AddSidesSoFar(Overlay& overlay, const construction::Constructed& constructed,
-                   const section::Problem& problem, std::size_t shown,
-                   std::vector<std::pair<section::Point, section::Point>>& drawnSides) {
-    const std::vector<construction::Step>& steps = constructed.steps;
-    std::map<std::string, std::size_t> knownFrom; // a name's step, 0 for a given point
+// The step (from 1) after which each name is known: 0 for a given point, the step that finds
+// any other.
+std::map<std::string, std::size_t> KnownFrom(const construction::Constructed& constructed,
+                                             const section::Problem& problem) {
+    std::map<std::string, std::size_t> knownFrom;
     for (const std::string& name : problem.names)
         knownFrom.emplace(name, 0);
-    for (std::size_t i = 0; i < steps.size(); ++i)
-        if (const auto* meet = std::get_if<construction::Meet>(&steps[i]))
+    for (std::size_t i = 0; i < constructed.steps.size(); ++i)
+        if (const auto* meet = std::get_if<construction::Meet>(&constructed.steps[i]))
             knownFrom.emplace(meet->point.name, i + 1);
-    const auto stepOf = [&](const std::string& name) {
-        const auto known = knownFrom.find(name);
-        return known != knownFrom.end() ? known->second : steps.size();
-    };
+    return knownFrom;
+}
+
+std::size_t StepOf(const std::map<std::string, std::size_t>& knownFrom, const std::string& name,
+                   std::size_t steps) {
+    const auto known = knownFrom.find(name);
+    return known != knownFrom.end() ? known->second : steps;
+}
+
+// The step from which each side of the section is drawn, side i from vertex i to the next: the
+// first step after which a line drawn so far passes through both its ends and both are known.
+std::vector<std::size_t> SideSteps(const construction::Constructed& constructed,
+                                   const std::map<std::string, std::size_t>& knownFrom) {
+    const std::vector<construction::Step>& steps = constructed.steps;
     const std::vector<construction::NamedPoint>& vertices = constructed.section;
-    for (const construction::NamedPoint& vertex : vertices)
-        if (stepOf(vertex.name) == 0)
-            overlay.dots.push_back(ToWorld(vertex.position));
     const std::size_t n = vertices.size();
     const std::size_t sides = n > 2 ? n : n - std::min<std::size_t>(n, 1);
+    std::vector<std::size_t> made;
     for (std::size_t i = 0; i < sides; ++i) {
         const construction::NamedPoint& a = vertices[i];
         const construction::NamedPoint& b = vertices[(i + 1) % n];
@@ -119,12 +125,32 @@ void AddSidesSoFar(Overlay& overlay, const construction::Constructed& constructe
             if (line != nullptr && OnLine(*line, a.position) && OnLine(*line, b.position))
                 drawn = j + 1;
         }
-        if (std::max({drawn, stepOf(a.name), stepOf(b.name)}) > shown)
+        made.push_back(std::max({drawn, StepOf(knownFrom, a.name, steps.size()),
+                                 StepOf(knownFrom, b.name, steps.size())}));
+    }
+    return made;
+}
+
+// The section's sides and its vertices that the steps up to `shown` have made: a side from its
+// step on, a vertex once it is known, given or found. The vertices found by a step are drawn
+// with that step's point.
+void AddSidesSoFar(Overlay& overlay, const construction::Constructed& constructed,
+                   const section::Problem& problem, std::size_t shown,
+                   std::vector<std::pair<section::Point, section::Point>>& drawnSides) {
+    const std::map<std::string, std::size_t> knownFrom = KnownFrom(constructed, problem);
+    const std::vector<construction::NamedPoint>& vertices = constructed.section;
+    for (const construction::NamedPoint& vertex : vertices)
+        if (StepOf(knownFrom, vertex.name, constructed.steps.size()) == 0)
+            overlay.dots.push_back(ToWorld(vertex.position));
+    const std::vector<std::size_t> made = SideSteps(constructed, knownFrom);
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        if (made[i] > shown)
             continue;
-        overlay.sides.push_back({ToWorld(a.position), ToWorld(b.position)});
-        overlay.sidesHidden.push_back(
-            HiddenInWorksheet(a.position, b.position, section::HalfEdge(problem.cubeSize)));
-        drawnSides.emplace_back(a.position, b.position);
+        const section::Point& a = vertices[i].position;
+        const section::Point& b = vertices[(i + 1) % vertices.size()].position;
+        overlay.sides.push_back({ToWorld(a), ToWorld(b)});
+        overlay.sidesHidden.push_back(HiddenInWorksheet(a, b, section::HalfEdge(problem.cubeSize)));
+        drawnSides.emplace_back(a, b);
     }
 }
 
@@ -162,6 +188,37 @@ std::vector<Piece> Uncovered(const section::Point& from, const section::Point& t
             pieces.emplace_back(from + s * d, from + e * d);
     }
     return pieces;
+}
+
+// The piece of a construction's line as the worksheet's figure draws it: dashed where the cube
+// stands in front of it, solid beyond the cube, where nothing hides it; an edge's line
+// continued beyond the cube solid all along. Added to `lines`, with `hiddenLines` saying which.
+void AddLine(std::vector<OverlaySegment>& lines, std::vector<bool>& hiddenLines, const Piece& piece,
+             bool edgeExtension, const section::Rational& h) {
+    const Vec3f from = ToWorld(piece.first);
+    const Vec3f to = ToWorld(piece.second);
+    // Shorter than this share of the piece is a touch at a point, nothing to draw.
+    constexpr double kTouch = 1e-9;
+    const auto add = [&](double start, double end, bool hidden) {
+        start = std::max(start, 0.0);
+        end = std::min(end, 1.0);
+        if (end - start <= kTouch)
+            return;
+        const auto at = [&](double t) {
+            return t == 0 ? from : t == 1 ? to : from + (to - from) * static_cast<float>(t);
+        };
+        lines.push_back({at(start), at(end)});
+        hiddenLines.push_back(hidden);
+    };
+    const auto hidden =
+        edgeExtension ? std::nullopt : figure::HiddenPart(piece.first, piece.second, h.get_d());
+    if (!hidden) {
+        add(0, 1, false);
+        return;
+    }
+    add(0, hidden->first, false);
+    add(hidden->first, hidden->second, true);
+    add(hidden->second, 1, false);
 }
 
 } // namespace
@@ -230,18 +287,14 @@ Overlay ConstructionOverlay(const answer::Answer& answer, std::size_t shown) {
     for (const figure::ConstructionStretch& stretch : drawing.stretches) {
         if (stretch.step >= shown)
             continue;
+        const section::Rational h = section::HalfEdge(problem.cubeSize);
         if (current(stretch.step)) {
-            overlay.highlightLines.push_back({ToWorld(stretch.from), ToWorld(stretch.to)});
+            AddLine(overlay.highlightLines, overlay.highlightHidden, {stretch.from, stretch.to},
+                    stretch.edgeExtension, h);
             continue;
         }
-        // A line in a face turned away is dashed whole, beyond the cube too, where nothing hides
-        // it; the worksheet's figure splits it there.
-        const bool hidden =
-            HiddenInWorksheet(stretch.from, stretch.to, section::HalfEdge(problem.cubeSize));
-        for (const auto& [from, to] : Uncovered(stretch.from, stretch.to, drawnSides)) {
-            overlay.thinLines.push_back({ToWorld(from), ToWorld(to)});
-            overlay.thinHidden.push_back(hidden);
-        }
+        for (const Piece& piece : Uncovered(stretch.from, stretch.to, drawnSides))
+            AddLine(overlay.thinLines, overlay.thinHidden, piece, stretch.edgeExtension, h);
     }
     for (const figure::ConstructionPoint& found : drawing.points) {
         if (found.step >= shown)
@@ -257,7 +310,7 @@ Overlay ConstructionOverlay(const answer::Answer& answer, std::size_t shown) {
     return overlay;
 }
 
-WorksheetPicture SectionPicture(const answer::Answer& answer) {
+WorksheetPicture SectionPicture(const answer::Answer& answer, std::size_t shown) {
     WorksheetPicture picture;
     const std::int32_t size = answer.problem.cubeSize;
     const section::Rational h = section::HalfEdge(size);
@@ -267,12 +320,22 @@ WorksheetPicture SectionPicture(const answer::Answer& answer) {
         const section::Point to = section::CubeVertex(edge.to, size);
         picture.edges.push_back({ToWorld(from), ToWorld(to), HiddenInWorksheet(from, to, h)});
     }
-    if (answer.vertices.size() >= 3)
+    if (answer.vertices.size() >= 3 && SectionComplete(answer, shown))
         for (const answer::NamedVertex& vertex : answer.vertices)
             picture.fill.push_back(ToWorld(vertex.position));
     for (const section::Point& point : answer.problem.points)
         picture.points.push_back(ToWorld(point));
     return picture;
+}
+
+bool SectionComplete(const answer::Answer& answer, std::size_t shown) {
+    const auto* constructed = answer.construction
+                                  ? std::get_if<construction::Constructed>(&*answer.construction)
+                                  : nullptr;
+    if (constructed == nullptr || shown > constructed->steps.size())
+        return true;
+    return std::ranges::all_of(SideSteps(*constructed, KnownFrom(*constructed, answer.problem)),
+                               [shown](std::size_t made) { return made <= shown; });
 }
 
 QStringList FigureNameFilters() {

@@ -8,6 +8,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
+#include <limits>
+
 namespace plandor {
 
 // The lines of the section panel. A polygon gets its shape's name, a face its name and shape
@@ -34,9 +37,16 @@ Overlay SectionOverlay(const answer::Answer& answer);
 // gets SectionOverlay.
 Overlay ConstructionOverlay(const answer::Answer& answer, std::size_t shown);
 
+// Whether the answer's construction up to step `shown`, as ConstructionOverlay counts them, has
+// made every side of the section; an answer without steps has its section whole.
+bool SectionComplete(const answer::Answer& answer, std::size_t shown);
+
 // The cube's edges, hidden where both faces at them turn away from the worksheet's viewer, the
-// section's fill and the given points, for the view to draw as the worksheet does.
-WorksheetPicture SectionPicture(const answer::Answer& answer);
+// section's fill and the given points, for the view to draw as the worksheet does. The section
+// is filled once the construction up to step `shown` is complete, so an early step does not
+// give the answer away.
+WorksheetPicture SectionPicture(const answer::Answer& answer,
+                                std::size_t shown = std::numeric_limits<std::size_t>::max());
 
 // The save dialog's file types, one name filter each: "Obrázok SVG (*.svg)".
 QStringList FigureNameFilters();

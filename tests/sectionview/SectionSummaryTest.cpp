@@ -1,5 +1,7 @@
 #include "sectionview/SectionSummary.h"
 
+#include "sectionview/SectionPanel.h"
+
 #include "section/Cube.h"
 #include "support/PanelCases.h"
 #include "support/Printers.h"
@@ -8,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -201,15 +205,21 @@ TEST_P(ChooseFigureTargetTest, TakesFormatFromExtensionOrTypeChosen) {
 INSTANTIATE_TEST_SUITE_P(Cases, ChooseFigureTargetTest, testing::ValuesIn(kTargetCases),
                          CaseName());
 
-// The pentagon KLNMO of "K=AB:1:3 L=BC:3:1 M=DH", whose construction is: 1. KL; 2. P = KL ∩ CD;
-// 3. MP; 4. N = MP ∩ CG; 5. LN; 6. p ∥ MP through K; 7. O = p ∩ AE; 8. MO.
-section::Problem PentagonTask() {
+// The problem of a textbook task "K=AE L=BF:1:2 M=GH" on the cube of edge 4.
+section::Problem TaskProblem(const std::string& text) {
     std::vector<task::GivenPoint> points;
-    for (const char* text : {"K=AB:1:3", "L=BC:3:1", "M=DH"})
-        points.push_back(*task::ReadGivenPoint(text).Value());
+    std::istringstream words(text);
+    for (std::string word; words >> word;)
+        points.push_back(*task::ReadGivenPoint(word).Value());
     section::Problem problem;
     task::SetGivenPoints(problem, *task::ThreeGivenPoints(points).Value());
     return problem;
+}
+
+// The pentagon KLNMO of "K=AB:1:3 L=BC:3:1 M=DH", whose construction is: 1. KL; 2. P = KL ∩ CD;
+// 3. MP; 4. N = MP ∩ CG; 5. LN; 6. p ∥ MP through K; 7. O = p ∩ AE; 8. MO.
+section::Problem PentagonTask() {
+    return TaskProblem("K=AB:1:3 L=BC:3:1 M=DH");
 }
 
 struct StepCase : NamedCase {
@@ -218,13 +228,15 @@ struct StepCase : NamedCase {
     // The lines of the steps before it less what drawn sides cover: KL on from L to P, CD out to
     // P, MP on from N to P; LN, p and MO are sides once drawn.
     std::size_t thinLines;
-    std::size_t highlighted;   // this step's line; N and O lie on their edges, no line goes out
+    // This step's line, in a piece the cube hides and one seen: KL out to P is hidden up to L,
+    // in the bottom. N and O lie on their edges, no line goes out.
+    std::size_t highlighted;
     std::size_t highlightDots; // this step's point
     std::size_t names;         // the corners', K, L, M, and P, N, O once found
 };
 
 const StepCase kStepCases[] = {
-    {{"Start"}, 0, 0, 0, 0, 0, 11},      {{"JoinKL"}, 1, 1, 0, 1, 0, 11},
+    {{"Start"}, 0, 0, 0, 0, 0, 11},      {{"JoinKL"}, 1, 1, 0, 2, 0, 11},
     {{"AuxiliaryP"}, 2, 1, 1, 1, 1, 12}, {{"VertexN"}, 4, 2, 3, 0, 1, 13},
     {{"SideLN"}, 5, 3, 3, 1, 0, 13},     {{"VertexO"}, 7, 4, 3, 0, 1, 14},
     {{"LastSide"}, 8, 5, 3, 1, 0, 14},
@@ -257,6 +269,92 @@ TEST(ConstructionOverlayWholeTest, OutlinesTheSectionWithNothingHighlighted) {
     EXPECT_TRUE(whole.highlightDots.empty());
     const auto yields = std::ranges::count_if(whole.labels, &OverlayLabel::yields);
     EXPECT_EQ(yields, 6);
+}
+
+// Whether the cube of edge `cubeSize` stands between `p` and the worksheet's viewer: some point
+// of the way from `p` towards him, along (k, k, 1), lies inside the cube. Sampled finely.
+bool BehindTheCube(const Vec3f& p, float cubeSize) {
+    const double h = cubeSize / 2.0;
+    const double towards[3] = {kWorksheetDepthShift, kWorksheetDepthShift, 1};
+    const double reach =
+        4 * (h + std::max({std::abs(p.x), std::abs(p.y), std::abs(p.z)})) / kWorksheetDepthShift;
+    constexpr int kSamples = 20000;
+    for (int i = 1; i <= kSamples; ++i) {
+        const double t = reach * i / kSamples;
+        bool inside = true;
+        for (int c = 0; c < 3; ++c)
+            inside = inside && std::abs(p[c] + t * towards[c]) < h * (1 - 1e-9);
+        if (inside)
+            return true;
+    }
+    return false;
+}
+
+bool InHiddenFacePlane(const OverlaySegment& line, float cubeSize) {
+    for (int c = 0; c < 3; ++c)
+        if (line.from[c] == -cubeSize / 2 && line.to[c] == -cubeSize / 2)
+            return true;
+    return false;
+}
+
+bool BeyondTheCube(const Vec3f& p, float cubeSize) {
+    return std::max({std::abs(p.x), std::abs(p.y), std::abs(p.z)}) > cubeSize / 2;
+}
+
+class ConstructionDashTest : public testing::TestWithParam<const char*> {};
+
+// A construction's line is dashed where the cube stands in front of it and solid elsewhere:
+// a line in a face turned away is solid beyond the cube, where nothing hides it.
+TEST_P(ConstructionDashTest, DashesOnlyWhereTheCubeHidesTheLine) {
+    const answer::Answer answer = answer::Solve(TaskProblem(GetParam()));
+    const auto cubeSize = static_cast<float>(answer.problem.cubeSize);
+    const std::size_t steps =
+        std::get<construction::Constructed>(*answer.construction).steps.size();
+    int solidBeyondInHiddenFace = 0;
+    int hiddenHighlights = 0;
+    for (std::size_t shown = 1; shown <= steps + 1; ++shown) {
+        const Overlay overlay = ConstructionOverlay(answer, shown);
+        // The thin lines of the steps before, and the current step's red one.
+        for (const auto& [lines, hidden] :
+             {std::pair(&overlay.thinLines, &overlay.thinHidden),
+              std::pair(&overlay.highlightLines, &overlay.highlightHidden)}) {
+            ASSERT_EQ(hidden->size(), lines->size());
+            for (std::size_t i = 0; i < lines->size(); ++i) {
+                const OverlaySegment& line = (*lines)[i];
+                for (const float at : {0.25F, 0.5F, 0.75F}) {
+                    const Vec3f p = line.from + (line.to - line.from) * at;
+                    EXPECT_EQ((*hidden)[i], BehindTheCube(p, cubeSize))
+                        << "step " << shown << ", line " << i << " at " << at;
+                }
+                const Vec3f middle = (line.from + line.to) * 0.5F;
+                solidBeyondInHiddenFace += !(*hidden)[i] && InHiddenFacePlane(line, cubeSize) &&
+                                           BeyondTheCube(middle, cubeSize);
+            }
+        }
+        hiddenHighlights += std::ranges::count(overlay.highlightHidden, true);
+    }
+    EXPECT_GT(hiddenHighlights, 0);
+    EXPECT_GT(solidBeyondInHiddenFace, 0);
+}
+
+// Both have a line in a face turned away that goes on beyond the cube: KL in the bottom out to
+// P, and the window's example, KL in the bottom out to P beyond B.
+INSTANTIATE_TEST_SUITE_P(Tasks, ConstructionDashTest,
+                         testing::Values("K=AB:1:3 L=BC:3:1 M=DH", SectionPanel::kExampleTask));
+
+// In the worksheet's view the section is filled once its construction has made every side, so
+// an early step does not give the answer away.
+TEST(SectionPictureTest, FillsTheSectionOnceEverySideIsMade) {
+    const answer::Answer answer = answer::Solve(PentagonTask());
+    const Overlay last = ConstructionOverlay(answer, 8);
+    ASSERT_EQ(last.sides.size(), 5U);
+    for (std::size_t shown = 0; shown <= 9; ++shown) {
+        SCOPED_TRACE(testing::Message() << "up to step " << shown);
+        const bool complete = shown >= 8;
+        EXPECT_EQ(SectionComplete(answer, shown), complete);
+        EXPECT_EQ(SectionPicture(answer, shown).fill.size(), complete ? 5U : 0U);
+    }
+    EXPECT_EQ(SectionPicture(answer).fill.size(), 5U);
 }
 
 } // namespace

@@ -3,16 +3,23 @@
 #include "render/Worksheet.h"
 #include "scene/GLCamera.h"
 #include "section/Cube.h"
+#include "section/Geometry.h"
 #include "sectionview/SectionPanel.h"
+#include "sectionview/SectionSummary.h"
 #include "support/NamedCase.h"
 #include "support/ShownForm.h"
 #include "support/ViewPixels.h"
+#include "task/ReadPlace.h"
 #include "ui/FormLayout.h"
 #include "ui/TSpinEdit.h"
 
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QOpenGLContext>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -22,8 +29,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <sstream>
+#include <string>
+#include <variant>
 
 namespace plandor {
 namespace {
@@ -212,7 +223,7 @@ TEST_F(BoardViewTest, FullScreenGivesTheViewTheRoomAndKeepsTheColumn) {
     // the column lets it scroll up and down.
     EXPECT_LT(viewerOnScreen.right(), std::min(panelOnScreen.left(), field.left()));
     EXPECT_LE(std::max(panelOnScreen.right(), field.right()), screen.right());
-    EXPECT_GE(viewerOnScreen.right(), screen.right() - 2 * (field.width() + 10));
+    EXPECT_GE(viewerOnScreen.right(), field.left() - 20);
     EXPECT_TRUE(panel.isVisible());
     // The scroll area sets its bars when it next lays itself out.
     EXPECT_TRUE(QTest::qWaitFor(
@@ -225,6 +236,26 @@ TEST_F(BoardViewTest, FullScreenGivesTheViewTheRoomAndKeepsTheColumn) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.geometry() == normal; }));
     EXPECT_EQ(viewer.geometry(),
               QRect(kViewerRect.left, kViewerRect.top, kViewerRect.width, kViewerRect.height));
+}
+
+// The strip with the task and the steps stands beside the column: the window is as low as the
+// plain one and fits a projector's screen of 1280 × 800 or 1366 × 768, the strip in it whole.
+TEST_F(BoardViewTest, WindowFitsAScreenOf1280By800) {
+    EXPECT_LE(form.frameGeometry().width(), 1280);
+    EXPECT_LE(form.frameGeometry().height(), kFormPlacement.height);
+    // Twice the scale makes this screen a smaller one than that, where the window scrolls.
+    const QSize screen = form.screen()->availableGeometry().size();
+    if (screen.width() < 1280 || screen.height() < 800)
+        return;
+    const QRect client(QPoint(), form.ScrollArea()->viewport()->size());
+    const std::array<const QWidget*, 4> controls{panel.TaskLine(), panel.StepList(),
+                                                 panel.NextStepButton(), panel.WholeButton()};
+    for (const QWidget* control : controls) {
+        const QRect place(control->mapTo(form.ScrollArea()->viewport(), QPoint()), control->size());
+        EXPECT_TRUE(client.contains(place)) << control->accessibleName().toStdString();
+    }
+    EXPECT_FALSE(form.ScrollArea()->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(form.ScrollArea()->verticalScrollBar()->isVisible());
 }
 
 // Ctrl++ and Ctrl+− make the overlay's lines, dots and names bigger and smaller for the back
@@ -253,6 +284,166 @@ TEST_F(BoardViewTest, CtrlPlusAndMinusScaleTheOverlayWithinOneToThree) {
         QTest::keyClick(&form, Qt::Key_Minus, Qt::ControlModifier);
     EXPECT_DOUBLE_EQ(marks.LineWidth(), 2 * ratio);
     EXPECT_EQ(marks.LabelSize(0), smallest);
+}
+
+// Where a task's points lie on the cube of edge `cubeSize`.
+std::array<section::Point, 3> TaskPoints(const char* text, std::int32_t cubeSize) {
+    std::array<section::Point, 3> points;
+    std::istringstream words(text);
+    std::string word;
+    for (section::Point& point : points) {
+        words >> word;
+        point = task::PositionOf(task::ReadGivenPoint(word).Value()->place, cubeSize);
+    }
+    return points;
+}
+
+// The lesson starts from the example task, written in the task line and taken into the fields,
+// with its pentagon's whole construction drawn: an auxiliary point beyond the cube has its dot.
+TEST_F(BoardViewTest, StartsWithTheExampleTasksWholeConstruction) {
+    panel.StartAtTheBoard();
+    WaitForNextFrame(view);
+    EXPECT_EQ(panel.TaskLine()->text().toStdString(), SectionPanel::kExampleTask);
+    EXPECT_FALSE(panel.TaskMessage()->isVisible());
+    const std::int32_t size = form.SpinEdit11->Value();
+    // Halves and a third of an edge: 6 is the smallest even edge with every coordinate whole.
+    ASSERT_EQ(size, 6);
+    const std::array<section::Point, 3> expected = TaskPoints(SectionPanel::kExampleTask, size);
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_TRUE(section::SamePoint(
+            section::ToPoint({form.Fields()[i * 3]->Value(), form.Fields()[i * 3 + 1]->Value(),
+                              form.Fields()[i * 3 + 2]->Value()}),
+            expected[i]))
+            << "point " << i;
+    const answer::Answer answer = answer::Solve(panel.Problem());
+    EXPECT_EQ(answer.vertices.size(), 5U);
+    const auto& steps = std::get<construction::Constructed>(*answer.construction).steps;
+    EXPECT_EQ(panel.ShownSteps(), steps.size() + 1);
+    EXPECT_EQ(static_cast<size_t>(panel.StepList()->count()), steps.size() + 1);
+    int auxiliary = 0;
+    for (const construction::Step& step : steps) {
+        const auto* meet = std::get_if<construction::Meet>(&step);
+        if (meet == nullptr || meet->sectionVertex)
+            continue;
+        ++auxiliary;
+        EXPECT_TRUE(IsEdgeInk(FrameColour(FigurePixel(meet->point.position, size))))
+            << meet->point.name;
+    }
+    EXPECT_GT(auxiliary, 0);
+}
+
+// How many of the 9×9 pixels round `at` differ from the view's background and are no ink.
+int FilledPixelsNear(const BoardViewTest& test, QPointF at) {
+    const QColor background = test.view.LastFrame().pixelColor(2, 2);
+    int filled = 0;
+    for (int dy = -4; dy <= 4; ++dy)
+        for (int dx = -4; dx <= 4; ++dx) {
+            const QColor c = test.FrameColour(at + QPointF(dx, dy));
+            filled += c != background && !IsEdgeInk(c);
+        }
+    return filled;
+}
+
+// The section's light fill comes with its last side, not before: an early step does not give
+// the answer away.
+TEST_F(BoardViewTest, SectionIsFilledOnlyOnceItsConstructionIsComplete) {
+    panel.StartAtTheBoard();
+    const answer::Answer answer = answer::Solve(panel.Problem());
+    const size_t steps = std::get<construction::Constructed>(*answer.construction).steps.size();
+    section::Point middle{0, 0, 0};
+    for (const answer::NamedVertex& vertex : answer.vertices) {
+        middle.x += vertex.position.x / 5;
+        middle.y += vertex.position.y / 5;
+        middle.z += vertex.position.z / 5;
+    }
+    const QPointF at = FigurePixel(middle, answer.problem.cubeSize);
+    const struct {
+        size_t shown;
+        bool filled;
+    } cases[] = {{1, false}, {steps - 1, false}, {steps, true}, {steps + 1, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "up to step " << c.shown);
+        panel.ShowSteps(c.shown);
+        WaitForNextFrame(view);
+        if (c.filled)
+            EXPECT_GT(FilledPixelsNear(*this, at), 70);
+        else
+            EXPECT_LT(FilledPixelsNear(*this, at), 10);
+    }
+}
+
+// The share of the middle of a line, 20 % to 80 % of it, with a pixel of the colour `is` within
+// a pixel: a thin line solid all along has nearly all, a dashed one about half.
+template <typename Colour>
+double ShareNear(const BoardViewTest& test, QPointF from, QPointF to, Colour is) {
+    const int samples = 60;
+    int found = 0;
+    for (int i = 0; i < samples; ++i) {
+        const QPointF at = from + (to - from) * (0.2 + 0.6 * i / samples);
+        bool near = false;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                near = near || is(test.FrameColour(at + QPointF(dx, dy)));
+        found += near;
+    }
+    return double(found) / samples;
+}
+
+section::Point ExactPoint(const Vec3f& p) {
+    return {section::Rational(p.x), section::Rational(p.y), section::Rational(p.z)};
+}
+
+// KL runs in the bottom, a face turned away, out to P beyond the cube, where nothing hides it:
+// drawn solid there, as the worksheet's figure draws it.
+TEST_F(BoardViewTest, LineInAFaceTurnedAwayIsSolidBeyondTheCube) {
+    panel.StartAtTheBoard();
+    WaitForNextFrame(view);
+    const answer::Answer answer = answer::Solve(panel.Problem());
+    const std::int32_t size = answer.problem.cubeSize;
+    const Overlay whole = ConstructionOverlay(answer, panel.ShownSteps());
+    const float h = static_cast<float>(size) / 2;
+    const auto beyond = [&](const OverlaySegment& line) {
+        const Vec3f m = (line.from + line.to) * 0.5F;
+        return std::max({std::abs(m.x), std::abs(m.y), std::abs(m.z)}) > h &&
+               (line.from.y == -h && line.to.y == -h);
+    };
+    const auto found = std::ranges::find_if(whole.thinLines, beyond);
+    ASSERT_NE(found, whole.thinLines.end());
+    EXPECT_GT(ShareNear(*this, FigurePixel(ExactPoint(found->from), size),
+                        FigurePixel(ExactPoint(found->to), size), IsEdgeInk),
+              0.9);
+}
+
+// The line a step draws stands out in red, solid where it is seen and dashed where the cube
+// hides it, whatever was dashed before it.
+TEST_F(BoardViewTest, StepsNewLineIsRedAndDashedOnlyWhereHidden) {
+    panel.StartAtTheBoard();
+    const answer::Answer answer = answer::Solve(panel.Problem());
+    const std::int32_t size = answer.problem.cubeSize;
+    const auto red = [](QColor c) { return c.red() > 150 && c.green() < 90 && c.blue() < 90; };
+    int lines = 0;
+    const size_t whole = panel.ShownSteps();
+    for (size_t shown = 1; shown < whole; ++shown) {
+        const Overlay marks = ConstructionOverlay(answer, shown);
+        if (marks.highlightLines.empty())
+            continue;
+        SCOPED_TRACE(testing::Message() << "step " << shown);
+        panel.ShowSteps(shown);
+        WaitForNextFrame(view);
+        for (size_t i = 0; i < marks.highlightLines.size(); ++i) {
+            const OverlaySegment& line = marks.highlightLines[i];
+            const double share = ShareNear(*this, FigurePixel(ExactPoint(line.from), size),
+                                           FigurePixel(ExactPoint(line.to), size), red);
+            if (marks.highlightHidden[i]) {
+                EXPECT_GT(share, 0.25);
+                EXPECT_LT(share, 0.75);
+            } else {
+                EXPECT_GT(share, 0.9);
+            }
+            ++lines;
+        }
+    }
+    EXPECT_GT(lines, 2);
 }
 
 } // namespace

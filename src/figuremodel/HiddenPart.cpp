@@ -1,0 +1,56 @@
+#include "figuremodel/HiddenPart.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <limits>
+
+namespace plandor::figure {
+
+namespace {
+
+constexpr double kEndless = std::numeric_limits<double>::infinity();
+
+} // namespace
+
+// The points Q of the line from which the way towards the viewer, along w = (k, k, 1), passes
+// through the cube's inside: some t > 0 has −h < Q_i + t·w_i < h on each axis i. Each bound on
+// t is linear in the parameter, so those points are where 0 and every lower bound stay below
+// every upper bound.
+std::optional<std::pair<double, double>> HiddenPart(const section::Point& a,
+                                                    const section::Point& b, double h) {
+    const std::array<double, 3> from{a.x.get_d(), a.y.get_d(), a.z.get_d()};
+    const std::array<double, 3> to{b.x.get_d(), b.y.get_d(), b.z.get_d()};
+    const std::array<double, 3> towardsViewer{kDepthShift, kDepthShift, 1};
+    struct Linear {
+        double start, change; // start + change·s
+    };
+    // The bound (±h − Q_i)/w_i on t.
+    const auto bound = [&](std::size_t axis, double side) {
+        return Linear{(side * h - from[axis]) / towardsViewer[axis],
+                      (from[axis] - to[axis]) / towardsViewer[axis]};
+    };
+    std::pair<double, double> hidden{-kEndless, kEndless};
+    bool none = false;
+    // Keeps the parameters where the linear function is positive.
+    const auto keep = [&](const Linear& f) {
+        if (f.change > 0)
+            hidden.first = std::max(hidden.first, -f.start / f.change);
+        else if (f.change < 0)
+            hidden.second = std::min(hidden.second, -f.start / f.change);
+        else if (f.start <= 0)
+            none = true;
+    };
+    for (std::size_t upper = 0; upper < 3; ++upper) {
+        const Linear high = bound(upper, 1);
+        keep(high);
+        for (std::size_t lower = 0; lower < 3; ++lower) {
+            const Linear low = bound(lower, -1);
+            keep({high.start - low.start, high.change - low.change});
+        }
+    }
+    if (none || hidden.first >= hidden.second)
+        return std::nullopt;
+    return hidden;
+}
+} // namespace plandor::figure
