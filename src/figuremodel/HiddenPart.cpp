@@ -19,8 +19,10 @@ constexpr double kEndless = std::numeric_limits<double>::infinity();
 // every upper bound.
 std::optional<std::pair<double, double>> HiddenPart(const section::Point& a,
                                                     const section::Point& b, double h) {
-    const std::array<double, 3> from{a.x.get_d(), a.y.get_d(), a.z.get_d()};
-    const std::array<double, 3> to{b.x.get_d(), b.y.get_d(), b.z.get_d()};
+    const std::array<double, 3> from{exact::ToDouble(a.x), exact::ToDouble(a.y),
+                                     exact::ToDouble(a.z)};
+    const std::array<double, 3> to{exact::ToDouble(b.x), exact::ToDouble(b.y),
+                                   exact::ToDouble(b.z)};
     const std::array<double, 3> towardsViewer{kDepthShift, kDepthShift, 1};
     struct Linear {
         double start, change; // start + change·s
