@@ -268,3 +268,26 @@ test('every control has a name and the page fits a phone and a board', async () 
     await page.close();
   }
 });
+
+test('"Stiahnuť obrázok" saves the figure at the step as SVG, TikZ and PNG', async () => {
+  const page = await opened('#K=AB;L=AD;M=CG:2:1;kocka=12');
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'plandor-'));
+  const cdp = await page.createCDPSession();
+  await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: dir });
+  const saved = async (format, name) => {
+    await page.click(`[data-format="${format}"]`);
+    const file = path.join(dir, name);
+    for (let i = 0; i < 100 && !fs.existsSync(file); i++) await new Promise((r) => setTimeout(r, 50));
+    return fs.readFileSync(file);
+  };
+  const shown = await page.$eval('#sheet-view', (e) => e.innerHTML);
+  const svg = (await saved('svg', 'rez-kocky.svg')).toString('utf8');
+  const same = JSON.stringify(svgPoints(svg)) === JSON.stringify(svgPoints(shown));
+  assert.ok(same && svgPoints(svg).length > 20, 'the saved SVG draws what the view shows');
+  const tikz = (await saved('tikz', 'rez-kocky.tex')).toString('utf8');
+  assert.match(tikz, /\\begin\{tikzpicture\}/);
+  const png = await saved('png', 'rez-kocky.png');
+  assert.deepEqual([...png.subarray(1, 4)], [...Buffer.from('PNG')]);
+  assert.equal(png.readUInt32BE(16), 1181);
+  await page.close();
+});
