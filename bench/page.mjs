@@ -1,5 +1,6 @@
 // The one-file page in Chromium headless: opening it to its first drawn frame, against a blank
-// page's first frame measured in the same run (the floor), and a typed task to its frame.
+// page's first frame measured in the same run (the floor), a typed task to its frame, and one
+// drawing of the orbiting 3D view.
 // node bench/page.mjs [RUNS]
 import fs from 'node:fs';
 import os from 'node:os';
@@ -48,7 +49,16 @@ const typed = await page.evaluate(async (n) => {
     await new Promise((r) => requestAnimationFrame(() => r()));
     frame.push(performance.now() - t0);
   }
-  return { work, frame };
+  // one step of orbiting the 3D view: the whole scene drawn again on the canvas
+  document.getElementById('view-3d').click();
+  const view = document.getElementById('view');
+  const orbit = [];
+  for (let i = 0; i < n; i++) {
+    const t0 = performance.now();
+    view.dispatchEvent(new KeyboardEvent('keydown', { key: 'ArrowLeft', bubbles: true }));
+    orbit.push(performance.now() - t0);
+  }
+  return { work, frame, orbit };
 }, runs * 3);
 await browser.close();
 
@@ -56,3 +66,4 @@ const f = (x) => x.toFixed(1);
 console.log(`runs: ${runs}`);
 console.log(`open to first frame: ${f(median(open))} ms (blank page ${f(median(floor))} ms, ratio ${(median(open) / median(floor)).toFixed(2)})`);
 console.log(`typed task, answer and drawing: ${f(median(typed.work))} ms; to its frame: ${f(median(typed.frame))} ms (one frame at 60 Hz: 16.7 ms)`);
+console.log(`orbiting the 3D view, one drawing: ${median(typed.orbit).toFixed(2)} ms`);

@@ -216,7 +216,16 @@ test('a one-finger drag orbits the 3D view and two fingers zoom it', async () =>
   for (let i = 1; i <= 5; i++) await page.touchscreen.touchMove(cx + 12 * i, cy + 4 * i);
   await page.touchscreen.touchEnd();
   assert.ok(await page.evaluate(() => window.plandorState.yaw) > yaw);
-  assert.notEqual(await drawing(page), before);
+  const orbited = await drawing(page);
+  assert.notEqual(orbited, before);
+  const zoom = await page.evaluate(() => window.plandorState.zoom);
+  const cdp = await page.createCDPSession();
+  const fingers = (d) => [{ x: cx - d, y: cy, id: 0 }, { x: cx + d, y: cy, id: 1 }];
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: fingers(20) });
+  for (let d = 30; d <= 80; d += 10) await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: fingers(d) });
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  assert.ok(await page.evaluate(() => window.plandorState.zoom) > zoom * 2);
+  assert.notEqual(await drawing(page), orbited);
   await page.close();
 });
 
