@@ -28,8 +28,7 @@
   }
 
   function ask(text) {
-    const answer = JSON.parse(state.core.answer(text));
-    return answer;
+    return JSON.parse(state.core.answer(text));
   }
 
   // The figure as the core draws it; null where the core has none of that format.
@@ -232,7 +231,8 @@
     setError('');
     state.answer = answer;
     showAnswer();
-    state.step = (opts && opts.keepStep) ? Math.min(state.step, state.steps.length) : state.steps.length;
+    // a new task opens on its whole construction; "Od začiatku" goes back to the task alone
+    state.step = state.steps.length;
     if (!(opts && opts.fromHash)) {
       const hash = toHash();
       if (location.hash !== hash) history.replaceState(null, '', hash);
@@ -818,8 +818,8 @@
     else applyHash();
   }
 
+  // for the page's tests and bench: the state and the worksheet's projection
   window.plandorState = state;
-  window.plandorApplyHashForTest = applyHash;
   if (typeof PlandorCore !== 'function') {
     $('error').textContent = 'Výpočtové jadro sa nenačítalo.';
     return;
