@@ -101,6 +101,7 @@ const addresses = [
   { name: 'semicolons', hash: '#K=AE;L=BF:1:2;M=GH', task: 'K=AE L=BF:1:2 M=GH', cube: '4' },
   { name: 'a place with a semicolon', hash: '#K=ABFE@1/4;1/2;L=BF:1:2;M=GH;kocka=6', task: 'K=ABFE@1/4;1/2 L=BF:1:2 M=GH', cube: '6' },
   { name: 'spaces', hash: '#K=AB%20L=AD%20M=CG:2:1', task: 'K=AB L=AD M=CG:2:1', cube: '4' },
+  { name: 'coordinates in brackets', hash: '#K=[1;-2;1/2];L=BF:1:2;M=GH', task: 'K=[1;-2;1/2] L=BF:1:2 M=GH', cube: '4' },
 ];
 for (const c of addresses) {
   test(`a task in the address with ${c.name} gives the command's panel`, async () => {
