@@ -555,7 +555,7 @@
       if (st.gives && st.gives.point !== undefined && p[st.gives.point]) found.push({ name: st.gives.point, step: i + 1 });
     });
     if (whole) for (const v of vertices) if (!CORNERS.includes(v.label)) found.push({ name: v.label, step: 0 });
-    for (const f of found) { dotAt(f.name, f.step === highlight ? '#d32f2f' : '#222', 3.6); shown.add(f.name); }
+    for (const f of found) { dotAt(f.name, highlight && f.step === highlight ? '#d32f2f' : '#222', 3.6); shown.add(f.name); }
     for (const g of a.given) { dotAt(g.label, '#1565c0', 4.5); shown.add(g.label); }
 
     // the names: corners outwards from the cube's centre, points above to the right
