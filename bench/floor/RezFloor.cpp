@@ -8,7 +8,7 @@
 int main() {
     // One use of GMP, so its library is loaded as in the command.
     const plandor::section::Rational twelve(12);
-    std::cout << "Rezom je pravidelný šesťuholník, obsah " << twelve.get_str()
+    std::cout << "Rezom je pravidelný šesťuholník, obsah " << plandor::exact::ToString(twelve)
               << "√3 ≈ 20,7846. Kocka ABCDEFGH s hranou 4, rovina XYZ.\n"
               << std::string(800, '.') << "\n";
     return 0;

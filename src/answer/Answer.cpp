@@ -13,9 +13,7 @@ using section::Rational;
 
 // Whether a decimal of q ends within kApproximatePlaces places: its denominator divides 10^places.
 bool ShortDecimal(const Rational& q) {
-    mpz_class power;
-    mpz_ui_pow_ui(power.get_mpz_t(), 10, kApproximatePlaces);
-    return mpz_divisible_p(power.get_mpz_t(), q.get_den_mpz_t()) != 0;
+    return exact::Divides(exact::Denominator(q), exact::Power(10, kApproximatePlaces));
 }
 
 Measure::Precision PrecisionOf(const std::vector<section::Radical>& terms) {
@@ -23,10 +21,9 @@ Measure::Precision PrecisionOf(const std::vector<section::Radical>& terms) {
     for (const section::Radical& term : terms) {
         if (term.b != 1)
             return Measure::Precision::Rounded;
-        sum += Rational(term.a, term.c);
+        sum += exact::Fraction(term.a, term.c);
     }
-    sum.canonicalize();
-    if (sum.get_den() == 1)
+    if (exact::Denominator(sum) == 1)
         return Measure::Precision::Whole;
     return ShortDecimal(sum) ? Measure::Precision::ShortDecimal : Measure::Precision::Rounded;
 }

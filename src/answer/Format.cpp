@@ -52,8 +52,8 @@ std::string PlaceText(const NamedVertex& vertex) {
     if (place.toFirst == 0)
         return place.name.size() == 1 ? "vrchol kocky" : "všetky vrcholy kocky";
     return "na hrane " + place.name + ", |" + place.name.front() + vertex.name + "| : |" +
-           vertex.name + place.name.back() + "| = " + place.toFirst.get_str() + " : " +
-           place.toSecond.get_str();
+           vertex.name + place.name.back() + "| = " + exact::ToString(place.toFirst) + " : " +
+           exact::ToString(place.toSecond);
 }
 
 std::string SidePlaceText(const NamedSide& side) {

@@ -73,7 +73,8 @@ public:
             const Point c = section::CubeVertex(face.vertices[2], 2);
             for (std::size_t axis = 0; axis < 3; ++axis) {
                 if (Coordinate(a, axis) == Coordinate(c, axis))
-                    faces_.push_back({section::FaceName(face), axis, sgn(Coordinate(a, axis)) * h});
+                    faces_.push_back(
+                        {section::FaceName(face), axis, exact::Sign(Coordinate(a, axis)) * h});
             }
         }
         for (int i = 0; i < 8; ++i) {

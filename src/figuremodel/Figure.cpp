@@ -40,9 +40,9 @@ Normal FaceNormal(const Face& face) {
         sum.y += corner.y;
         sum.z += corner.z;
     }
-    return {static_cast<int>(sum.x.get_num().get_si() / 4),
-            static_cast<int>(sum.y.get_num().get_si() / 4),
-            static_cast<int>(sum.z.get_num().get_si() / 4)};
+    return {static_cast<int>(exact::ToInt64(exact::Numerator(sum.x)) / 4),
+            static_cast<int>(exact::ToInt64(exact::Numerator(sum.y)) / 4),
+            static_cast<int>(exact::ToInt64(exact::Numerator(sum.z)) / 4)};
 }
 
 // Whether a face with outward normal n faces the viewer: the projection looks along
@@ -335,8 +335,9 @@ private:
 } // namespace
 
 FigurePoint Project(const Point& point) {
-    const double depth = -point.z.get_d();
-    return {point.x.get_d() + depth * kDepthShift, point.y.get_d() + depth * kDepthShift};
+    const double depth = -exact::ToDouble(point.z);
+    return {exact::ToDouble(point.x) + depth * kDepthShift,
+            exact::ToDouble(point.y) + depth * kDepthShift};
 }
 
 namespace {
@@ -364,8 +365,10 @@ constexpr double kEndless = std::numeric_limits<double>::infinity();
 // t is linear in the parameter, so those points are where 0 and every lower bound stay below
 // every upper bound.
 std::optional<Stretch> HiddenPart(const Point& a, const Point& b, double h) {
-    const std::array<double, 3> from{a.x.get_d(), a.y.get_d(), a.z.get_d()};
-    const std::array<double, 3> to{b.x.get_d(), b.y.get_d(), b.z.get_d()};
+    const std::array<double, 3> from{exact::ToDouble(a.x), exact::ToDouble(a.y),
+                                     exact::ToDouble(a.z)};
+    const std::array<double, 3> to{exact::ToDouble(b.x), exact::ToDouble(b.y),
+                                   exact::ToDouble(b.z)};
     const std::array<double, 3> towardsViewer{kDepthShift, kDepthShift, 1};
     struct Linear {
         double start, change; // start + change·s
@@ -515,7 +518,7 @@ Figure Build(const answer::Answer& answer, const Shown& shown, double sizeMm) {
         for (const FigurePoint& corner : placed)
             figure.marks.push_back({corner, MarkRole::SectionVertex});
     }
-    const double h = section::HalfEdge(problem.cubeSize).get_d();
+    const double h = exact::ToDouble(section::HalfEdge(problem.cubeSize));
     // A parallel's name at the end of its line further from the cube, along the line.
     std::vector<std::tuple<std::string, FigurePoint, FigurePoint>> lineNames;
     for (const ConstructionStretch& stretch : construction.stretches) {

@@ -34,9 +34,10 @@ std::string Named(const std::string& name, const section::Point& p, const std::s
 std::string TextReport(const Answer& answer) {
     const section::Problem& problem = answer.problem;
     const std::string& unit = problem.edgeName;
-    std::string text = "Kocka ABCDEFGH s hranou " +
-                       (unit.empty() ? section::EdgeLength(problem.cubeSize).get_str() : unit) +
-                       ", rovina " + problem.names[0] + problem.names[1] + problem.names[2] + ": ";
+    std::string text =
+        "Kocka ABCDEFGH s hranou " +
+        (unit.empty() ? exact::ToString(section::EdgeLength(problem.cubeSize)) : unit) +
+        ", rovina " + problem.names[0] + problem.names[1] + problem.names[2] + ": ";
     // A task given by places states them as the teacher reads them, then where they are.
     if (const auto given = task::GivenPointsOf(problem))
         text += task::PlaceSentences(*given, unit) + ".\nZadané body: ";
@@ -167,7 +168,7 @@ std::string JsonReport(const Answer& answer) {
     // A whole coordinate stays a JSON number, as programs reading the points expect; a fraction
     // can only be a string.
     const auto coordinate = [](const Rational& c) {
-        return c.get_den() == 1 ? c.get_num().get_str() : JsonRational(c);
+        return exact::Denominator(c) == 1 ? exact::ToString(c) : JsonRational(c);
     };
     const std::vector<section::Point> points(problem.points.begin(), problem.points.end());
     std::string json =
@@ -201,8 +202,8 @@ std::string JsonReport(const Answer& answer) {
                                          JsonPointAt(v.position) +
                                          ", \"at\": " + JsonString(v.place.name);
                     if (v.place.toFirst != 0)
-                        vertex += ", \"ratio\": [" + JsonString(v.place.toFirst.get_str()) + ", " +
-                                  JsonString(v.place.toSecond.get_str()) + "]";
+                        vertex += ", \"ratio\": [" + JsonString(exact::ToString(v.place.toFirst)) +
+                                  ", " + JsonString(exact::ToString(v.place.toSecond)) + "]";
                     return vertex + "}";
                 });
     }

@@ -2,14 +2,12 @@
 
 namespace plandor::section {
 
-mpz_class EdgeLength(std::int32_t cubeSize) {
-    return abs(mpz_class(cubeSize));
+Integer EdgeLength(std::int32_t cubeSize) {
+    return abs(Integer(cubeSize));
 }
 
 Rational HalfEdge(std::int32_t cubeSize) {
-    Rational h(EdgeLength(cubeSize), mpz_class(2));
-    h.canonicalize();
-    return h;
+    return exact::Fraction(EdgeLength(cubeSize), 2);
 }
 
 Point CubeVertex(int index, std::int32_t cubeSize) {

@@ -4,11 +4,12 @@
 #include <cstdint>
 #include <string>
 
-#include <gmpxx.h>
+#include "exact/Exact.h"
 
 namespace plandor::section {
 
-using Rational = mpq_class;
+using exact::Integer;
+using exact::Rational;
 
 struct Point {
     Rational x, y, z;
@@ -28,8 +29,8 @@ inline Point ToPoint(const IntegerPoint& p) {
 // B = (h, -h, h), C = (h, -h, -h), D = (-h, -h, -h), and E, F, G, H lie above A, B, C, D at
 // y = h. So ABCD is the bottom face and ABFE the front face.
 Point CubeVertex(int index, std::int32_t cubeSize);
-// The edge |cubeSize| and h, taken in GMP: the size may be -2^31.
-mpz_class EdgeLength(std::int32_t cubeSize);
+// The edge |cubeSize| and h, taken exactly: the size may be -2^31.
+Integer EdgeLength(std::int32_t cubeSize);
 Rational HalfEdge(std::int32_t cubeSize);
 char VertexName(int index); // 'A'..'H'
 

@@ -4,17 +4,18 @@
 #include <string_view>
 #include <vector>
 
-#include <gmpxx.h>
+#include "exact/Exact.h"
 
 namespace plandor::section {
 
-using Rational = mpq_class;
+using exact::Integer;
+using exact::Rational;
 
 // a√b/c in simplest form: b has no square factor that trial division by small numbers finds
 // (a larger one stays under the root, the value is exact either way), c > 0 shares no factor
 // with a, and zero is 0√1/1.
 struct Radical {
-    mpz_class a, b, c;
+    Integer a, b, c;
 };
 
 Radical SquareRootOf(const Rational& square); // exact, for square >= 0

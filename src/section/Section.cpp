@@ -11,17 +11,19 @@ namespace plandor::section {
 
 namespace {
 
-using IntegerVector = std::array<mpz_class, 3>;
+using IntegerVector = std::array<Integer, 3>;
 
 // The whole numbers of a rational vector's direction: the vector times the common multiple of
 // its denominators, so every sign and ratio stays as it was.
 IntegerVector WholeDirection(const Point& p) {
-    const mpz_class scale = lcm(lcm(p.x.get_den(), p.y.get_den()), p.z.get_den());
-    return {scale / p.x.get_den() * p.x.get_num(), scale / p.y.get_den() * p.y.get_num(),
-            scale / p.z.get_den() * p.z.get_num()};
+    using exact::Denominator, exact::Numerator;
+    const Integer scale =
+        exact::Lcm(exact::Lcm(Denominator(p.x), Denominator(p.y)), Denominator(p.z));
+    return {scale / Denominator(p.x) * Numerator(p.x), scale / Denominator(p.y) * Numerator(p.y),
+            scale / Denominator(p.z) * Numerator(p.z)};
 }
 
-mpz_class IntegerDot(const IntegerVector& a, const IntegerVector& b) {
+Integer IntegerDot(const IntegerVector& a, const IntegerVector& b) {
     return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
 }
 
@@ -35,14 +37,13 @@ SectionVertex AtVertex(int index, std::int32_t cubeSize) {
 
 // The point where the plane crosses edge UW strictly inside it, given the plane's values
 // g(U) and g(W) of opposite signs: it divides UW in the ratio |g(U)| : |g(W)|.
-SectionVertex OnEdge(const Edge& edge, const mpz_class& atFrom, const mpz_class& atTo,
+SectionVertex OnEdge(const Edge& edge, const Integer& atFrom, const Integer& atTo,
                      std::int32_t cubeSize) {
     const Point from = CubeVertex(edge.from, cubeSize);
     const Point to = CubeVertex(edge.to, cubeSize);
-    Rational t(atFrom, atFrom - atTo);
-    t.canonicalize();
-    mpz_class toFirst = abs(atFrom), toSecond = abs(atTo);
-    const mpz_class common = gcd(toFirst, toSecond);
+    const Rational t = exact::Fraction(atFrom, atFrom - atTo);
+    Integer toFirst = abs(atFrom), toSecond = abs(atTo);
+    const Integer common = exact::Gcd(toFirst, toSecond);
     toFirst /= common;
     toSecond /= common;
     return {from + t * (to - from), {EdgeName(edge), toFirst, toSecond}};
@@ -55,7 +56,7 @@ void OrderAboutNormal(std::vector<SectionVertex>& vertices, const IntegerVector&
     // two remaining axes in cyclic order keep the orientation about that axis.
     std::size_t axis = 0;
     for (std::size_t i = 1; i < 3; ++i) {
-        if (mpz_cmpabs(normal[i].get_mpz_t(), normal[axis].get_mpz_t()) > 0)
+        if (exact::CompareAbs(normal[i], normal[axis]) > 0)
             axis = i;
     }
     const auto planar = [axis](const Point& p) {
@@ -67,7 +68,7 @@ void OrderAboutNormal(std::vector<SectionVertex>& vertices, const IntegerVector&
         centre = centre + v.position;
     centre = Rational(1, static_cast<unsigned long>(vertices.size())) * centre;
     const auto half = [](const std::array<Rational, 2>& d) {
-        return sgn(d[1]) < 0 || (sgn(d[1]) == 0 && sgn(d[0]) < 0);
+        return exact::Sign(d[1]) < 0 || (exact::Sign(d[1]) == 0 && exact::Sign(d[0]) < 0);
     };
     std::sort(vertices.begin(), vertices.end(),
               [&](const SectionVertex& a, const SectionVertex& b) {
@@ -75,9 +76,9 @@ void OrderAboutNormal(std::vector<SectionVertex>& vertices, const IntegerVector&
                   const auto db = planar(b.position - centre);
                   if (half(da) != half(db))
                       return !half(da);
-                  return sgn(da[0] * db[1] - da[1] * db[0]) > 0;
+                  return exact::Sign(Rational(da[0] * db[1] - da[1] * db[0])) > 0;
               });
-    if (sgn(normal[axis]) < 0)
+    if (exact::Sign(normal[axis]) < 0)
         std::reverse(vertices.begin(), vertices.end());
     const auto first = std::min_element(
         vertices.begin(), vertices.end(),
@@ -98,7 +99,7 @@ FacePlane PlaneOf(const Face& face) {
     const std::array<const Rational*, 3> ca{&a.x, &a.y, &a.z}, cc{&c.x, &c.y, &c.z};
     for (std::size_t axis = 0; axis < 3; ++axis) {
         if (*ca[axis] == *cc[axis])
-            return {axis, sgn(*ca[axis])};
+            return {axis, exact::Sign(*ca[axis])};
     }
     return {0, 0}; // a face's opposite corners always share one coordinate
 }
@@ -191,16 +192,17 @@ Section ComputeSection(const Problem& problem) {
     // keep it whole, since 2V is.
     const std::int32_t cubeSize = problem.cubeSize;
     const Rational level = Dot({normal[0], normal[1], normal[2]}, p1);
-    const mpz_class edge = EdgeLength(cubeSize) * level.get_den();
-    const mpz_class offset = 2 * level.get_num();
-    std::array<mpz_class, 8> value;
+    const Integer edge = EdgeLength(cubeSize) * exact::Denominator(level);
+    const Integer offset = 2 * exact::Numerator(level);
+    std::array<Integer, 8> value;
     bool below = false, above = false;
     for (int i = 0; i < 8; ++i) {
         const Point v = CubeVertex(i, cubeSize);
-        const IntegerVector twice{sgn(v.x) * edge, sgn(v.y) * edge, sgn(v.z) * edge};
+        const IntegerVector twice{exact::Sign(v.x) * edge, exact::Sign(v.y) * edge,
+                                  exact::Sign(v.z) * edge};
         value[i] = IntegerDot(normal, twice) - offset;
-        below = below || sgn(value[i]) < 0;
-        above = above || sgn(value[i]) > 0;
+        below = below || exact::Sign(value[i]) < 0;
+        above = above || exact::Sign(value[i]) > 0;
     }
 
     const auto miss = [&section] {
@@ -225,7 +227,7 @@ Section ComputeSection(const Problem& problem) {
     const Rational h = HalfEdge(cubeSize);
     if (below && above) {
         for (const Edge& e : CubeEdges()) {
-            if (sgn(value[e.from]) * sgn(value[e.to]) < 0)
+            if (exact::Sign(value[e.from]) * exact::Sign(value[e.to]) < 0)
                 vertices.push_back(OnEdge(e, value[e.from], value[e.to], cubeSize));
         }
         OrderAboutNormal(vertices, normal);

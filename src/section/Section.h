@@ -6,8 +6,6 @@
 #include <variant>
 #include <vector>
 
-#include <gmpxx.h>
-
 #include "section/Cube.h"
 #include "section/Problem.h"
 
@@ -17,9 +15,9 @@ enum class SectionKind { NoPlane, None, Point, Segment, Face, Polygon };
 
 // Where a section vertex lies on the cube.
 struct VertexPlace {
-    std::string name;            // "B" for a cube vertex, "AE" for a point inside edge AE
-    mpz_class toFirst, toSecond; // inside an edge: |A K| : |K E| = toFirst : toSecond (coprime);
-                                 // both 0 at a vertex
+    std::string name;          // "B" for a cube vertex, "AE" for a point inside edge AE
+    Integer toFirst, toSecond; // inside an edge: |A K| : |K E| = toFirst : toSecond (coprime);
+                               // both 0 at a vertex
 };
 
 struct SectionVertex {

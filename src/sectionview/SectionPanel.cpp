@@ -111,13 +111,13 @@ QPushButton* AddButton(QHBoxLayout& layout, QWidget* parent, const QString& text
 std::optional<std::pair<std::int32_t, std::array<std::array<std::int32_t, 3>, 3>>>
 WholeTask(const std::array<task::GivenPoint, 3>& points) {
     // A place on the cube moves with the edge, in proportion; coordinates stay as written.
-    mpz_class edge = 2;
+    section::Integer edge = 2;
     for (const task::GivenPoint& point : points) {
         if (std::holds_alternative<task::AtCoordinates>(point.place))
             continue;
         const section::Point unit = task::PositionOf(point.place, 1);
         for (const section::Rational* c : {&unit.x, &unit.y, &unit.z})
-            mpz_lcm(edge.get_mpz_t(), edge.get_mpz_t(), c->get_den_mpz_t());
+            edge = exact::Lcm(edge, exact::Denominator(*c));
     }
     if (edge < 4)
         edge = 4;
@@ -125,16 +125,16 @@ WholeTask(const std::array<task::GivenPoint, 3>& points) {
     constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
     if (edge > kMax)
         return std::nullopt;
-    const auto size = static_cast<std::int32_t>(edge.get_si());
+    const auto size = static_cast<std::int32_t>(exact::ToInt64(edge));
     std::array<std::array<std::int32_t, 3>, 3> values{};
     for (size_t i = 0; i < points.size(); ++i) {
         const section::Point p = task::PositionOf(points[i].place, size);
         const std::array<const section::Rational*, 3> coordinates{&p.x, &p.y, &p.z};
         for (size_t axis = 0; axis < 3; ++axis) {
             const section::Rational& c = *coordinates[axis];
-            if (c.get_den() != 1 || c < kMin || c > kMax)
+            if (exact::Denominator(c) != 1 || c < kMin || c > kMax)
                 return std::nullopt;
-            values[i][axis] = static_cast<std::int32_t>(c.get_num().get_si());
+            values[i][axis] = static_cast<std::int32_t>(exact::ToInt64(exact::Numerator(c)));
         }
     }
     return std::pair{size, values};

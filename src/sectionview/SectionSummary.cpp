@@ -18,8 +18,8 @@ namespace plandor {
 namespace {
 
 Vec3f ToWorld(const section::Point& p) {
-    return {static_cast<float>(p.x.get_d()), static_cast<float>(p.y.get_d()),
-            static_cast<float>(p.z.get_d())};
+    return {static_cast<float>(exact::ToDouble(p.x)), static_cast<float>(exact::ToDouble(p.y)),
+            static_cast<float>(exact::ToDouble(p.z))};
 }
 
 // The types a figure is saved as, the dialog's default first.
@@ -137,7 +137,7 @@ std::vector<Piece> Uncovered(const section::Point& from, const section::Point& t
     using section::operator+, section::operator-, section::operator*;
     const section::Point d = to - from;
     const section::Rational length = section::SquaredLength(d);
-    // A Rational, not gmpxx's expression of temporaries that would outlive them.
+    // A Rational, not an expression template of temporaries that would outlive them.
     const auto at = [&](const section::Point& p) -> section::Rational {
         return section::Dot(p - from, d) / length;
     };
@@ -261,7 +261,7 @@ WorksheetPicture SectionPicture(const answer::Answer& answer) {
     WorksheetPicture picture;
     const std::int32_t size = answer.problem.cubeSize;
     const section::Rational h = section::HalfEdge(size);
-    picture.cubeSize = static_cast<float>(2 * h.get_d());
+    picture.cubeSize = static_cast<float>(2 * exact::ToDouble(h));
     for (const section::Edge& edge : section::CubeEdges()) {
         const section::Point from = section::CubeVertex(edge.from, size);
         const section::Point to = section::CubeVertex(edge.to, size);

@@ -42,10 +42,10 @@ std::string WrittenEdge::Letters() const {
     return {from_.Letter(), to_.Letter()};
 }
 
-std::optional<Ratio> Ratio::Of(const mpz_class& m, const mpz_class& n) {
+std::optional<Ratio> Ratio::Of(const Integer& m, const Integer& n) {
     if (m < 0 || n < 0 || (m == 0 && n == 0))
         return std::nullopt;
-    const mpz_class common = gcd(m, n);
+    const Integer common = exact::Gcd(m, n);
     return Ratio(m / common, n / common);
 }
 
@@ -76,9 +76,8 @@ section::Point PositionOf(const Place& place, std::int32_t cubeSize) {
     if (const auto* vertex = std::get_if<AtVertex>(&place))
         return At(vertex->vertex, cubeSize);
     if (const auto* onEdge = std::get_if<OnEdge>(&place)) {
-        Rational t(onEdge->ratio.M(), onEdge->ratio.M() + onEdge->ratio.N());
-        t.canonicalize();
-        return along(onEdge->edge, t);
+        const Integer& m = onEdge->ratio.M();
+        return along(onEdge->edge, exact::Fraction(m, m + onEdge->ratio.N()));
     }
     if (const auto* onLine = std::get_if<OnEdgeLine>(&place))
         return along(onLine->edge, onLine->t);
@@ -103,7 +102,8 @@ std::string PlaceCode(const Place& place) {
         const Ratio& ratio = onEdge->ratio;
         if (ratio.M() == ratio.N())
             return onEdge->edge.Letters();
-        return onEdge->edge.Letters() + ":" + ratio.M().get_str() + ":" + ratio.N().get_str();
+        return onEdge->edge.Letters() + ":" + exact::ToString(ratio.M()) + ":" +
+               exact::ToString(ratio.N());
     }
     if (const auto* onLine = std::get_if<OnEdgeLine>(&place))
         return onLine->edge.Letters() + "@" + FormatRational(onLine->t);

@@ -10,6 +10,7 @@
 
 namespace plandor::task {
 
+using section::Integer;
 using section::Rational;
 
 // A vertex of the cube ABCDEFGH by its letter.
@@ -43,14 +44,14 @@ private:
 // m : n with whole m, n >= 0, not both 0, in lowest terms.
 class Ratio {
 public:
-    static std::optional<Ratio> Of(const mpz_class& m, const mpz_class& n);
-    const mpz_class& M() const { return m_; }
-    const mpz_class& N() const { return n_; }
+    static std::optional<Ratio> Of(const Integer& m, const Integer& n);
+    const Integer& M() const { return m_; }
+    const Integer& N() const { return n_; }
     bool operator==(const Ratio& other) const { return m_ == other.m_ && n_ == other.n_; }
 
 private:
-    Ratio(mpz_class m, mpz_class n) : m_(std::move(m)), n_(std::move(n)) {}
-    mpz_class m_, n_;
+    Ratio(Integer m, Integer n) : m_(std::move(m)), n_(std::move(n)) {}
+    Integer m_, n_;
 };
 
 // A face's four letters going round it, from any of them and either way, as written.

@@ -14,11 +14,6 @@ bool IsDigits(std::string_view text) {
     return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// Digits as a whole number: always decimal, never octal for a leading zero.
-mpz_class Whole(std::string_view digits) {
-    return mpz_class(std::string(digits), 10);
-}
-
 std::vector<std::string_view> Split(std::string_view text, char separator) {
     std::vector<std::string_view> parts;
     for (std::size_t at = text.find(separator); at != std::string_view::npos;
@@ -56,18 +51,16 @@ Reading<Rational> ReadNumber(std::string_view text, std::string_view within) {
         return Reading<Rational>::Wrong(Quoted(typed) + " nie je číslo.");
     Rational value;
     if (mark == std::string_view::npos) {
-        value = Whole(whole);
+        value = exact::FromDigits(whole);
     } else if (text[mark] == '/') {
-        const mpz_class denominator = Whole(after);
+        const Integer denominator = exact::FromDigits(after);
         if (denominator == 0)
             return Reading<Rational>::Wrong("Zlomok " + Quoted(typed) + " má menovateľ 0.");
-        value = Rational(Whole(whole), denominator);
+        value = exact::Fraction(exact::FromDigits(whole), denominator);
     } else {
-        mpz_class power;
-        mpz_ui_pow_ui(power.get_mpz_t(), 10, after.size());
-        value = Rational(Whole(std::string(whole) + std::string(after)), power);
+        value = exact::Fraction(exact::FromDigits(std::string(whole) + std::string(after)),
+                                exact::Power(10, after.size()));
     }
-    value.canonicalize();
     return negative ? Rational(-value) : value;
 }
 
@@ -82,7 +75,7 @@ Reading<Ratio> ReadRatio(std::string_view text) {
             return Reading<Ratio>::Wrong(Quoted(part) + " v pomere " + Quoted(text) +
                                          " nie je celé nezáporné číslo.");
     }
-    const auto ratio = Ratio::Of(Whole(parts[0]), Whole(parts[1]));
+    const auto ratio = Ratio::Of(exact::FromDigits(parts[0]), exact::FromDigits(parts[1]));
     if (!ratio)
         return Reading<Ratio>::Wrong(Quoted(text) +
                                      " nie je pomer: pomer 0 : 0 neurčuje nijaký bod.");

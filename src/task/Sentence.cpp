@@ -69,7 +69,7 @@ std::string PlaceSentence(const GivenPoint& point, std::string_view unit) {
         if (ratio.M() == ratio.N())
             return name + " je stred hrany " + from + to;
         return name + " leží na hrane " + from + to + ", |" + from + name + "| : |" + name + to +
-               "| = " + ratio.M().get_str() + " : " + ratio.N().get_str();
+               "| = " + exact::ToString(ratio.M()) + " : " + exact::ToString(ratio.N());
     }
     if (const auto* onLine = std::get_if<OnEdgeLine>(&point.place))
         return OnEdgeLineSentence(name, onLine->edge, onLine->t);

@@ -31,7 +31,8 @@ std::string SymmetryKey(const std::array<section::Point, 3>& points) {
         std::vector<std::string> images;
         for (const section::Point& p : points) {
             const section::Point q = Apply(symmetry, p);
-            images.push_back(q.x.get_str() + "," + q.y.get_str() + "," + q.z.get_str());
+            images.push_back(exact::ToString(q.x) + "," + exact::ToString(q.y) + "," +
+                             exact::ToString(q.z));
         }
         // The names go with the points, so only the set of images counts.
         std::ranges::sort(images);

@@ -85,7 +85,8 @@ Pool PoolOf(Level level, std::int32_t cubeSize) {
         std::array<std::string, 48> images;
         for (std::size_t s = 0; s < images.size(); ++s) {
             const section::Point q = Apply(CubeSymmetries()[s], position);
-            images[s] = q.x.get_str() + "," + q.y.get_str() + "," + q.z.get_str();
+            images[s] =
+                exact::ToString(q.x) + "," + exact::ToString(q.y) + "," + exact::ToString(q.z);
         }
         pool.places.push_back(*place.Value());
         pool.positions.push_back(position);

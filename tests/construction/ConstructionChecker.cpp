@@ -6,7 +6,7 @@
 #include <set>
 #include <variant>
 
-#include <gmpxx.h>
+#include "exact/Exact.h"
 
 #include "section/Section.h"
 
@@ -15,7 +15,9 @@ namespace plandor::construction::test {
 namespace {
 
 // The checker's own vectors, apart from the libraries'.
-using Vec = std::array<mpq_class, 3>;
+using exact::Integer;
+using exact::Rational;
+using Vec = std::array<Rational, 3>;
 
 Vec Minus(const Vec& a, const Vec& b) {
     return {a[0] - b[0], a[1] - b[1], a[2] - b[2]};
@@ -23,7 +25,7 @@ Vec Minus(const Vec& a, const Vec& b) {
 Vec CrossOf(const Vec& a, const Vec& b) {
     return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
 }
-mpq_class DotOf(const Vec& a, const Vec& b) {
+Rational DotOf(const Vec& a, const Vec& b) {
     return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
 }
 bool Zero(const Vec& a) {
@@ -33,7 +35,8 @@ Vec FromPoint(const Point& p) {
     return {p.x, p.y, p.z};
 }
 std::string Text(const Vec& v) {
-    return "[" + v[0].get_str() + "; " + v[1].get_str() + "; " + v[2].get_str() + "]";
+    return "[" + exact::ToString(v[0]) + "; " + exact::ToString(v[1]) + "; " +
+           exact::ToString(v[2]) + "]";
 }
 
 struct Line {
@@ -60,8 +63,7 @@ class Replay {
 public:
     explicit Replay(const section::Problem& problem) {
         // The cube written out here as textbooks draw it: ABCD at the bottom, ABFE in front.
-        mpq_class h(abs(mpz_class(problem.cubeSize)), 2);
-        h.canonicalize();
+        const Rational h = exact::Fraction(abs(Integer(problem.cubeSize)), 2);
         const std::map<char, std::array<int, 3>> signs{
             {'A', {-1, -1, 1}}, {'B', {1, -1, 1}}, {'C', {1, -1, -1}}, {'D', {-1, -1, -1}},
             {'E', {-1, 1, 1}},  {'F', {1, 1, 1}},  {'G', {1, 1, -1}},  {'H', {-1, 1, -1}}};
@@ -134,7 +136,7 @@ public:
                 Fault(at + meet.lines[0] + " and " + meet.lines[1] + " are skew");
                 return;
             }
-            const mpq_class s = DotOf(CrossOf(w, b.direction), n12) / DotOf(n12, n12);
+            const Rational s = DotOf(CrossOf(w, b.direction), n12) / DotOf(n12, n12);
             const Vec x{a.through[0] + s * a.direction[0], a.through[1] + s * a.direction[1],
                         a.through[2] + s * a.direction[2]};
             if (FromPoint(meet.point.position) != x)

@@ -11,7 +11,7 @@
 #include <variant>
 #include <vector>
 
-#include <gmpxx.h>
+#include "exact/Exact.h"
 
 #include "construction/Construction.h"
 #include "construction/ConstructionChecker.h"
@@ -29,6 +29,7 @@ using plandor::construction::NotConstructible;
 using plandor::construction::Parallel;
 using plandor::construction::Step;
 using plandor::construction::test::CheckConstruction;
+using plandor::exact::Rational;
 using plandor::section::Point;
 
 // Textbook tasks on the cube of edge 12, so that halves, thirds and quarters are whole.
@@ -38,18 +39,18 @@ Point Vertex(char name, std::int32_t size = kSize) {
     return plandor::section::CubeVertex(name - 'A', size);
 }
 
-Point Along(const Point& from, const Point& to, const mpq_class& t) {
+Point Along(const Point& from, const Point& to, const Rational& t) {
     return {from.x + t * (to.x - from.x), from.y + t * (to.y - from.y),
             from.z + t * (to.z - from.z)};
 }
 
 // On the line of edge |edge| at its first letter + t · (second - first).
-Point OnEdge(const char* edge, const mpq_class& t) {
+Point OnEdge(const char* edge, const Rational& t) {
     return Along(Vertex(edge[0]), Vertex(edge[1]), t);
 }
 
 // In the plane of face |face| at its first letter + s · (second - first) + t · (last - first).
-Point InFace(const char* face, const mpq_class& s, const mpq_class& t) {
+Point InFace(const char* face, const Rational& s, const Rational& t) {
     const Point a = Along(Vertex(face[0]), Vertex(face[1]), s);
     const Point d = Along(Vertex(face[0]), Vertex(face[3]), t);
     return {a.x + d.x - Vertex(face[0]).x, a.y + d.y - Vertex(face[0]).y,
@@ -93,8 +94,9 @@ std::string Describe(const Constructed& c) {
 std::string Given(const std::array<NamedPoint, 3>& given) {
     std::string text;
     for (const NamedPoint& p : given)
-        text += " " + p.name + "[" + p.position.x.get_str() + "; " + p.position.y.get_str() + "; " +
-                p.position.z.get_str() + "]";
+        text += " " + p.name + "[" + plandor::exact::ToString(p.position.x) + "; " +
+                plandor::exact::ToString(p.position.y) + "; " +
+                plandor::exact::ToString(p.position.z) + "]";
     return text;
 }
 
@@ -115,65 +117,65 @@ struct Task {
 
 const Task kTasks[] = {
     {"midpoints of three parallel edges",
-     {{{"K", OnEdge("AE", mpq_class(1, 2))},
-       {"L", OnEdge("BF", mpq_class(1, 2))},
-       {"M", OnEdge("CG", mpq_class(1, 2))}}},
+     {{{"K", OnEdge("AE", Rational(1, 2))},
+       {"L", OnEdge("BF", Rational(1, 2))},
+       {"M", OnEdge("CG", Rational(1, 2))}}},
      4,
      5,
      false},
     {"ratios on three edges from one vertex's neighbours",
-     {{{"K", OnEdge("AE", mpq_class(1, 3))},
-       {"L", OnEdge("BF", mpq_class(2, 3))},
-       {"M", OnEdge("FG", mpq_class(1, 2))}}},
+     {{{"K", OnEdge("AE", Rational(1, 3))},
+       {"L", OnEdge("BF", Rational(2, 3))},
+       {"M", OnEdge("FG", Rational(1, 2))}}},
      4,
      5,
      false},
     {"a point beyond a vertex on an edge's line",
-     {{{"K", OnEdge("AE", mpq_class(3, 2))},
-       {"L", OnEdge("AB", mpq_class(1, 2))},
-       {"M", OnEdge("AD", mpq_class(1, 2))}}},
+     {{{"K", OnEdge("AE", Rational(3, 2))},
+       {"L", OnEdge("AB", Rational(1, 2))},
+       {"M", OnEdge("AD", Rational(1, 2))}}},
      4,
      6,
      false},
     {"a face's centre and two midpoints",
-     {{{"K", InFace("EFGH", mpq_class(1, 2), mpq_class(1, 2))},
-       {"L", OnEdge("AB", mpq_class(1, 2))},
-       {"M", OnEdge("CD", mpq_class(1, 2))}}},
+     {{{"K", InFace("EFGH", Rational(1, 2), Rational(1, 2))},
+       {"L", OnEdge("AB", Rational(1, 2))},
+       {"M", OnEdge("CD", Rational(1, 2))}}},
      4,
      6,
      false},
     {"a triangle by joins only",
-     {{{"K", OnEdge("AE", mpq_class(1, 3))},
-       {"L", OnEdge("AB", mpq_class(1, 2))},
-       {"M", OnEdge("AD", mpq_class(1, 2))}}},
+     {{{"K", OnEdge("AE", Rational(1, 3))},
+       {"L", OnEdge("AB", Rational(1, 2))},
+       {"M", OnEdge("AD", Rational(1, 2))}}},
      3,
      3,
      false},
     {"a pentagon through an auxiliary point",
-     {{{"K", OnEdge("AB", mpq_class(1, 2))},
-       {"L", OnEdge("AD", mpq_class(1, 2))},
-       {"M", OnEdge("CG", mpq_class(2, 3))}}},
+     {{{"K", OnEdge("AB", Rational(1, 2))},
+       {"L", OnEdge("AD", Rational(1, 2))},
+       {"M", OnEdge("CG", Rational(2, 3))}}},
      5,
      8,
      false},
     {"the regular hexagon through midpoints",
-     {{{"K", OnEdge("AB", mpq_class(1, 2))},
-       {"L", OnEdge("BC", mpq_class(1, 2))},
-       {"M", OnEdge("GH", mpq_class(1, 2))}}},
+     {{{"K", OnEdge("AB", Rational(1, 2))},
+       {"L", OnEdge("BC", Rational(1, 2))},
+       {"M", OnEdge("GH", Rational(1, 2))}}},
      6,
      10,
      false},
     {"three points in three faces that share no plane",
-     {{{"K", InFace("ABFE", mpq_class(1, 4), mpq_class(1, 3))},
-       {"L", InFace("BCGF", mpq_class(1, 2), mpq_class(3, 4))},
-       {"M", InFace("EFGH", mpq_class(1, 3), mpq_class(3, 4))}}},
+     {{{"K", InFace("ABFE", Rational(1, 4), Rational(1, 3))},
+       {"L", InFace("BCGF", Rational(1, 2), Rational(3, 4))},
+       {"M", InFace("EFGH", Rational(1, 3), Rational(3, 4))}}},
      4,
      15,
      true},
     {"three points in three faces on a plane parallel to two faces",
-     {{{"K", InFace("ABCD", mpq_class(5, 6), mpq_class(1, 4))},
-       {"L", InFace("CDHG", mpq_class(1, 6), mpq_class(1, 3))},
-       {"M", InFace("ABFE", mpq_class(5, 6), mpq_class(7, 4))}}},
+     {{{"K", InFace("ABCD", Rational(5, 6), Rational(1, 4))},
+       {"L", InFace("CDHG", Rational(1, 6), Rational(1, 3))},
+       {"M", InFace("ABFE", Rational(5, 6), Rational(7, 4))}}},
      4,
      8,
      false},
@@ -184,8 +186,8 @@ const Task kTasks[] = {
      false},
     {"a point inside the cube",
      {{{"K", Point{1, 2, 3}},
-       {"L", OnEdge("AB", mpq_class(1, 2))},
-       {"M", OnEdge("GH", mpq_class(1, 2))}}},
+       {"L", OnEdge("AB", Rational(1, 2))},
+       {"M", OnEdge("GH", Rational(1, 2))}}},
      0,
      0,
      false},
@@ -257,7 +259,7 @@ TEST(ConstructionTest, TeachersOrderAndNames) {
 // The same tasks on the cube of edge 4 have fractions for coordinates: the same steps, every
 // point a third as far from the centre.
 TEST(ConstructionTest, FractionsGiveTheSameConstruction) {
-    const mpq_class third(1, 3);
+    const Rational third(1, 3);
     for (const Task& task : kTasks) {
         SCOPED_TRACE(task.name);
         std::array<NamedPoint, 3> small = task.given;
@@ -317,7 +319,7 @@ TEST(ConstructionTest, NoConstructionSaysWhy) {
 
 // A fraction far beyond what a whole-number cube could be scaled to is still exact.
 TEST(ConstructionTest, LargeDenominatorsStayExact) {
-    const std::array<NamedPoint, 3> given{{{"K", Point{mpq_class(1, 2147483647), 6, 6}},
+    const std::array<NamedPoint, 3> given{{{"K", Point{Rational(1, 2147483647), 6, 6}},
                                            {"L", OnEdge("AB", 1)},
                                            {"M", OnEdge("GH", 1)}}};
     const Construction construction = BuildConstruction(given, kSize);
@@ -327,8 +329,8 @@ TEST(ConstructionTest, LargeDenominatorsStayExact) {
 
 // A plane holding a face is the face itself: nothing to draw.
 TEST(ConstructionTest, PlaneOfAFaceNeedsNoSteps) {
-    const std::array<NamedPoint, 3> given{{{"K", InFace("BCGF", mpq_class(1, 2), 2)},
-                                           {"L", OnEdge("BF", mpq_class(1, 4))},
+    const std::array<NamedPoint, 3> given{{{"K", InFace("BCGF", Rational(1, 2), 2)},
+                                           {"L", OnEdge("BF", Rational(1, 4))},
                                            {"M", OnEdge("CG", -1)}}};
     const Construction construction = BuildConstruction(given, kSize);
     const auto* built = std::get_if<Constructed>(&construction);
@@ -345,14 +347,15 @@ Point RandomPoint(std::mt19937& random) {
                                          "GH", "EH", "AE", "BF", "CG", "DH"};
     static const char* const kFaces[] = {"ABCD", "EFGH", "ABFE", "BCGF", "CDHG", "ADHE"};
     const auto step = [&random](int from, int to) {
-        return mpq_class(std::uniform_int_distribution<int>(from, to)(random), kSize);
+        return plandor::exact::Fraction(std::uniform_int_distribution<int>(from, to)(random),
+                                        kSize);
     };
     switch (std::uniform_int_distribution<int>(0, 3)(random)) {
     case 0:
         return OnEdge(kEdges[random() % 12], step(0, kSize));
     case 1: {
-        const mpq_class t = step(1, kSize);
-        return OnEdge(kEdges[random() % 12], random() % 2 ? mpq_class(1 + t) : mpq_class(-t));
+        const Rational t = step(1, kSize);
+        return OnEdge(kEdges[random() % 12], random() % 2 ? Rational(1 + t) : Rational(-t));
     }
     case 2:
         return InFace(kFaces[random() % 6], step(0, kSize), step(0, kSize));

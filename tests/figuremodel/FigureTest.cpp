@@ -563,8 +563,9 @@ TEST_P(ConstructionFigure, DashesTheLinesWhereTheCubeHidesThem) {
         bool inside = false;
         for (int i = 1; i <= 4000 && !inside; ++i) {
             const double s = i * 0.002;
-            inside = std::abs(q.x.get_d() + s * k) < 2 && std::abs(q.y.get_d() + s * k) < 2 &&
-                     std::abs(q.z.get_d() + s) < 2;
+            inside = std::abs(exact::ToDouble(q.x) + s * k) < 2 &&
+                     std::abs(exact::ToDouble(q.y) + s * k) < 2 &&
+                     std::abs(exact::ToDouble(q.z) + s) < 2;
         }
         EXPECT_EQ(segment.style, inside ? LineStyle::Hidden : LineStyle::Visible)
             << segment.from.x << ", " << segment.from.y << " to " << segment.to.x << ", "

@@ -131,10 +131,10 @@ TEST_P(JsonKinds, HaveTheirKeysAndValues) {
         const section::Point& p = c.problem.points[static_cast<std::size_t>(i)];
         EXPECT_EQ(given[i]["label"].toString().toStdString(),
                   c.problem.names[static_cast<std::size_t>(i)]);
-        EXPECT_EQ(
-            given[i]["x"].toString() + " " + given[i]["y"].toString() + " " +
-                given[i]["z"].toString(),
-            QString::fromStdString(p.x.get_str() + " " + p.y.get_str() + " " + p.z.get_str()));
+        EXPECT_EQ(given[i]["x"].toString() + " " + given[i]["y"].toString() + " " +
+                      given[i]["z"].toString(),
+                  QString::fromStdString(exact::ToString(p.x) + " " + exact::ToString(p.y) + " " +
+                                         exact::ToString(p.z)));
         EXPECT_TRUE(given[i]["place"].isNull());
     }
 }

@@ -23,7 +23,7 @@ TEST(Cube, VerticesStandWithYUpAndTheViewerInFront) {
 
 TEST(Cube, HalfOfAnOddOrMostNegativeSizeIsExact) {
     EXPECT_EQ(CubeVertex(6, 3).x, Rational(3, 2));
-    EXPECT_EQ(CubeVertex(6, INT32_MIN).y, Rational(mpz_class("1073741824")));
+    EXPECT_EQ(CubeVertex(6, INT32_MIN).y, Rational(exact::FromDigits("1073741824")));
     EXPECT_EQ(CubeVertex(6, -4).x, 2); // the edge is |s|
 }
 

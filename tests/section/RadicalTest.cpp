@@ -31,17 +31,17 @@ INSTANTIATE_TEST_SUITE_P(
                     RootCase{"Unreduced", Rational(18, 4), "3√2/2", "2.1213"},
                     RootCase{"HalfRoundsUp", Rational(1, 400000000), "1/20000", "0.0001"},
                     // 2^62 · 3, as sizes near 2^31 give.
-                    RootCase{"BigSquareFactor", Rational(mpz_class("13835058055282163712")),
+                    RootCase{"BigSquareFactor", Rational(exact::FromDigits("13835058055282163712")),
                              "2147483648√3", "3719550786.7594"},
                     // (2^31 - 1)² · 2 with 2^31 - 1 prime: found by the perfect-square check.
-                    RootCase{"BigPrimeSquare", Rational(mpz_class("9223372028264841218")),
+                    RootCase{"BigPrimeSquare", Rational(exact::FromDigits("9223372028264841218")),
                              "2147483647√2", "3037000498.5618"}),
     [](const testing::TestParamInfo<RootCase>& info) { return std::string(info.param.name); });
 
 TEST(Radical, LargePrimeSquareTimesOtherStaysExactUnderTheRoot) {
     // 4294967311 is prime and beyond trial division, and 4294967311² · 6 is no perfect square, so
     // the square factor stays under the root; squaring the result still gives the input back.
-    const mpz_class prime("4294967311");
+    const Integer prime = exact::FromDigits("4294967311");
     const Radical r = SquareRootOf(Rational(prime * prime * 6));
     EXPECT_EQ(r.a * r.a * r.b, prime * prime * 6);
     EXPECT_EQ(r.c, 1);

@@ -12,20 +12,22 @@
 #include <string>
 #include <vector>
 
-#include <gmpxx.h>
+#include "exact/Exact.h"
 
 #include "section/Section.h"
 
 namespace {
 
 using Points = std::array<std::array<std::int32_t, 3>, 3>;
-using Vec = std::array<mpq_class, 3>;
+using plandor::exact::Integer;
+using plandor::exact::Rational;
+using Vec = std::array<Rational, 3>;
 
 // Where a vertex lies: a corner "B" (ratio 0 : 0), an edge "AE" with |AK| : |KE| in lowest terms,
 // or "ABCDEFGH" on a cube of size 0.
 struct Place {
     std::string name;
-    mpz_class toFirst, toSecond;
+    Integer toFirst, toSecond;
 };
 
 bool operator==(const Place& a, const Place& b) {
@@ -33,7 +35,8 @@ bool operator==(const Place& a, const Place& b) {
 }
 
 std::string Text(const Place& p) {
-    return p.name + "(" + p.toFirst.get_str() + ":" + p.toSecond.get_str() + ")";
+    return p.name + "(" + plandor::exact::ToString(p.toFirst) + ":" +
+           plandor::exact::ToString(p.toSecond) + ")";
 }
 
 // The section library is reached only through these adapters, so that a change of its interface
@@ -80,9 +83,9 @@ std::vector<Place> Places(const Computed& section) {
     return places;
 }
 
-mpq_class SquaredArea(const Computed& section) {
+Rational SquaredArea(const Computed& section) {
     const auto* polygon = plandor::section::AreaOf(section);
-    return polygon != nullptr ? polygon->squaredArea : mpq_class(0);
+    return polygon != nullptr ? polygon->squaredArea : Rational(0);
 }
 
 // Our own exact vector arithmetic, so that no check leans on the library's.
@@ -92,7 +95,7 @@ Vec operator-(const Vec& a, const Vec& b) {
 Vec Cross(const Vec& a, const Vec& b) {
     return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
 }
-mpq_class Dot(const Vec& a, const Vec& b) {
+Rational Dot(const Vec& a, const Vec& b) {
     return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
 }
 Vec ToVec(const std::array<std::int32_t, 3>& p) {
@@ -110,7 +113,7 @@ constexpr std::array<std::array<int, 3>, 8> kCorners{{{-1, -1, 1},
                                                       {1, 1, -1},
                                                       {-1, 1, -1}}};
 
-Vec Corner(int i, const mpq_class& h) {
+Vec Corner(int i, const Rational& h) {
     return {h * kCorners[i][0], h * kCorners[i][1], h * kCorners[i][2]};
 }
 
@@ -124,7 +127,7 @@ std::string Letter(int corner) {
 
 // The place of a point on the cube's surface, read from its coordinates; none when it lies
 // neither at a corner on the plane nor inside an edge whose ends the plane separates.
-std::optional<Place> PlaceOf(const Vec& v, const mpq_class& h, const std::array<int, 8>& side) {
+std::optional<Place> PlaceOf(const Vec& v, const Rational& h, const std::array<int, 8>& side) {
     if (h == 0)
         return Place{"ABCDEFGH", 0, 0};
     std::array<int, 3> signs{};
@@ -147,29 +150,30 @@ std::optional<Place> PlaceOf(const Vec& v, const mpq_class& h, const std::array<
     const int first = std::min(a, b), second = std::max(a, b);
     if (side[first] * side[second] >= 0)
         return std::nullopt;
-    const mpq_class ratio =
+    const Rational ratio =
         abs((v[free] - h * kCorners[first][free]) / (h * kCorners[second][free] - v[free]));
-    return Place{Letter(first) + Letter(second), ratio.get_num(), ratio.get_den()};
+    return Place{Letter(first) + Letter(second), plandor::exact::Numerator(ratio),
+                 plandor::exact::Denominator(ratio)};
 }
 
 struct Outcome {
     std::string kind;
     std::vector<Vec> vertices; // sorted once checked, to compare orders of the points
     std::vector<Place> places;
-    mpq_class squaredArea;
+    Rational squaredArea;
 };
 
 // Checks the section of the plane through the points against a classification by the signs of
 // the plane at the corners; says what is wrong, or nothing.
 std::string Check(const Points& points, std::int32_t cubeSize, Outcome& outcome) {
     const Computed section = Compute(points, cubeSize);
-    const mpq_class h = mpq_class(abs(mpz_class(cubeSize))) / 2;
+    const Rational h = Rational(abs(Integer(cubeSize))) / 2;
     const Vec p1 = ToVec(points[0]);
     const Vec n = Cross(ToVec(points[1]) - p1, ToVec(points[2]) - p1);
     std::array<int, 8> side{};
     int zeros = 0, below = 0, above = 0;
     for (int i = 0; i < 8; ++i) {
-        side[i] = sgn(Dot(n, Corner(i, h) - p1));
+        side[i] = plandor::exact::Sign(Dot(n, Corner(i, h) - p1));
         zeros += side[i] == 0;
         below += side[i] < 0;
         above += side[i] > 0;
@@ -207,8 +211,8 @@ std::string Check(const Points& points, std::int32_t cubeSize, Outcome& outcome)
         return std::to_string(size) + " vertices, " + std::to_string(places.size()) +
                " places, expected " + std::to_string(count);
     for (std::size_t i = 0; i < size; ++i) {
-        const auto outside = [&](const mpq_class& c) { return abs(c) > h; };
-        const auto onSide = [&](const mpq_class& c) { return abs(c) == h; };
+        const auto outside = [&](const Rational& c) { return abs(c) > h; };
+        const auto onSide = [&](const Rational& c) { return abs(c) == h; };
         if (Dot(n, v[i] - p1) != 0)
             return at(i) + " off the plane";
         if (std::any_of(v[i].begin(), v[i].end(), outside) ||
@@ -229,7 +233,7 @@ std::string Check(const Points& points, std::int32_t cubeSize, Outcome& outcome)
     // Convex and counter-clockwise about n: every turn is to the left, and so is every
     // triangle of the fan from vertex 0, which keeps the polygon from winding round twice.
     // The vertices lie on the plane, so a turn's cross product is a multiple of n.
-    const auto left = [&](const Vec& turn) { return sgn(Dot(turn, n)) > 0; };
+    const auto left = [&](const Vec& turn) { return plandor::exact::Sign(Dot(turn, n)) > 0; };
     Vec fan{0, 0, 0};
     for (std::size_t i = 0; i < size && size >= 3; ++i) {
         const Vec& a = v[i];
@@ -244,10 +248,10 @@ std::string Check(const Points& points, std::int32_t cubeSize, Outcome& outcome)
                    " turns right: the polygon winds round more than once";
         fan = {fan[0] + triangle[0], fan[1] + triangle[1], fan[2] + triangle[2]};
     }
-    const mpq_class area = Dot(fan, fan) / 4;
+    const Rational area = Dot(fan, fan) / 4;
     if (outcome.squaredArea != area)
-        return "squared area " + outcome.squaredArea.get_str() + ", fan of triangles gives " +
-               area.get_str();
+        return "squared area " + plandor::exact::ToString(outcome.squaredArea) +
+               ", fan of triangles gives " + plandor::exact::ToString(area);
     std::sort(outcome.vertices.begin(), outcome.vertices.end());
     return "";
 }
@@ -296,8 +300,9 @@ std::string CheckFractions(const Points& points, std::int32_t cubeSize) {
     const auto positions = [](const Computed& section) {
         std::vector<std::string> text;
         for (const auto& v : plandor::section::VerticesOf(section))
-            text.push_back(v.position.x.get_str() + " " + v.position.y.get_str() + " " +
-                           v.position.z.get_str());
+            text.push_back(plandor::exact::ToString(v.position.x) + " " +
+                           plandor::exact::ToString(v.position.y) + " " +
+                           plandor::exact::ToString(v.position.z));
         return text;
     };
     if (KindName(a) != KindName(b) || positions(a) != positions(b))

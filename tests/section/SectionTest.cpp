@@ -15,7 +15,8 @@ std::string Places(const Section& section) {
     for (const SectionVertex& v : VerticesOf(section)) {
         text += v.place.name;
         if (v.place.toFirst != 0)
-            text += "(" + v.place.toFirst.get_str() + ":" + v.place.toSecond.get_str() + ")";
+            text += "(" + exact::ToString(v.place.toFirst) + ":" +
+                    exact::ToString(v.place.toSecond) + ")";
         text += " ";
     }
     return text;
@@ -30,7 +31,8 @@ void ExpectCounterClockwise(const Section& section) {
         const Point& a = vertices[i].position;
         const Point& b = vertices[(i + 1) % n].position;
         const Point& c = vertices[(i + 2) % n].position;
-        EXPECT_GT(sgn(Dot(Cross(b - a, c - b), normal)), 0) << "turn at vertex " << (i + 1) % n;
+        EXPECT_GT(exact::Sign(Dot(Cross(b - a, c - b), normal)), 0)
+            << "turn at vertex " << (i + 1) % n;
     }
 }
 
@@ -62,9 +64,7 @@ TEST_P(Sections, ComeOutExactly) {
 
 // 2^k as a rational, for areas of cubes near 2^31.
 Rational Power2(unsigned k) {
-    mpz_class p;
-    mpz_ui_pow_ui(p.get_mpz_t(), 2, k);
-    return Rational(p);
+    return Rational(exact::Power(2, k));
 }
 
 INSTANTIATE_TEST_SUITE_P(

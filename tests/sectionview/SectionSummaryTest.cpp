@@ -52,9 +52,9 @@ TEST(SectionOverlayTest, OutlinesHexagonAndNamesCorners) {
     for (int i = 0; i < 8; ++i) {
         const section::Point corner = section::CubeVertex(i, 4);
         const Vec3f anchor = overlay.labels[static_cast<size_t>(i)].anchor;
-        EXPECT_EQ(anchor[0], corner.x.get_d());
-        EXPECT_EQ(anchor[1], corner.y.get_d());
-        EXPECT_EQ(anchor[2], corner.z.get_d());
+        EXPECT_EQ(anchor[0], exact::ToDouble(corner.x));
+        EXPECT_EQ(anchor[1], exact::ToDouble(corner.y));
+        EXPECT_EQ(anchor[2], exact::ToDouble(corner.z));
         EXPECT_EQ(overlay.labels[static_cast<size_t>(i)].awayFrom, (Vec3f{0, 0, 0}));
     }
 }

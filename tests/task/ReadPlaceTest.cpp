@@ -16,9 +16,7 @@ struct Exact {
 constexpr std::int32_t kCubeSize = 6;
 
 Rational Fraction(const char* numerator, const char* denominator) {
-    Rational q{mpz_class(numerator), mpz_class(denominator)};
-    q.canonicalize();
-    return q;
+    return exact::Fraction(exact::FromDigits(numerator), exact::FromDigits(denominator));
 }
 
 struct GoodCase : NamedCase {

@@ -8,6 +8,7 @@ namespace {
 using namespace plandor;
 using construction::Constructed;
 using construction::Meet;
+using exact::Rational;
 using taskset::Level;
 using taskset::LevelOf;
 
@@ -47,12 +48,12 @@ TEST(LevelTest, CountsAuxiliaryPointsAndPlanes) {
 
 // As a teacher grades them: a corner cut off by joins, a pentagon needing an auxiliary point.
 TEST(LevelTest, TextbookTasks) {
-    const auto at = [](char from, char to, const mpq_class& t) {
+    const auto at = [](char from, char to, const Rational& t) {
         const section::Point a = section::CubeVertex(from - 'A', 12);
         const section::Point b = section::CubeVertex(to - 'A', 12);
         return section::Point{a.x + t * (b.x - a.x), a.y + t * (b.y - a.y), a.z + t * (b.z - a.z)};
     };
-    const mpq_class half(1, 2);
+    const Rational half(1, 2);
     const struct {
         const char* name;
         std::array<construction::NamedPoint, 3> given;

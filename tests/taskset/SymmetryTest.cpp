@@ -11,7 +11,7 @@ using section::Point;
 using taskset::SymmetryKey;
 
 std::string Text(const Point& p) {
-    return p.x.get_str() + " " + p.y.get_str() + " " + p.z.get_str();
+    return exact::ToString(p.x) + " " + exact::ToString(p.y) + " " + exact::ToString(p.z);
 }
 
 // Each symmetry takes the cube's corners onto its corners and keeps every edge an edge; all 48

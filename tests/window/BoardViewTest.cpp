@@ -100,9 +100,9 @@ TEST_P(BoardViewSizeTest, CornersLandWhereTheWorksheetPutsThem) {
         SCOPED_TRACE(testing::Message() << "corner " << section::VertexName(i));
         const section::Point corner = section::CubeVertex(i, size);
         std::array<GLdouble, 3> gl{};
-        ASSERT_TRUE(gluProject(corner.x.get_d(), corner.y.get_d(), corner.z.get_d(),
-                               modelview.data(), projection.data(), viewport.data(), &gl[0], &gl[1],
-                               &gl[2]));
+        ASSERT_TRUE(gluProject(exact::ToDouble(corner.x), exact::ToDouble(corner.y),
+                               exact::ToDouble(corner.z), modelview.data(), projection.data(),
+                               viewport.data(), &gl[0], &gl[1], &gl[2]));
         const QPointF expected = FigurePixel(corner, size);
         EXPECT_NEAR(gl[0], expected.x(), 0.5);
         EXPECT_NEAR(gl[1], expected.y(), 0.5);

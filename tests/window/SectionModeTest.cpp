@@ -464,8 +464,8 @@ TEST_F(SectionModeTest, LongExactValuesWrapInsideThePanel) {
 const std::array<section::IntegerPoint, 3> kPentagon{{{-1, -2, 2}, {2, -2, -1}, {-2, 0, -2}}};
 
 Vec3f WorldOf(const section::Point& p) {
-    return {static_cast<float>(p.x.get_d()), static_cast<float>(p.y.get_d()),
-            static_cast<float>(p.z.get_d())};
+    return {static_cast<float>(exact::ToDouble(p.x)), static_cast<float>(exact::ToDouble(p.y)),
+            static_cast<float>(exact::ToDouble(p.z))};
 }
 
 bool Outside(const section::Point& p, std::int32_t cubeSize) {
