@@ -32,7 +32,18 @@
   }
 
   // The figure as the core draws it; null where the core has none of that format.
+  // Each figure is asked for once per task: stepping back and forth reuses them.
+  const figures = new Map();
   function figureText(format, solution, step) {
+    const key = words() + '|' + format + '|' + (solution ? 1 : 0) + '|' + step;
+    if (!figures.has(key)) {
+      if (figures.size > 200) figures.clear();
+      figures.set(key, askFigure(format, solution, step));
+    }
+    return figures.get(key);
+  }
+
+  function askFigure(format, solution, step) {
     const text = state.core.figure(words(), format, solution ? 1 : 0, step);
     if (text.startsWith('{')) {
       try {
@@ -462,9 +473,23 @@
     let reach = h * Math.sqrt(3);
     for (const k of Object.keys(p)) reach = Math.max(reach, Math.hypot(...p[k]));
     const u = dpr * Math.min(rect.width, rect.height);
-    const fit = proj.zoomable ? 0.42 * u / reach * state.zoom : 0.4 * u / (reach * 0.9);
-    const cx = w / 2;
-    const cyy = hgt / 2;
+    let fit = 0.42 * u / reach * state.zoom;
+    let cx = w / 2;
+    let cyy = hgt / 2;
+    if (!proj.zoomable) {
+      // the worksheet: the drawn places' bounding box fills the view, as on the sheet
+      const xs = [];
+      const ys = [];
+      for (const k of Object.keys(p)) {
+        const r = proj.project(p[k]);
+        xs.push(r[0]);
+        ys.push(r[1]);
+      }
+      const span = Math.max((Math.max(...xs) - Math.min(...xs)) / w, (Math.max(...ys) - Math.min(...ys)) / hgt);
+      fit = 0.84 / span;
+      cx = w / 2 - fit * (Math.max(...xs) + Math.min(...xs)) / 2;
+      cyy = hgt / 2 + fit * (Math.max(...ys) + Math.min(...ys)) / 2;
+    }
     const S = (q) => {
       const r = proj.project(q);
       return [cx + r[0] * fit, cyy - r[1] * fit, r[2]];
