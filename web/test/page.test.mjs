@@ -189,7 +189,9 @@ test("the worksheet view's vertices are where the SVG figure has them", async ()
   });
   const pts = svgPoints(got.svg);
   assert.ok(pts.length > 20);
-  const near = (q) => pts.some((r) => Math.hypot(r[0] - q[0], r[1] - q[1]) < 1.5);
+  const edge = Math.hypot(got.corners[1][0] - got.corners[0][0], got.corners[1][1] - got.corners[0][1]);
+  // drawn within a thousandth of the cube's drawn edge
+  const near = (q, s) => pts.some((r) => Math.hypot(r[0] - q[0], r[1] - q[1]) < 1e-3 * s * edge);
   // the scale and shift that put A and G on drawn points and every corner on one
   let placed = null;
   for (const pa of pts) {
@@ -197,11 +199,11 @@ test("the worksheet view's vertices are where the SVG figure has them", async ()
       const s = (pg[0] - pa[0]) / (got.g[0] - got.a[0]);
       if (!(s > 0) || Math.abs((pa[1] - pg[1]) / (got.g[1] - got.a[1]) - s) > 1e-3 * s) continue;
       const at = (q) => [pa[0] + (q[0] - got.a[0]) * s, pa[1] - (q[1] - got.a[1]) * s];
-      if (got.corners.every((q) => near(at(q)))) placed = at;
+      if (got.corners.every((q) => near(at(q), s))) placed = { at, s };
     }
   }
   assert.ok(placed, 'the SVG has the cube of the worksheet projection');
-  for (const v of got.vertices) assert.ok(near(placed(v)), `a vertex at ${placed(v)} is drawn`);
+  for (const v of got.vertices) assert.ok(near(placed.at(v), placed.s), `a vertex at ${placed.at(v)} is drawn`);
   await page.close();
 });
 
