@@ -49,6 +49,19 @@ const typed = await page.evaluate(async (n) => {
     await new Promise((r) => requestAnimationFrame(() => r()));
     frame.push(performance.now() - t0);
   }
+  // the core's share: its answer alone, and the worksheet figure
+  const core = window.plandorState.core;
+  const answer = [];
+  const figure = [];
+  for (let i = 0; i < n; i++) {
+    const words = tasks[i % tasks.length] + ' --cube 4';
+    let t0 = performance.now();
+    core.answer(words);
+    answer.push(performance.now() - t0);
+    t0 = performance.now();
+    core.figure(words, 'tikz', 1, -1);
+    figure.push(performance.now() - t0);
+  }
   // one step of orbiting the 3D view: the whole scene drawn again on the canvas
   document.getElementById('view-3d').click();
   const view = document.getElementById('view');
@@ -58,7 +71,7 @@ const typed = await page.evaluate(async (n) => {
     view.dispatchEvent(new KeyboardEvent('keydown', { key: 'ArrowLeft', bubbles: true }));
     orbit.push(performance.now() - t0);
   }
-  return { work, frame, orbit };
+  return { work, frame, orbit, answer, figure };
 }, runs * 3);
 await browser.close();
 
@@ -66,4 +79,5 @@ const f = (x) => x.toFixed(1);
 console.log(`runs: ${runs}`);
 console.log(`open to first frame: ${f(median(open))} ms (blank page ${f(median(floor))} ms, ratio ${(median(open) / median(floor)).toFixed(2)})`);
 console.log(`typed task, answer and drawing: ${f(median(typed.work))} ms; to its frame: ${f(median(typed.frame))} ms (one frame at 60 Hz: 16.7 ms)`);
+console.log(`of which the core's answer: ${median(typed.answer).toFixed(2)} ms; a whole figure from the core: ${median(typed.figure).toFixed(2)} ms`);
 console.log(`orbiting the 3D view, one drawing: ${median(typed.orbit).toFixed(2)} ms`);

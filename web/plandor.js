@@ -147,7 +147,7 @@
     listItems($('steps'), texts);
   }
 
-  function showStep() {
+  function showStep(scroll) {
     const n = state.steps.length;
     const items = $('steps').children;
     for (let i = 0; i < items.length; i++) {
@@ -169,7 +169,7 @@
     // the current step kept in sight where the panel scrolls by itself (not the whole page)
     const current = items[state.step - 1];
     const box = document.querySelector('.panel');
-    if (current && getComputedStyle(box).overflowY === 'auto') {
+    if (scroll && current && getComputedStyle(box).overflowY === 'auto') {
       const top = current.offsetTop - box.offsetTop;
       if (top < box.scrollTop || top + current.offsetHeight > box.scrollTop + box.clientHeight) {
         box.scrollTop = Math.max(0, top - box.clientHeight / 2);
@@ -244,12 +244,14 @@
     showAnswer();
     // a new task opens on its whole construction; "Od začiatku" goes back to the task alone
     state.step = state.steps.length;
-    if (!(opts && opts.fromHash)) {
-      const hash = toHash();
-      if (location.hash !== hash) history.replaceState(null, '', hash);
-    }
     state.figureKey = '';
     render(started);
+    // the address and the print sheet wait until the answer is on the screen
+    const fromAddress = opts && opts.fromHash;
+    setTimeout(() => {
+      const hash = toHash();
+      if (!fromAddress && location.hash !== hash) history.replaceState(null, '', hash);
+    }, 0);
     scheduleSheet();
     return true;
   }
@@ -259,16 +261,16 @@
     const target = Math.max(0, Math.min(n, step));
     if (target === state.step) return;
     state.step = target;
-    render(performance.now());
+    render(performance.now(), true);
   }
 
   // ---- drawing ----------------------------------------------------------------------------
 
   let frameStarted = 0;
   let framePending = false;
-  function render(started) {
+  function render(started, scroll) {
     if (!frameStarted || started < frameStarted) frameStarted = started;
-    showStep();
+    showStep(scroll);
     draw();
     if (framePending) return;
     framePending = true;
@@ -447,8 +449,10 @@
 
   // ---- the canvas renderer ----------------------------------------------------------------
 
+  // The view's size as the last layout left it, so that drawing forces no layout of its own.
+  let viewSize = null;
   function drawScene(canvas, proj) {
-    const rect = canvas.getBoundingClientRect();
+    const rect = viewSize || canvas.getBoundingClientRect();
     const dpr = window.devicePixelRatio || 1;
     const w = Math.max(1, Math.round(rect.width * dpr));
     const hgt = Math.max(1, Math.round(rect.height * dpr));
@@ -829,7 +833,15 @@
       const t = fromHash(location.hash);
       if (t && (t.task !== state.task || t.cube !== state.cube)) applyHash();
     });
-    window.addEventListener('resize', () => render(performance.now()));
+    if (window.ResizeObserver) {
+      new ResizeObserver((entries) => {
+        const box = entries[entries.length - 1].contentRect;
+        viewSize = { width: box.width, height: box.height };
+        render(performance.now());
+      }).observe($('view'));
+    } else {
+      window.addEventListener('resize', () => render(performance.now()));
+    }
     setupOrbit();
   }
 

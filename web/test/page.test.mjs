@@ -92,7 +92,8 @@ for (const c of typed) {
     const page = await opened();
     await typeTask(page, c.task, c.cube);
     assertPanel(await panel(page), c.task, c.cube);
-    assert.equal(await page.evaluate(() => location.hash), c.hash);
+    await page.waitForFunction((h) => location.hash === h, { timeout: 3000 }, c.hash)
+      .catch(async () => assert.equal(await page.evaluate(() => location.hash), c.hash));
     await page.close();
   });
 }
