@@ -50,7 +50,7 @@ Task Read(std::string_view words) {
     if (parsed.error)
         return {std::nullopt, *parsed.error};
     if (parsed.arguments.makeSet)
-        return {std::nullopt, "Súbor úloh pre triedu vytvára len príkaz plandor-rez."};
+        return {std::nullopt, "Sadu úloh pre triedu vytvára len príkaz plandor-rez."};
     if (!parsed.arguments.figures.empty())
         return {std::nullopt, "Stránka nezapisuje súbory; obrázok si stiahnite tlačidlom."};
     return {parsed.arguments, {}};

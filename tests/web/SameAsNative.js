@@ -9,11 +9,6 @@
 const { spawnSync } = require('child_process');
 const path = require('path');
 
-const [corePath, rezPath, countText = '300', seedText = '24'] = process.argv.slice(2);
-if (!corePath || !rezPath) {
-    console.error('Usage: node SameAsNative.js CORE.js PLANDOR-REZ [COUNT] [SEED]');
-    process.exit(2);
-}
 
 // mulberry32: the same tasks for the same seed, on every machine.
 function Random(seed) {
@@ -101,6 +96,16 @@ function Native(words, extra) {
         return { text: `{"error": ${JSON.stringify(line.slice(prefix.length))}}`, status: 2 };
     }
     return { text: run.stdout, status: run.status };
+}
+
+// The benchmark takes the same tasks.
+module.exports = { Tasks };
+if (require.main !== module) return;
+
+const [corePath, rezPath, countText = '300', seedText = '24'] = process.argv.slice(2);
+if (!corePath || !rezPath) {
+    console.error('Usage: node SameAsNative.js CORE.js PLANDOR-REZ [COUNT] [SEED]');
+    process.exit(2);
 }
 
 require(path.resolve(corePath))().then((core) => {

@@ -1,0 +1,74 @@
+#include "web/WebCore.h"
+
+#include <gtest/gtest.h>
+
+#include "answer/Answer.h"
+#include "figuremodel/Figure.h"
+#include "figuremodel/Tikz.h"
+#include "rez/Arguments.h"
+#include "rez/Report.h"
+
+namespace plandor::web {
+namespace {
+
+answer::Answer Solved(const std::vector<std::string>& words) {
+    const rez::ParsedArguments parsed = rez::ParseArguments(words);
+    EXPECT_FALSE(parsed.error.has_value());
+    return answer::Solve(parsed.arguments.problem);
+}
+
+TEST(WebCore, AnswersAsTheCommandsJsonForTheSameWords) {
+    EXPECT_EQ(AnswerJson("  K=AE L=BF:1:2   M=GH --cube 12 "),
+              rez::JsonReport(Solved({"K=AE", "L=BF:1:2", "M=GH", "--cube", "12"})));
+}
+
+TEST(WebCore, DrawsTheWholeConstructionOrItsFirstSteps) {
+    const answer::Answer answer = Solved({"K=AE", "L=BF:1:2", "M=GH"});
+    EXPECT_EQ(FigureText("K=AE L=BF:1:2 M=GH", "tikz", true, -1),
+              figure::TikzPicture(figure::BuildFigure(answer, true)));
+    EXPECT_EQ(FigureText("K=AE L=BF:1:2 M=GH", "tikz", false, 2),
+              figure::TikzPicture(figure::BuildStepFigure(answer, 2)));
+}
+
+struct ErrorCase {
+    const char* name;
+    const char* words;
+    const char* format; // a figure's, or none for the answer
+    int step;
+    const char* json;
+};
+
+const ErrorCase kErrors[] = {
+    {"BadWordsGetTheCommandsMessage", "K=AE", nullptr, -1,
+     R"({"error": "Treba zadať 3 body, napríklad K=AE L=BF:1:2 M=GH; zadaný je 1 bod."})"},
+    {"FilesAreNotWritten", "K=AE L=BF M=GH --svg x.svg", nullptr, -1,
+     R"({"error": "Stránka nezapisuje súbory; obrázok si stiahnite tlačidlom."})"},
+    {"SetsAreTheCommands", "--set 4 --json", nullptr, -1,
+     R"({"error": "Sadu úloh pre triedu vytvára len príkaz plandor-rez."})"},
+    {"HelpIsTheCommands", "--help", nullptr, -1,
+     R"({"error": "Pomoc a verziu vypisuje len príkaz plandor-rez."})"},
+    {"NoFigureWithoutAPlane", "K=A L=A M=G", "tikz", -1,
+     R"({"error": "Obrázky sa nevytvorili, lebo rovina nie je určená."})"},
+    {"NoStepBeyondTheLast", "K=AE L=BF:1:2 M=GH", "tikz", 99,
+     R"({"error": "Konštrukcia nemá krok 99."})"},
+    {"NoStepZero", "K=AE L=BF:1:2 M=GH", "tikz", 0, R"({"error": "Konštrukcia nemá krok 0."})"},
+    {"UnknownFormat", "K=AE L=BF:1:2 M=GH", "gif", -1,
+     R"({"error": "Obrázok vo formáte „gif“ jadro nekreslí."})"},
+};
+
+class WebCoreError : public testing::TestWithParam<ErrorCase> {};
+
+TEST_P(WebCoreError, SaysWhyInTheErrorForm) {
+    const ErrorCase& c = GetParam();
+    EXPECT_EQ(c.format == nullptr ? AnswerJson(c.words)
+                                  : FigureText(c.words, c.format, true, c.step),
+              c.json);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WebCoreError, testing::ValuesIn(kErrors),
+                         [](const testing::TestParamInfo<ErrorCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+} // namespace
+} // namespace plandor::web
