@@ -451,9 +451,10 @@
 
   // The view's size as the last layout left it, so that drawing forces no layout of its own.
   let viewSize = null;
-  function drawScene(canvas, proj) {
-    const rect = viewSize || canvas.getBoundingClientRect();
-    const dpr = window.devicePixelRatio || 1;
+  // `still` draws a picture of its own size rather than the view: {size, dpr, step}
+  function drawScene(canvas, proj, still) {
+    const rect = still ? still.size : viewSize || canvas.getBoundingClientRect();
+    const dpr = still ? still.dpr : window.devicePixelRatio || 1;
     const w = Math.max(1, Math.round(rect.width * dpr));
     const hgt = Math.max(1, Math.round(rect.height * dpr));
     if (canvas.width !== w || canvas.height !== hgt) {
@@ -469,8 +470,9 @@
     const p = places(a);
     const h = a.cube / 2;
     const n = state.steps.length;
-    const upTo = n === 0 ? 0 : state.step;
-    const whole = n === 0 || state.step === n;
+    const step = still ? still.step : state.step;
+    const upTo = n === 0 ? 0 : step;
+    const whole = n === 0 || step === n;
     const { lines, edgeExtensions } = constructionLines(p, upTo);
 
     // the scale: the cube and every place drawn fit the view, the same at every step and angle
@@ -548,7 +550,7 @@
       ctx.fillStyle = 'rgba(66, 133, 214, 0.38)';
       ctx.fill();
     }
-    const highlight = n > 0 && state.step > 0 && state.step < n ? state.step : 0;
+    const highlight = n > 0 && step > 0 && step < n ? step : 0;
     for (const l of lines) {
       const [e1, e2] = extent(l, p);
       segment(S(e1), S(e2), { colour: l.step === highlight ? '#d32f2f' : '#2e7d32', width: l.step === highlight ? 2.5 : 1.6 });
@@ -708,9 +710,26 @@
     setTimeout(() => URL.revokeObjectURL(url), 1000);
   }
 
+  // The worksheet figure drawn by the page itself, where the core gives no SVG: a canvas of
+  // `pixels` square at the step (the task alone at 0, the whole construction at its end).
+  function worksheetCanvas(pixels, step) {
+    const c = document.createElement('canvas');
+    drawScene(c, worksheetProjection(), { size: { width: pixels / 2, height: pixels / 2 }, dpr: 2, step });
+    return c;
+  }
+
+  function stepOf(args) {
+    if (!args.solution) return 0;
+    return args.step === -1 ? state.steps.length : args.step;
+  }
+
   function download(format) {
     const args = figureArgs();
     const text = figureText(format === 'png' ? 'svg' : format, args.solution, args.step);
+    if (!text && format === 'png') {
+      worksheetCanvas(1181, stepOf(args)).toBlob((blob) => blob && save('rez-kocky.png', blob), 'image/png');
+      return;
+    }
     if (!text) {
       setError('Obrázok v tomto formáte sa nedá vytvoriť.');
       return;
@@ -772,8 +791,17 @@
     }
     parts.push(given);
     const figure = element('div', undefined, 'figure' + (solution ? ' small' : ''));
-    const svg = figureText('svg', solution || state.steps.length === 0, -1);
-    if (svg && svg.includes('<svg')) figure.innerHTML = svg.slice(svg.indexOf('<svg'));
+    const whole = solution || state.steps.length === 0;
+    const svg = figureText('svg', whole, -1);
+    if (svg && svg.includes('<svg')) {
+      figure.innerHTML = svg.slice(svg.indexOf('<svg'));
+    } else if (state.answer) {
+      const img = element('img');
+      img.alt = 'Kocka ABCDEFGH' + (whole ? ' s rezom' : '');
+      img.src = worksheetCanvas(1200, whole ? state.steps.length : 0).toDataURL('image/png');
+      img.style.width = '100%';
+      figure.append(img);
+    }
     parts.push(figure);
     if (solution) {
       const box = element('div', undefined, 'solution');

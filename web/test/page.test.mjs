@@ -314,6 +314,9 @@ test('"Stiahnuť obrázok" saves the figure at the step as SVG, TikZ and PNG', a
   };
   const tikz = (await saved('tikz', 'rez-kocky.tex')).toString('utf8');
   assert.match(tikz, /\\begin\{tikzpicture\}/);
+  const png = await saved('png', 'rez-kocky.png');
+  assert.deepEqual([...png.subarray(1, 4)], [...Buffer.from('PNG')]);
+  assert.equal(png.readUInt32BE(16), 1181);
   const svgAnswer = await page.evaluate(() => window.plandorState.core.figure('K=AB L=AD M=CG:2:1 --cube 12', 'svg', 1, -1));
   if (svgAnswer.startsWith('{')) {
     t.skip(`the core draws no SVG yet: ${svgAnswer}`);
@@ -324,8 +327,5 @@ test('"Stiahnuť obrázok" saves the figure at the step as SVG, TikZ and PNG', a
   const svg = (await saved('svg', 'rez-kocky.svg')).toString('utf8');
   const same = JSON.stringify(svgPoints(svg)) === JSON.stringify(svgPoints(shown));
   assert.ok(same && svgPoints(svg).length > 20, 'the saved SVG draws what the view shows');
-  const png = await saved('png', 'rez-kocky.png');
-  assert.deepEqual([...png.subarray(1, 4)], [...Buffer.from('PNG')]);
-  assert.equal(png.readUInt32BE(16), 1181);
   await page.close();
 });
