@@ -39,10 +39,19 @@ for (let i = 0; i < runs; i++) {
 const { page } = await firstFrame(pageUrl);
 const typed = await page.evaluate(async (n) => {
   const tasks = ['K=AB L=AD M=CG:2:1', 'K=AE L=BF:1:2 M=GH', '2 -2 0 0 2 -2 -2 0 2'];
+  // the floor: from one frame to the next with nothing to do
+  const idle = [];
+  for (let i = 0; i < n; i++) {
+    await new Promise((r) => requestAnimationFrame(() => r()));
+    const t0 = performance.now();
+    await new Promise((r) => requestAnimationFrame(() => r()));
+    idle.push(performance.now() - t0);
+  }
   const work = [];
   const frame = [];
   for (let i = 0; i < n; i++) {
     document.getElementById('task').value = tasks[i % tasks.length];
+    await new Promise((r) => requestAnimationFrame(() => r()));
     const t0 = performance.now();
     document.getElementById('task-form').requestSubmit();
     work.push(performance.now() - t0);
@@ -71,13 +80,13 @@ const typed = await page.evaluate(async (n) => {
     view.dispatchEvent(new KeyboardEvent('keydown', { key: 'ArrowLeft', bubbles: true }));
     orbit.push(performance.now() - t0);
   }
-  return { work, frame, orbit, answer, figure };
+  return { work, frame, orbit, answer, figure, idle };
 }, runs * 3);
 await browser.close();
 
 const f = (x) => x.toFixed(1);
 console.log(`runs: ${runs}`);
 console.log(`open to first frame: ${f(median(open))} ms (blank page ${f(median(floor))} ms, ratio ${(median(open) / median(floor)).toFixed(2)})`);
-console.log(`typed task, answer and drawing: ${f(median(typed.work))} ms; to its frame: ${f(median(typed.frame))} ms (one frame at 60 Hz: 16.7 ms)`);
+console.log(`typed task, answer and drawing: ${f(median(typed.work))} ms; to its frame: ${f(median(typed.frame))} ms (an idle frame to the next: ${f(median(typed.idle))} ms, ratio ${(median(typed.frame) / median(typed.idle)).toFixed(2)})`);
 console.log(`of which the core's answer: ${median(typed.answer).toFixed(2)} ms; a whole figure from the core: ${median(typed.figure).toFixed(2)} ms`);
 console.log(`orbiting the 3D view, one drawing: ${median(typed.orbit).toFixed(2)} ms`);
