@@ -1,0 +1,48 @@
+#!/usr/bin/env python3
+"""Writes the one-file page: the template with its styles, the WebAssembly core (already a
+single JavaScript file with the wasm inside) and the page's script inlined, so that the page
+asks for nothing when it opens."""
+import argparse
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def read(path):
+    with open(path, encoding='utf-8') as f:
+        return f.read()
+
+
+def script(text):
+    # "</script" inside the code would end the element early
+    return '<script>\n' + text.replace('</script', '<\\/script') + '\n</script>'
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument('--core', required=True, help='plandor-core.js from emscripten')
+    parser.add_argument('--out', required=True, help='the page to write')
+    args = parser.parse_args()
+    if not os.path.isfile(args.core):
+        sys.exit('bundle.py: jadro %s chýba; najprv ho zostavte (scripts/web).' % args.core)
+    page = read(os.path.join(HERE, 'plandor.html'))
+    parts = {
+        '<!-- style -->': '<style>\n' + read(os.path.join(HERE, 'plandor.css')) + '</style>',
+        '<!-- core -->': script(read(args.core)),
+        '<!-- script -->': script(read(os.path.join(HERE, 'plandor.js'))),
+    }
+    for mark, text in parts.items():
+        if page.count(mark) != 1:
+            sys.exit('bundle.py: the template must hold %s exactly once' % mark)
+        page = page.replace(mark, text)
+    # written whole or not at all
+    tmp = args.out + '.tmp'
+    with open(tmp, 'w', encoding='utf-8') as f:
+        f.write(page)
+    os.replace(tmp, args.out)
+    print('%s: %d bajtov' % (args.out, os.path.getsize(args.out)))
+
+
+if __name__ == '__main__':
+    main()

@@ -1,0 +1,895 @@
+// The page around the core: it asks the WebAssembly core for the answer (the JSON of
+// `plandor-rez --json`) and for the figures, and only lays out and draws what it is given.
+'use strict';
+(function () {
+  const $ = (id) => document.getElementById(id);
+  const DEFAULT_TASK = 'K=AE L=BF:1:2 M=GH';
+  const DEFAULT_CUBE = '4';
+
+  const state = {
+    core: null,
+    task: DEFAULT_TASK,
+    cube: DEFAULT_CUBE,
+    answer: null,
+    steps: [],
+    step: 0, // 0: the task alone; steps.length: the whole construction
+    view: 'sheet',
+    yaw: -0.5,
+    pitch: 0.42,
+    zoom: 1,
+    figureKey: '',
+  };
+
+  // ---- the core ---------------------------------------------------------------------------
+
+  function words() {
+    const cube = state.cube.trim() || DEFAULT_CUBE;
+    return state.task.trim().split(/\s+/).join(' ') + ' --cube ' + cube;
+  }
+
+  function ask(text) {
+    return JSON.parse(state.core.answer(text));
+  }
+
+  // The figure as the core draws it; null where the core has none of that format.
+  // Each figure is asked for once per task: stepping back and forth reuses them.
+  const figures = new Map();
+  function figureText(format, solution, step) {
+    const key = words() + '|' + format + '|' + (solution ? 1 : 0) + '|' + step;
+    if (!figures.has(key)) {
+      if (figures.size > 200) figures.clear();
+      figures.set(key, askFigure(format, solution, step));
+    }
+    return figures.get(key);
+  }
+
+  function askFigure(format, solution, step) {
+    const text = state.core.figure(words(), format, solution ? 1 : 0, step);
+    if (text.startsWith('{')) {
+      try {
+        if (JSON.parse(text).error !== undefined) return null;
+      } catch (e) {
+        return text;
+      }
+    }
+    return text;
+  }
+
+  // What the figure shows at the current step: the task alone, the construction so far, or
+  // the whole solution (also when there is no construction to step through).
+  function figureArgs() {
+    const n = state.steps.length;
+    if (n === 0) return { solution: true, step: -1 };
+    if (state.step === 0) return { solution: false, step: -1 };
+    if (state.step >= n) return { solution: true, step: -1 };
+    return { solution: true, step: state.step };
+  }
+
+  // ---- numbers as the command writes them -------------------------------------------------
+
+  function rational(text) {
+    const s = String(text);
+    const slash = s.indexOf('/');
+    return slash < 0 ? Number(s) : Number(s.slice(0, slash)) / Number(s.slice(slash + 1));
+  }
+
+  // A number in the edge's letter, as the command writes it: "-1/2" → "-a/2", "5/12" →
+  // "5a/12", "1" → "a", and for an area "9√197/112" → "9a²√197/112", "2 + 2√2" → "2a + 2a√2".
+  function inUnit(text, unit, power) {
+    const s = String(text);
+    if (!unit || s === '0') return s;
+    const letter = unit + (power === 2 ? '²' : '');
+    return s.split(/( [+−-] )/).map((term, i) => {
+      if (i % 2) return term;
+      const m = /^(-?)(\d+)?(√\d+)?(?:\/(\d+))?$/.exec(term);
+      if (!m || (!m[2] && !m[3])) return term;
+      const coef = m[2] && m[2] !== '1' ? m[2] : '';
+      return m[1] + coef + letter + (m[3] || '') + (m[4] ? '/' + m[4] : '');
+    }).join('');
+  }
+
+  // "S = 12√3 ≈ 20,7846"; a whole number stands alone
+  function measure(m, unit, power) {
+    const exact = inUnit(m.exact, unit, power);
+    if (!/[√/]/.test(m.exact)) return exact;
+    const near = Number(m.approx).toFixed(4).replace('.', ',');
+    return exact + ' ≈ ' + near + (unit ? unit + (power === 2 ? '²' : '') : '');
+  }
+
+  function pointText(v, unit) {
+    return v.label + '[' + [v.x, v.y, v.z].map((c) => inUnit(c, unit, 1)).join('; ') + ']';
+  }
+
+  function whereText(v) {
+    if (!v.at) return '';
+    if (v.at.length === 1) return 'vrchol kocky';
+    if (v.at.length === 2 && v.ratio) {
+      const a = v.at[0];
+      const b = v.at[1];
+      return 'na hrane ' + v.at + ', |' + a + v.label + '| : |' + v.label + b + '| = ' +
+        v.ratio[0] + ' : ' + v.ratio[1];
+    }
+    return 'v stene ' + v.at;
+  }
+
+  // ---- the panel --------------------------------------------------------------------------
+
+  function listItems(list, texts) {
+    list.replaceChildren(...texts.map((t) => {
+      const li = document.createElement('li');
+      li.textContent = t;
+      return li;
+    }));
+  }
+
+  function showAnswer() {
+    const a = state.answer;
+    const s = a.section;
+    const unit = a.unit;
+    $('shape').textContent = s.message;
+    const vertices = s.vertices || [];
+    $('vertices-title').hidden = vertices.length === 0;
+    listItems($('vertices'), vertices.map((v) => {
+      const where = whereText(v);
+      return pointText(v, unit) + (where ? ' – ' + where : '');
+    }));
+    $('area').textContent = s.area ?
+      'Obsah: S = ' + measure(s.area, unit, 2) : '';
+    $('perimeter').textContent = s.perimeter ?
+      'Obvod: o = ' + measure(s.perimeter, unit, 1) : '';
+    const c = a.construction;
+    state.steps = c.available ? c.steps : [];
+    const texts = state.steps.map((st) => st.text);
+    if (c.available && c.section && s.shape) {
+      texts.push('Rez je ' + s.shape + ' ' + c.section.join('') + '.');
+    }
+    if (!c.available) texts.push(c.reason);
+    listItems($('steps'), texts);
+  }
+
+  function showStep(scroll) {
+    const n = state.steps.length;
+    const items = $('steps').children;
+    for (let i = 0; i < items.length; i++) {
+      const done = n > 0 && (i < state.step || (i === n && state.step === n));
+      items[i].classList.toggle('done', done || n === 0);
+      if (n > 0 && i === state.step - 1) items[i].setAttribute('aria-current', 'step');
+      else items[i].removeAttribute('aria-current');
+    }
+    $('first').disabled = n === 0 || state.step === 0;
+    $('prev').disabled = n === 0 || state.step === 0;
+    $('next').disabled = n === 0 || state.step === n;
+    $('all').disabled = n === 0 || state.step === n;
+    let status;
+    if (n === 0) status = 'Postup sa nedá krokovať.';
+    else if (state.step === 0) status = 'Zadanie – krok 0 z ' + n;
+    else if (state.step === n) status = 'Celý postup – krok ' + n + ' z ' + n;
+    else status = 'Krok ' + state.step + ' z ' + n;
+    $('step-status').textContent = status;
+    // the current step kept in sight where the panel scrolls by itself (not the whole page)
+    const current = items[state.step - 1];
+    const box = document.querySelector('.panel');
+    if (scroll && current && getComputedStyle(box).overflowY === 'auto') {
+      const top = current.offsetTop - box.offsetTop;
+      if (top < box.scrollTop || top + current.offsetHeight > box.scrollTop + box.clientHeight) {
+        box.scrollTop = Math.max(0, top - box.clientHeight / 2);
+      }
+    }
+  }
+
+  // ---- the address ------------------------------------------------------------------------
+
+  // "#K=AE;L=BF:1:2;M=GH;kocka=12": a place may hold ';' itself (ABFE@1/4;1/2), so the
+  // words are split only before a NAME=, or at spaces; nine numbers split at every ';'.
+  function fromHash(hash) {
+    let s = hash.replace(/^#/, '');
+    try {
+      s = decodeURIComponent(s);
+    } catch (e) {
+      // a stray % stays as it is written; the core says what is wrong with it
+    }
+    s = s.replace(/\+/g, ' ').trim();
+    if (!s) return null;
+    const parts = [];
+    for (const piece of s.split(/[;\s]+(?=(?:[A-Z][0-9]*|kocka|hrana)=)|\s+/)) {
+      if (!piece) continue;
+      if (piece.includes('=')) parts.push(piece);
+      else parts.push(...piece.split(';').filter(Boolean));
+    }
+    let cube = DEFAULT_CUBE;
+    const task = [];
+    for (const p of parts) {
+      const m = /^(?:kocka|hrana)=(.*)$/.exec(p);
+      if (m) cube = m[1];
+      else task.push(p);
+    }
+    return { task: task.join(' '), cube };
+  }
+
+  function toHash() {
+    const parts = state.task.trim().split(/\s+/);
+    if ((state.cube.trim() || DEFAULT_CUBE) !== DEFAULT_CUBE) parts.push('kocka=' + state.cube.trim());
+    return '#' + parts.join(';').replace(/ /g, '%20');
+  }
+
+  // ---- applying a task --------------------------------------------------------------------
+
+  function setError(message) {
+    $('error').textContent = message || '';
+    $('task').setAttribute('aria-invalid', message ? 'true' : 'false');
+    $('cube').setAttribute('aria-invalid', message && /hran|kock/i.test(message) ? 'true' : 'false');
+  }
+
+  // Asks the core; a refused task is explained next to the field and the last good answer
+  // stays on the page.
+  function apply(task, cube, opts) {
+    const started = performance.now();
+    const previous = { task: state.task, cube: state.cube };
+    state.task = task;
+    state.cube = cube;
+    let answer;
+    try {
+      answer = ask(words());
+    } catch (e) {
+      answer = { error: 'Výpočet sa nepodaril: ' + e.message };
+    }
+    if (answer.error !== undefined) {
+      setError(answer.error);
+      Object.assign(state, previous);
+      if (!state.answer) render(started);
+      return false;
+    }
+    setError('');
+    state.answer = answer;
+    showAnswer();
+    // a new task opens on its whole construction; "Od začiatku" goes back to the task alone
+    state.step = state.steps.length;
+    state.figureKey = '';
+    render(started);
+    // the address and the print sheet wait until the answer is on the screen
+    const fromAddress = opts && opts.fromHash;
+    setTimeout(() => {
+      const hash = toHash();
+      if (!fromAddress && location.hash !== hash) history.replaceState(null, '', hash);
+    }, 0);
+    scheduleSheet();
+    return true;
+  }
+
+  function goTo(step) {
+    const n = state.steps.length;
+    const target = Math.max(0, Math.min(n, step));
+    if (target === state.step) return;
+    state.step = target;
+    render(performance.now(), true);
+  }
+
+  // ---- drawing ----------------------------------------------------------------------------
+
+  let frameStarted = 0;
+  let framePending = false;
+  function render(started, scroll) {
+    if (!frameStarted || started < frameStarted) frameStarted = started;
+    showStep(scroll);
+    draw();
+    if (framePending) return;
+    framePending = true;
+    requestAnimationFrame(() => {
+      framePending = false;
+      const now = performance.now();
+      window.plandorFrames = (window.plandorFrames || 0) + 1;
+      window.plandorLastFrameMs = now - frameStarted;
+      if (window.plandorFirstFrame === undefined) {
+        window.plandorFirstFrame = now;
+        document.body.dataset.ready = '1';
+      }
+      frameStarted = 0;
+    });
+  }
+
+  function draw() {
+    if (!state.answer) {
+      $('sheet-view').hidden = true;
+      $('canvas').hidden = false;
+      drawScene($('canvas'), state.view === 'sheet' ? worksheetProjection() : orbitProjection());
+      return;
+    }
+    const sheet = state.view === 'sheet';
+    const args = figureArgs();
+    let svg = null;
+    if (sheet) {
+      const key = words() + '|' + args.solution + '|' + args.step;
+      if (state.figureKey !== key) {
+        svg = figureText('svg', args.solution, args.step);
+        const holder = $('sheet-view');
+        if (svg && /<svg[\s>]/.test(svg)) {
+          holder.innerHTML = svg.slice(svg.indexOf('<svg'));
+          state.sheetFromCore = true;
+        } else {
+          holder.replaceChildren();
+          state.sheetFromCore = false;
+        }
+        state.figureKey = key;
+      }
+    }
+    const useCanvas = !sheet || !state.sheetFromCore;
+    $('sheet-view').hidden = useCanvas;
+    $('canvas').hidden = !useCanvas;
+    if (useCanvas) drawScene($('canvas'), sheet ? worksheetProjection() : orbitProjection());
+    $('view').setAttribute('aria-label', describe());
+  }
+
+  function describe() {
+    const a = state.answer;
+    const n = state.steps.length;
+    const what = sheetName() + ': kocka ABCDEFGH, body ' + a.given.map((g) => g.label).join(', ');
+    const shape = a.section.message;
+    const step = n === 0 ? '' : (state.step === 0 ? ', zadanie' :
+      state.step === n ? ', celý postup' : ', krok ' + state.step + ' z ' + n);
+    return what + '. ' + shape + step;
+  }
+
+  function sheetName() {
+    return state.view === 'sheet' ? 'Obrázok ako v pracovnom liste' : '3D pohľad';
+  }
+
+  // ---- the scene: the cube, the section and the construction up to the step -------------
+
+  const CORNERS = 'ABCDEFGH';
+  const FACES = ['ABCD', 'EFGH', 'ABFE', 'CDHG', 'BCGF', 'ADHE'];
+  const EDGES = ['AB', 'BC', 'CD', 'DA', 'EF', 'FG', 'GH', 'HE', 'AE', 'BF', 'CG', 'DH'];
+
+  function corner(letter, h) {
+    const i = CORNERS.indexOf(letter);
+    const x = (i === 1 || i === 2 || i === 5 || i === 6) ? h : -h;
+    const y = i >= 4 ? h : -h;
+    const z = (i === 0 || i === 1 || i === 4 || i === 5) ? h : -h;
+    return [x, y, z];
+  }
+
+  // Every named place of the answer, by name: the corners, the given points, the section's
+  // vertices and the points the construction finds.
+  function places(a) {
+    const h = a.cube / 2;
+    const p = {};
+    for (const c of CORNERS) p[c] = corner(c, h);
+    for (const g of a.given) p[g.label] = [g.x, g.y, g.z].map(rational);
+    for (const v of a.section.vertices || []) p[v.label] = [v.x, v.y, v.z].map(rational);
+    for (const st of state.steps) {
+      if (st.gives && st.gives.point !== undefined && st.gives.x !== undefined) {
+        p[st.gives.point] = [st.gives.x, st.gives.y, st.gives.z].map(rational);
+      }
+    }
+    return p;
+  }
+
+  const sub = (a, b) => [a[0] - b[0], a[1] - b[1], a[2] - b[2]];
+  const dot = (a, b) => a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+
+  // The lines of the first `upTo` steps, each with the places it carries: a join its two
+  // points, a parallel its point and direction, and each the points later found on it. The
+  // edges' lines carry the points found on them beyond the cube.
+  function constructionLines(p, upTo) {
+    const lines = {};
+    const edgeExtensions = [];
+    const lineOf = (name) => lines[name] ||
+      (name.length === 2 && CORNERS.includes(name[0]) && CORNERS.includes(name[1]) ?
+        { name, points: [name[0], name[1]], dir: sub(p[name[1]], p[name[0]]), edge: true } : null);
+    state.steps.slice(0, upTo).forEach((st, i) => {
+      const g = st.gives || {};
+      if (g.line !== undefined) {
+        if (st.rule === 'join') {
+          const [a, b] = st.of;
+          if (p[a] && p[b]) lines[g.line] = { name: g.line, points: [a, b], dir: sub(p[b], p[a]), step: i + 1 };
+        } else if (st.rule === 'parallel') {
+          const through = st.of.find((n) => p[n] && !lines[n] && n.length <= 3 && !(n.length === 2 && CORNERS.includes(n[0]) && CORNERS.includes(n[1])));
+          const along = st.of.find((n) => n !== through);
+          const ref = along && lineOf(along);
+          if (through && ref) lines[g.line] = { name: g.line, points: [through], dir: ref.dir, step: i + 1 };
+        }
+      } else if (g.point !== undefined) {
+        for (const n of st.of) {
+          const l = lineOf(n);
+          if (!l) continue;
+          if (l.edge) edgeExtensions.push({ edge: n, point: g.point, step: i + 1 });
+          else l.points.push(g.point);
+        }
+      }
+    });
+    return { lines: Object.values(lines), edgeExtensions };
+  }
+
+  // The two extreme places along a line.
+  function extent(line, p) {
+    const base = p[line.points[0]];
+    let lo = 0;
+    let hi = 0;
+    const len2 = dot(line.dir, line.dir) || 1;
+    for (const n of line.points) {
+      if (!p[n]) continue;
+      const t = dot(sub(p[n], base), line.dir) / len2;
+      lo = Math.min(lo, t);
+      hi = Math.max(hi, t);
+    }
+    if (lo === hi) hi = 0.5;
+    const at = (t) => [base[0] + t * line.dir[0], base[1] + t * line.dir[1], base[2] + t * line.dir[2]];
+    return [at(lo), at(hi)];
+  }
+
+  // ---- projections ------------------------------------------------------------------------
+
+  // The worksheet's free parallel projection: front face ABFE in true shape, the depth
+  // (towards -z) up and to the right at 45°, shortened to one half.
+  const DEPTH = Math.SQRT2 / 4;
+  function worksheetProjection() {
+    return {
+      project: (q) => [q[0] - q[2] * DEPTH, q[1] - q[2] * DEPTH, q[2]],
+      toward: [DEPTH, DEPTH, 1],
+    };
+  }
+
+  function orbitProjection() {
+    const cy = Math.cos(state.yaw);
+    const sy = Math.sin(state.yaw);
+    const cp = Math.cos(state.pitch);
+    const sp = Math.sin(state.pitch);
+    const rot = (q) => {
+      const x = cy * q[0] + sy * q[2];
+      const z1 = -sy * q[0] + cy * q[2];
+      const y = cp * q[1] - sp * z1;
+      const z = sp * q[1] + cp * z1;
+      return [x, y, z];
+    };
+    // the viewer's direction in the cube's coordinates: the rotation's inverse applied to +z
+    const toward = [-sy * cp, sp, cy * cp];
+    return { project: rot, toward, zoomable: true };
+  }
+
+  window.plandorWorksheetProject = (q) => worksheetProjection().project(q);
+
+  // ---- the canvas renderer ----------------------------------------------------------------
+
+  // The view's size as the last layout left it, so that drawing forces no layout of its own.
+  let viewSize = null;
+  // `still` draws a picture of its own size rather than the view: {size, dpr, step}
+  function drawScene(canvas, proj, still) {
+    const rect = still ? still.size : viewSize || canvas.getBoundingClientRect();
+    const dpr = still ? still.dpr : window.devicePixelRatio || 1;
+    const w = Math.max(1, Math.round(rect.width * dpr));
+    const hgt = Math.max(1, Math.round(rect.height * dpr));
+    if (canvas.width !== w || canvas.height !== hgt) {
+      canvas.width = w;
+      canvas.height = hgt;
+    }
+    const ctx = canvas.getContext('2d');
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.fillStyle = '#fff';
+    ctx.fillRect(0, 0, w, hgt);
+    // before any good answer, the bare cube
+    const a = state.answer || { cube: 4, given: [], section: {}, unit: null };
+    const p = places(a);
+    const h = a.cube / 2;
+    const n = state.steps.length;
+    const step = still ? still.step : state.step;
+    const upTo = n === 0 ? 0 : step;
+    const whole = n === 0 || step === n;
+    const { lines, edgeExtensions } = constructionLines(p, upTo);
+
+    // the scale: the cube and every place drawn fit the view, the same at every step and angle
+    let reach = h * Math.sqrt(3);
+    for (const k of Object.keys(p)) reach = Math.max(reach, Math.hypot(...p[k]));
+    const u = dpr * Math.min(rect.width, rect.height);
+    let fit = 0.42 * u / reach * state.zoom;
+    let cx = w / 2;
+    let cyy = hgt / 2;
+    if (!proj.zoomable) {
+      // the worksheet: the drawn places' bounding box fills the view, as on the sheet
+      const xs = [];
+      const ys = [];
+      for (const k of Object.keys(p)) {
+        const r = proj.project(p[k]);
+        xs.push(r[0]);
+        ys.push(r[1]);
+      }
+      const span = Math.max((Math.max(...xs) - Math.min(...xs)) / w, (Math.max(...ys) - Math.min(...ys)) / hgt);
+      fit = 0.84 / span;
+      cx = w / 2 - fit * (Math.max(...xs) + Math.min(...xs)) / 2;
+      cyy = hgt / 2 + fit * (Math.max(...ys) + Math.min(...ys)) / 2;
+    }
+    const S = (q) => {
+      const r = proj.project(q);
+      return [cx + r[0] * fit, cyy - r[1] * fit, r[2]];
+    };
+    // lines and names grow with the view, so that a board's back row reads them too
+    const px = dpr * Math.max(1, Math.min(2.2, Math.min(rect.width, rect.height) / 520));
+
+    const faceSeen = (f) => {
+      const c = [0, 0, 0];
+      for (const l of f) { const q = corner(l, h); c[0] += q[0]; c[1] += q[1]; c[2] += q[2]; }
+      return dot(c, proj.toward) > 1e-9;
+    };
+    const poly = (pts) => {
+      ctx.beginPath();
+      pts.forEach((q, i) => (i ? ctx.lineTo(q[0], q[1]) : ctx.moveTo(q[0], q[1])));
+      ctx.closePath();
+    };
+    const segment = (a1, b1, style) => {
+      ctx.save();
+      ctx.strokeStyle = style.colour;
+      ctx.lineWidth = style.width * px;
+      ctx.setLineDash((style.dash || []).map((d) => d * px));
+      ctx.lineCap = style.dash ? 'butt' : 'round';
+      ctx.beginPath();
+      ctx.moveTo(a1[0], a1[1]);
+      ctx.lineTo(b1[0], b1[1]);
+      ctx.stroke();
+      ctx.restore();
+    };
+
+    const back = FACES.filter((f) => !faceSeen(f));
+    const front = FACES.filter(faceSeen);
+    const fillFaces = (list) => {
+      for (const f of list) {
+        poly([...f].map((l) => S(corner(l, h))));
+        ctx.fillStyle = 'rgba(120, 130, 150, 0.10)';
+        ctx.fill();
+      }
+    };
+    const edgeHidden = (e) => FACES.every((f) => !(f.includes(e[0]) && f.includes(e[1])) || !faceSeen(f));
+
+    fillFaces(back);
+    for (const e of EDGES) {
+      if (edgeHidden(e)) segment(S(corner(e[0], h)), S(corner(e[1], h)), { colour: '#000', width: 1.5, dash: [8, 6] });
+    }
+
+    // the section: filled once the construction is whole, each side once a line carries it
+    const section = a.section;
+    const vertices = section.vertices || [];
+    if (whole && vertices.length >= 3) {
+      poly(vertices.map((v) => S(p[v.label])));
+      ctx.fillStyle = 'rgba(66, 133, 214, 0.38)';
+      ctx.fill();
+    }
+    const highlight = n > 0 && step > 0 && step < n ? step : 0;
+    for (const l of lines) {
+      const [e1, e2] = extent(l, p);
+      segment(S(e1), S(e2), { colour: l.step === highlight ? '#d32f2f' : '#2e7d32', width: l.step === highlight ? 2.5 : 1.6 });
+    }
+    for (const x of edgeExtensions) {
+      const q = p[x.point];
+      const ends = [p[x.edge[0]], p[x.edge[1]]];
+      const near = dot(sub(q, ends[0]), sub(q, ends[0])) < dot(sub(q, ends[1]), sub(q, ends[1])) ? ends[0] : ends[1];
+      segment(S(near), S(q), { colour: '#000', width: 1.2, dash: [2, 4] });
+    }
+    const carried = (from, to) => whole || lines.some((l) => l.points.includes(from) && l.points.includes(to));
+    for (const s of section.sides || []) {
+      if (!carried(s.from, s.to)) continue;
+      segment(S(p[s.from]), S(p[s.to]), { colour: '#0d3c78', width: 3.2 });
+    }
+
+    fillFaces(front);
+    for (const e of EDGES) {
+      if (!edgeHidden(e)) segment(S(corner(e[0], h)), S(corner(e[1], h)), { colour: '#000', width: 2.2 });
+    }
+
+    // the points: given ones blue, the section's vertices and found points dark
+    const shown = new Set();
+    const dotAt = (name, colour, r) => {
+      const q = S(p[name]);
+      ctx.beginPath();
+      ctx.arc(q[0], q[1], r * px, 0, 2 * Math.PI);
+      ctx.fillStyle = colour;
+      ctx.fill();
+    };
+    const found = [];
+    state.steps.slice(0, upTo).forEach((st, i) => {
+      if (st.gives && st.gives.point !== undefined && p[st.gives.point]) found.push({ name: st.gives.point, step: i + 1 });
+    });
+    if (whole) for (const v of vertices) if (!CORNERS.includes(v.label)) found.push({ name: v.label, step: 0 });
+    for (const f of found) { dotAt(f.name, highlight && f.step === highlight ? '#d32f2f' : '#222', 3.6); shown.add(f.name); }
+    for (const g of a.given) { dotAt(g.label, '#1565c0', 4.5); shown.add(g.label); }
+
+    // the names: corners outwards from the cube's centre, points above to the right
+    const centre = S([0, 0, 0]);
+    ctx.font = Math.round(15 * px) + 'px "DejaVu Sans", Arial, sans-serif';
+    ctx.textAlign = 'center';
+    ctx.textBaseline = 'middle';
+    const label = (text, q, dx, dy, colour) => {
+      ctx.lineWidth = 4 * px;
+      ctx.strokeStyle = 'rgba(255,255,255,0.9)';
+      ctx.strokeText(text, q[0] + dx, q[1] + dy);
+      ctx.fillStyle = colour;
+      ctx.fillText(text, q[0] + dx, q[1] + dy);
+    };
+    const named = {};
+    for (const name of shown) {
+      const q = S(p[name]);
+      const key = Math.round(q[0]) + ',' + Math.round(q[1]);
+      (named[key] = named[key] || []).push(name);
+    }
+    for (const c of CORNERS) {
+      const q = S(corner(c, h));
+      const d = [q[0] - centre[0], q[1] - centre[1]];
+      const len = Math.hypot(d[0], d[1]) || 1;
+      const key = Math.round(q[0]) + ',' + Math.round(q[1]);
+      const text = named[key] ? named[key].join(' = ') + ' = ' + c : c;
+      if (named[key]) delete named[key];
+      label(text, q, d[0] / len * 16 * px, d[1] / len * 16 * px, '#000');
+    }
+    for (const key of Object.keys(named)) {
+      const names = named[key];
+      const q = S(p[names[0]]);
+      const colour = names.some((nm) => found.some((f) => f.name === nm && f.step === highlight && highlight)) ? '#d32f2f' : '#102a56';
+      ctx.textAlign = 'left';
+      label(names.join(' = '), q, 7 * px, -12 * px, colour);
+      ctx.textAlign = 'center';
+    }
+  }
+
+  // ---- orbiting: mouse, one finger, wheel, two fingers, keys ------------------------------
+
+  const pointers = new Map();
+  let pinch = 0;
+  function orbit(dx, dy) {
+    if (state.view !== '3d') setView('3d');
+    state.yaw += dx * 0.01;
+    state.pitch = Math.max(-1.5, Math.min(1.5, state.pitch + dy * 0.01));
+    render(performance.now());
+  }
+  function zoomBy(f) {
+    if (state.view !== '3d') setView('3d');
+    state.zoom = Math.max(0.3, Math.min(6, state.zoom * f));
+    render(performance.now());
+  }
+  function spread() {
+    const [a, b] = [...pointers.values()];
+    return Math.hypot(a.x - b.x, a.y - b.y);
+  }
+  function setupOrbit() {
+    const view = $('view');
+    view.addEventListener('pointerdown', (e) => {
+      view.setPointerCapture && view.setPointerCapture(e.pointerId);
+      pointers.set(e.pointerId, { x: e.clientX, y: e.clientY });
+      if (pointers.size === 2) pinch = spread();
+    });
+    view.addEventListener('pointermove', (e) => {
+      const last = pointers.get(e.pointerId);
+      if (!last) return;
+      const now = { x: e.clientX, y: e.clientY };
+      if (pointers.size === 1) {
+        orbit(now.x - last.x, now.y - last.y);
+        pointers.set(e.pointerId, now);
+      } else if (pointers.size === 2) {
+        pointers.set(e.pointerId, now);
+        const d = spread();
+        if (pinch > 0 && d > 0) zoomBy(d / pinch);
+        pinch = d;
+      }
+    });
+    const up = (e) => {
+      pointers.delete(e.pointerId);
+      pinch = pointers.size === 2 ? spread() : 0;
+    };
+    view.addEventListener('pointerup', up);
+    view.addEventListener('pointercancel', up);
+    view.addEventListener('wheel', (e) => {
+      e.preventDefault();
+      zoomBy(Math.exp(-e.deltaY * 0.0015));
+    }, { passive: false });
+    view.addEventListener('keydown', (e) => {
+      const keys = { ArrowLeft: [-12, 0], ArrowRight: [12, 0], ArrowUp: [0, -12], ArrowDown: [0, 12] };
+      if (keys[e.key]) {
+        e.preventDefault();
+        orbit(...keys[e.key]);
+      } else if (e.key === '+' || e.key === '=') {
+        zoomBy(1.15);
+      } else if (e.key === '-') {
+        zoomBy(1 / 1.15);
+      }
+    });
+  }
+
+  function setView(view) {
+    state.view = view;
+    $('view-sheet').setAttribute('aria-pressed', String(view === 'sheet'));
+    $('view-3d').setAttribute('aria-pressed', String(view === '3d'));
+    state.figureKey = '';
+    render(performance.now());
+  }
+
+  // ---- downloads and the worksheet --------------------------------------------------------
+
+  function save(name, blob) {
+    const url = URL.createObjectURL(blob);
+    const link = document.createElement('a');
+    link.href = url;
+    link.download = name;
+    document.body.append(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(url), 1000);
+  }
+
+  // The worksheet figure drawn by the page itself, where the core gives no SVG: a canvas of
+  // `pixels` square at the step (the task alone at 0, the whole construction at its end).
+  function worksheetCanvas(pixels, step) {
+    const c = document.createElement('canvas');
+    drawScene(c, worksheetProjection(), { size: { width: pixels / 2, height: pixels / 2 }, dpr: 2, step });
+    return c;
+  }
+
+  function stepOf(args) {
+    if (!args.solution) return 0;
+    return args.step === -1 ? state.steps.length : args.step;
+  }
+
+  function download(format) {
+    const args = figureArgs();
+    const text = figureText(format === 'png' ? 'svg' : format, args.solution, args.step);
+    if (!text && format === 'png') {
+      worksheetCanvas(1181, stepOf(args)).toBlob((blob) => blob && save('rez-kocky.png', blob), 'image/png');
+      return;
+    }
+    if (!text) {
+      setError('Obrázok v tomto formáte sa nedá vytvoriť.');
+      return;
+    }
+    if (format === 'tikz') {
+      save('rez-kocky.tex', new Blob([text], { type: 'text/x-tex;charset=utf-8' }));
+      return;
+    }
+    if (format === 'svg') {
+      save('rez-kocky.svg', new Blob([text], { type: 'image/svg+xml;charset=utf-8' }));
+      return;
+    }
+    // PNG: the same SVG painted on a canvas at 300 dpi of its 100 mm
+    const image = new Image();
+    image.onload = () => {
+      const c = document.createElement('canvas');
+      c.width = 1181;
+      c.height = 1181;
+      const ctx = c.getContext('2d');
+      ctx.fillStyle = '#fff';
+      ctx.fillRect(0, 0, c.width, c.height);
+      ctx.drawImage(image, 0, 0, c.width, c.height);
+      c.toBlob((blob) => blob && save('rez-kocky.png', blob), 'image/png');
+    };
+    image.onerror = () => setError('Obrázok PNG sa nepodarilo vytvoriť.');
+    image.src = 'data:image/svg+xml;charset=utf-8,' + encodeURIComponent(text);
+  }
+
+  let sheetTimer = 0;
+  function scheduleSheet() {
+    clearTimeout(sheetTimer);
+    sheetTimer = setTimeout(buildSheet, 50);
+  }
+
+  function element(tag, text, cls) {
+    const e = document.createElement(tag);
+    if (text !== undefined) e.textContent = text;
+    if (cls) e.className = cls;
+    return e;
+  }
+
+  // The A4 worksheet the print stylesheet shows: the task and its figure, with the solution
+  // when asked.
+  function buildSheet() {
+    clearTimeout(sheetTimer);
+    const a = state.answer;
+    if (!a) return;
+    const solution = $('print-solution').checked;
+    const sheet = $('sheet');
+    const unit = a.unit;
+    const edge = unit || String(a.cube);
+    const names = a.given.map((g) => g.label).join('');
+    const parts = [element('h1', solution ? 'Rez kocky – riešenie' : 'Rez kocky – pracovný list'),
+      element('p', 'Meno: ____________________   Trieda: ______   Dátum: __________', 'who'),
+      element('p', 'Zostrojte rez kocky ABCDEFGH s hranou ' + edge + ' rovinou ' + names + '.', 'task-text')];
+    const given = element('ul');
+    for (const g of a.given) {
+      given.append(element('li', pointText(g, unit) + (g.place ? ' – zadaný ako ' + g.label + '=' + g.place : '')));
+    }
+    parts.push(given);
+    const figure = element('div', undefined, 'figure' + (solution ? ' small' : ''));
+    const whole = solution || state.steps.length === 0;
+    const svg = figureText('svg', whole, -1);
+    if (svg && svg.includes('<svg')) {
+      figure.innerHTML = svg.slice(svg.indexOf('<svg'));
+    } else if (state.answer) {
+      const img = element('img');
+      img.alt = 'Kocka ABCDEFGH' + (whole ? ' s rezom' : '');
+      img.src = worksheetCanvas(1200, whole ? state.steps.length : 0).toDataURL('image/png');
+      img.style.width = '100%';
+      figure.append(img);
+    }
+    parts.push(figure);
+    if (solution) {
+      const box = element('div', undefined, 'solution');
+      box.append(element('h2', a.section.message));
+      const ul = element('ul');
+      for (const li of $('vertices').children) ul.append(element('li', li.textContent));
+      box.append(ul);
+      if ($('area').textContent) box.append(element('p', $('area').textContent));
+      box.append(element('h2', 'Postup konštrukcie'));
+      const ol = element('ol');
+      for (const li of $('steps').children) ol.append(element('li', li.textContent));
+      box.append(ol);
+      parts.push(box);
+    }
+    sheet.replaceChildren(...parts);
+  }
+
+  // ---- wiring ------------------------------------------------------------------------------
+
+  function applyForm(e) {
+    if (e) e.preventDefault();
+    apply($('task').value, $('cube').value, {});
+  }
+
+  function applyHash() {
+    const t = fromHash(location.hash);
+    if (!t) return false;
+    $('task').value = t.task;
+    $('cube').value = t.cube;
+    return apply(t.task, t.cube, { fromHash: true });
+  }
+
+  function wire() {
+    $('task-form').addEventListener('submit', applyForm);
+    $('cube').addEventListener('change', () => applyForm());
+    $('first').addEventListener('click', () => goTo(0));
+    $('prev').addEventListener('click', () => goTo(state.step - 1));
+    $('next').addEventListener('click', () => goTo(state.step + 1));
+    $('all').addEventListener('click', () => goTo(state.steps.length));
+    $('view-sheet').addEventListener('click', () => setView('sheet'));
+    $('view-3d').addEventListener('click', () => setView('3d'));
+    for (const b of document.querySelectorAll('[data-format]')) {
+      b.addEventListener('click', () => download(b.dataset.format));
+    }
+    $('print').addEventListener('click', () => {
+      buildSheet();
+      window.print();
+    });
+    $('print-solution').addEventListener('change', buildSheet);
+    window.addEventListener('beforeprint', buildSheet);
+    // PageUp/PageDown step from anywhere, as a presenter's remote does
+    document.addEventListener('keydown', (e) => {
+      if (e.key === 'PageDown') { e.preventDefault(); goTo(state.step + 1); }
+      if (e.key === 'PageUp') { e.preventDefault(); goTo(state.step - 1); }
+    });
+    window.addEventListener('hashchange', () => {
+      const t = fromHash(location.hash);
+      if (t && (t.task !== state.task || t.cube !== state.cube)) applyHash();
+    });
+    if (window.ResizeObserver) {
+      new ResizeObserver((entries) => {
+        const box = entries[entries.length - 1].contentRect;
+        viewSize = { width: box.width, height: box.height };
+        render(performance.now());
+      }).observe($('view'));
+    } else {
+      window.addEventListener('resize', () => render(performance.now()));
+    }
+    setupOrbit();
+  }
+
+  function start(module) {
+    state.core = {
+      answer: module.cwrap('plandor_answer', 'string', ['string']),
+      figure: module.cwrap('plandor_figure', 'string', ['string', 'string', 'number', 'number']),
+    };
+    wire();
+    if (!fromHash(location.hash)) apply($('task').value, $('cube').value, { fromHash: true });
+    else applyHash();
+  }
+
+  // for the page's tests and bench: the state and the worksheet's projection
+  window.plandorState = state;
+  if (typeof PlandorCore !== 'function') {
+    $('error').textContent = 'Výpočtové jadro sa nenačítalo.';
+    return;
+  }
+  PlandorCore().then(start, (e) => {
+    $('error').textContent = 'Výpočtové jadro sa nenačítalo: ' + e;
+  });
+})();
