@@ -29,10 +29,8 @@ std::string Named(const std::string& name, const section::Point& p, const std::s
     return name + answer::FormatPoint(p, Minus::Ascii, unit);
 }
 
-} // namespace
-
-std::string TextReport(const Answer& answer) {
-    const section::Problem& problem = answer.problem;
+// The lines of the answer that the text and the JSON both give, written once.
+std::string TaskText(const section::Problem& problem) {
     const std::string& unit = problem.edgeName;
     std::string text =
         "Kocka ABCDEFGH s hranou " +
@@ -43,19 +41,33 @@ std::string TextReport(const Answer& answer) {
         text += task::PlaceSentences(*given, unit) + ".\nZadané body: ";
     for (std::size_t i = 0; i < problem.points.size(); ++i)
         text += (i > 0 ? ", " : "") + Named(problem.names[i], problem.points[i], unit);
-    text += ".\n" + answer.message + "\n";
+    return text + ".";
+}
+
+std::string VertexText(const NamedVertex& v, const std::string& unit) {
+    return Named(v.name, v.position, unit) + " – " + answer::PlaceText(v);
+}
+
+std::string SideText(const NamedSide& side) {
+    return "|" + side.from + side.to + "| = " + answer::MeasureText(side.length) + " – " +
+           answer::SidePlaceText(side);
+}
+
+} // namespace
+
+std::string TextReport(const Answer& answer) {
+    const std::string& unit = answer.problem.edgeName;
+    std::string text = TaskText(answer.problem) + "\n" + answer.message + "\n";
     if (answer.area && answer.area->face)
         text += "Tvar: " + answer.area->shape + "\n";
     if (!answer.vertices.empty())
         text += "Vrcholy:\n";
     for (const NamedVertex& v : answer.vertices)
-        text += "  " + Named(v.name, v.position, unit) + " – " + answer::PlaceText(v) + "\n";
+        text += "  " + VertexText(v, unit) + "\n";
     if (!answer.sides.empty())
         text += answer.sides.size() == 1 ? "Dĺžka:\n" : "Strany:\n";
-    for (const NamedSide& side : answer.sides) {
-        text += "  |" + side.from + side.to + "| = " + answer::MeasureText(side.length) + " – " +
-                answer::SidePlaceText(side) + "\n";
-    }
+    for (const NamedSide& side : answer.sides)
+        text += "  " + SideText(side) + "\n";
     if (answer.area) {
         text += "Obsah: S = " + answer::MeasureText(answer.area->area) + "\n";
         text += "Obvod: o = " + answer::MeasureText(answer.area->perimeter) + "\n";
@@ -101,11 +113,13 @@ std::string JsonRational(const Rational& q) {
     return JsonString(answer::FormatNumber(q, Minus::Ascii));
 }
 
+// With the measure as the text answer writes it, in multiples of the edge's letter.
 std::string JsonMeasure(const Measure& measure, const Rational* squared) {
     std::string json = "{\"exact\": " + JsonString(measure.exact);
     if (squared != nullptr)
         json += ", \"squared\": " + JsonRational(*squared);
-    return json + ", \"approx\": " + measure.approx + "}";
+    return json + ", \"approx\": " + measure.approx +
+           ", \"text\": " + JsonString(answer::MeasureText(measure)) + "}";
 }
 
 std::string JsonPointAt(const section::Point& p) {
@@ -158,7 +172,8 @@ std::string JsonConstruction(const Answer& answer) {
     for (const construction::NamedPoint& vertex : constructed->section)
         section.push_back(vertex.name);
     return "{\"available\": true, \"reason\": null, \"steps\": " + steps +
-           "], \"section\": " + JsonNames(section) + "}";
+           "], \"section\": " + JsonNames(section) +
+           ", \"conclusion\": " + JsonString(answer::ConstructionConclusion(answer)) + "}";
 }
 
 } // namespace
@@ -180,9 +195,11 @@ std::string JsonReport(const Answer& answer) {
         const std::string& place = problem.places[i];
         json += (i == 0 ? "" : ", ") + std::string("{\"label\": ") + JsonString(problem.names[i]) +
                 JsonPointAt(problem.points[i]) +
-                ", \"place\": " + (place.empty() ? "null" : JsonString(place)) + "}";
+                ", \"place\": " + (place.empty() ? "null" : JsonString(place)) + ", \"text\": " +
+                JsonString(Named(problem.names[i], problem.points[i], problem.edgeName)) + "}";
     }
     json += "]";
+    json += ", \"task\": " + JsonString(TaskText(problem));
     json += ", \"cube\": " + std::to_string(problem.cubeSize);
     // With an edge's letter every coordinate and length is a multiple of it, an area of its
     // square, and the cube's size is 1.
@@ -197,15 +214,15 @@ std::string JsonReport(const Answer& answer) {
     const std::vector<Rational> normal(answer.normal.begin(), answer.normal.end());
     json += ", \"normal\": " + JsonArray(normal, JsonRational);
     if (!answer.vertices.empty()) {
-        json += ", \"vertices\": " + JsonArray(answer.vertices, [](const NamedVertex& v) {
-                    std::string vertex = "{\"label\": " + JsonString(v.name) +
-                                         JsonPointAt(v.position) +
-                                         ", \"at\": " + JsonString(v.place.name);
-                    if (v.place.toFirst != 0)
-                        vertex += ", \"ratio\": [" + JsonString(exact::ToString(v.place.toFirst)) +
-                                  ", " + JsonString(exact::ToString(v.place.toSecond)) + "]";
-                    return vertex + "}";
-                });
+        json +=
+            ", \"vertices\": " + JsonArray(answer.vertices, [&](const NamedVertex& v) {
+                std::string vertex = "{\"label\": " + JsonString(v.name) + JsonPointAt(v.position) +
+                                     ", \"at\": " + JsonString(v.place.name);
+                if (v.place.toFirst != 0)
+                    vertex += ", \"ratio\": [" + JsonString(exact::ToString(v.place.toFirst)) +
+                              ", " + JsonString(exact::ToString(v.place.toSecond)) + "]";
+                return vertex + ", \"text\": " + JsonString(VertexText(v, problem.edgeName)) + "}";
+            });
     }
     if (!answer.sides.empty()) {
         json += ", \"sides\": " + JsonArray(answer.sides, [](const NamedSide& side) {
@@ -215,7 +232,7 @@ std::string JsonReport(const Answer& answer) {
                     if (!side.edge.empty())
                         text += ", \"edge\": " + JsonString(side.edge);
                     return text + ", \"length\": " + JsonMeasure(side.length, &side.squaredLength) +
-                           "}";
+                           ", \"text\": " + JsonString(SideText(side)) + "}";
                 });
     }
     if (answer.area) {

@@ -97,13 +97,13 @@ TEST_P(JsonKinds, HaveTheirKeysAndValues) {
     ASSERT_EQ(error.error, QJsonParseError::NoError) << text;
     const QJsonObject section = document.object()["section"].toObject();
     EXPECT_EQ(document.object().keys(),
-              Sorted({"points", "given", "cube", "unit", "section", "construction"}));
+              Sorted({"points", "given", "task", "cube", "unit", "section", "construction"}));
     EXPECT_TRUE(document.object()["unit"].isNull());
     EXPECT_EQ(section.keys(), Sorted(c.keys)) << text;
     const QJsonObject construction = document.object()["construction"].toObject();
-    EXPECT_EQ(construction.keys(), c.constructed
-                                       ? Sorted({"available", "reason", "steps", "section"})
-                                       : Sorted({"available", "reason"}));
+    EXPECT_EQ(construction.keys(),
+              c.constructed ? Sorted({"available", "reason", "steps", "section", "conclusion"})
+                            : Sorted({"available", "reason"}));
     EXPECT_EQ(construction["available"].toBool(), c.constructed);
     EXPECT_EQ(construction["reason"].isString(), !c.constructed);
     EXPECT_EQ(section["kind"].toString(), c.kind);
@@ -137,6 +137,45 @@ TEST_P(JsonKinds, HaveTheirKeysAndValues) {
                                          exact::ToString(p.z)));
         EXPECT_TRUE(given[i]["place"].isNull());
     }
+}
+
+// A program showing the answer to a reader takes its lines from the JSON as the text answer
+// writes them, so it formats nothing of its own.
+TEST_P(JsonKinds, CarryTheLinesOfTheTextAnswer) {
+    const answer::Answer answer = answer::Solve(GetParam().problem);
+    const QString text = QString::fromStdString(TextReport(answer));
+    const QJsonObject json =
+        QJsonDocument::fromJson(QByteArray::fromStdString(JsonReport(answer))).object();
+    const QJsonObject section = json["section"].toObject();
+    QStringList lines{json["task"].toString(), section["message"].toString()};
+    if (section["kind"] == "face")
+        lines << "Tvar: " + section["shape"].toString();
+    const auto listed = [&](const char* key, const QString& heading) {
+        const QJsonArray items = section[key].toArray();
+        if (!items.isEmpty())
+            lines << heading;
+        for (const QJsonValue& item : items)
+            lines << "  " + item["text"].toString();
+    };
+    listed("vertices", "Vrcholy:");
+    listed("sides", section["sides"].toArray().size() == 1 ? "Dĺžka:" : "Strany:");
+    if (section.contains("area")) {
+        lines << "Obsah: S = " + section["area"]["text"].toString()
+              << "Obvod: o = " + section["perimeter"]["text"].toString();
+    }
+    const QJsonObject construction = json["construction"].toObject();
+    QStringList steps;
+    for (const QJsonValue& step : construction["steps"].toArray())
+        steps << "  " + step["text"].toString();
+    steps << "  " + construction[construction["available"].toBool() ? "conclusion" : "reason"]
+                        .toString();
+    lines << "Postup konštrukcie:" << steps;
+    EXPECT_EQ(text, lines.join('\n') + '\n');
+    QStringList given;
+    for (const QJsonValue& point : json["given"].toArray())
+        given << point["text"].toString();
+    EXPECT_TRUE(json["task"].toString().endsWith(": " + given.join(", ") + "."))
+        << text.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Report, JsonKinds, testing::ValuesIn(kKindCases),
@@ -227,6 +266,8 @@ TEST(Report, GiveLengthsInMultiplesOfTheEdgesLetter) {
     EXPECT_EQ(section["area"]["squared"].toString(), "27/16");
     EXPECT_DOUBLE_EQ(section["area"]["approx"].toDouble(), 1.299);
     EXPECT_EQ(section["perimeter"]["exact"].toString(), "3√2");
+    EXPECT_EQ(section["area"]["text"].toString(),
+              QString::fromStdString("3a²√3/4 ≈ " + SlovakDecimal(3 * std::sqrt(3.0) / 4) + "a²"));
     EXPECT_EQ(section["vertices"].toArray().at(0)["y"].toString(), "-1/2");
 }
 

@@ -118,29 +118,39 @@ TEST(RezProcess, AnswersTheHexagonInJson) {
     EXPECT_EQ(f.exitCode, 0);
     const auto side = [](const char* from, const char* to, const char* face) {
         return std::string(R"({"from": ")") + from + R"(", "to": ")" + to + R"(", "face": ")" +
-               face + R"(", "length": {"exact": "2√2", "squared": "8", "approx": 2.8284}})";
+               face + R"(", "length": {"exact": "2√2", "squared": "8", "approx": 2.8284, )" +
+               R"("text": "2√2 ≈ 2,8284"}, "text": "|)" + from + to +
+               R"(| = 2√2 ≈ 2,8284 – v stene )" + face + R"("})";
     };
     EXPECT_EQ(
         f.out,
         R"({"points": [[2, -2, 0], [0, 2, -2], [-2, 0, 2]], "given": [)"
-        R"({"label": "X", "x": "2", "y": "-2", "z": "0", "place": null}, )"
-        R"({"label": "Y", "x": "0", "y": "2", "z": "-2", "place": null}, )"
-        R"({"label": "Z", "x": "-2", "y": "0", "z": "2", "place": null}], )"
+        R"({"label": "X", "x": "2", "y": "-2", "z": "0", "place": null, "text": "X[2; -2; 0]"}, )"
+        R"({"label": "Y", "x": "0", "y": "2", "z": "-2", "place": null, "text": "Y[0; 2; -2]"}, )"
+        R"({"label": "Z", "x": "-2", "y": "0", "z": "2", "place": null, "text": "Z[-2; 0; 2]"}], )"
+        R"("task": "Kocka ABCDEFGH s hranou 4, rovina XYZ: X[2; -2; 0], Y[0; 2; -2], Z[-2; 0; 2].", )"
         R"("cube": 4, "unit": null, "section": {"kind": "polygon", )"
         R"("message": "Rezom je pravidelný šesťuholník.", "shape": "pravidelný šesťuholník", )"
         R"("normal": ["12", "12", "12"], "vertices": [)"
-        R"({"label": "K", "x": "0", "y": "-2", "z": "2", "at": "AB", "ratio": ["1", "1"]}, )"
-        R"({"label": "X", "x": "2", "y": "-2", "z": "0", "at": "BC", "ratio": ["1", "1"]}, )"
-        R"({"label": "L", "x": "2", "y": "0", "z": "-2", "at": "CG", "ratio": ["1", "1"]}, )"
-        R"({"label": "Y", "x": "0", "y": "2", "z": "-2", "at": "GH", "ratio": ["1", "1"]}, )"
-        R"({"label": "M", "x": "-2", "y": "2", "z": "0", "at": "EH", "ratio": ["1", "1"]}, )"
-        R"({"label": "Z", "x": "-2", "y": "0", "z": "2", "at": "AE", "ratio": ["1", "1"]}], )"
+        R"({"label": "K", "x": "0", "y": "-2", "z": "2", "at": "AB", "ratio": ["1", "1"], )"
+        R"("text": "K[0; -2; 2] – na hrane AB, |AK| : |KB| = 1 : 1"}, )"
+        R"({"label": "X", "x": "2", "y": "-2", "z": "0", "at": "BC", "ratio": ["1", "1"], )"
+        R"("text": "X[2; -2; 0] – na hrane BC, |BX| : |XC| = 1 : 1"}, )"
+        R"({"label": "L", "x": "2", "y": "0", "z": "-2", "at": "CG", "ratio": ["1", "1"], )"
+        R"("text": "L[2; 0; -2] – na hrane CG, |CL| : |LG| = 1 : 1"}, )"
+        R"({"label": "Y", "x": "0", "y": "2", "z": "-2", "at": "GH", "ratio": ["1", "1"], )"
+        R"("text": "Y[0; 2; -2] – na hrane GH, |GY| : |YH| = 1 : 1"}, )"
+        R"({"label": "M", "x": "-2", "y": "2", "z": "0", "at": "EH", "ratio": ["1", "1"], )"
+        R"("text": "M[-2; 2; 0] – na hrane EH, |EM| : |MH| = 1 : 1"}, )"
+        R"({"label": "Z", "x": "-2", "y": "0", "z": "2", "at": "AE", "ratio": ["1", "1"], )"
+        R"("text": "Z[-2; 0; 2] – na hrane AE, |AZ| : |ZE| = 1 : 1"}], )"
         R"("sides": [)" +
             side("K", "X", "ABCD") + ", " + side("X", "L", "BCGF") + ", " + side("L", "Y", "CDHG") +
             ", " + side("Y", "M", "EFGH") + ", " + side("M", "Z", "ADHE") + ", " +
             side("Z", "K", "ABFE") +
-            R"(], "area": {"exact": "12√3", "squared": "432", "approx": 20.7846}, )"
-            R"("perimeter": {"exact": "12√2", "approx": 16.9706}}, )"
+            R"(], "area": {"exact": "12√3", "squared": "432", "approx": 20.7846, )"
+            R"("text": "12√3 ≈ 20,7846"}, )"
+            R"("perimeter": {"exact": "12√2", "approx": 16.9706, "text": "12√2 ≈ 16,9706"}}, )"
             R"("construction": {"available": true, "reason": null, "steps": [)"
             R"({"n": 1, "rule": "parallel", "plane": "CDHG", "of": ["Y", "CG"], "gives": {"line": "p"}, )"
             R"("text": "1. p; p ∥ CG, Y ∈ p – bod Y premietame do roviny steny ABCD v smere hrany CG."}, )"
@@ -175,7 +185,8 @@ TEST(RezProcess, AnswersTheHexagonInJson) {
             R"("text": "13. L; L = r ∩ CG – vrchol rezu na hrane CG."}, )"
             R"({"n": 14, "rule": "join", "plane": "CDHG", "of": ["Y", "L"], "gives": {"line": "YL"}, )"
             R"("text": "14. YL; Y, L ležia v rovine steny CDHG."}], )"
-            R"("section": ["K", "X", "L", "Y", "M", "Z"]}})"
+            R"("section": ["K", "X", "L", "Y", "M", "Z"], )"
+            R"("conclusion": "Rez je pravidelný šesťuholník KXLYMZ."}})"
             "\n");
 }
 
@@ -229,9 +240,11 @@ TEST(RezProcess, PointsOnOneLineExitWithThree) {
     EXPECT_EQ(
         f.out,
         R"({"points": [[1, 1, 1], [2, 2, 2], [3, 3, 3]], "given": [)"
-        R"({"label": "X", "x": "1", "y": "1", "z": "1", "place": null}, )"
-        R"({"label": "Y", "x": "2", "y": "2", "z": "2", "place": null}, )"
-        R"({"label": "Z", "x": "3", "y": "3", "z": "3", "place": null}], "cube": 4, "unit": null, "section": )"
+        R"({"label": "X", "x": "1", "y": "1", "z": "1", "place": null, "text": "X[1; 1; 1]"}, )"
+        R"({"label": "Y", "x": "2", "y": "2", "z": "2", "place": null, "text": "Y[2; 2; 2]"}, )"
+        R"({"label": "Z", "x": "3", "y": "3", "z": "3", "place": null, "text": "Z[3; 3; 3]"}], )"
+        R"("task": "Kocka ABCDEFGH s hranou 4, rovina XYZ: X[1; 1; 1], Y[2; 2; 2], Z[3; 3; 3].", )"
+        R"("cube": 4, "unit": null, "section": )"
         R"({"kind": "no-plane", "message": "Body X, Y, Z ležia na jednej priamke – )"
         R"(rovina nie je určená.", "normal": ["0", "0", "0"]}, )"
         R"("construction": {"available": false, "reason": "Body X, Y, Z ležia )"
