@@ -73,45 +73,6 @@
     return slash < 0 ? Number(s) : Number(s.slice(0, slash)) / Number(s.slice(slash + 1));
   }
 
-  // A number in the edge's letter, as the command writes it: "-1/2" → "-a/2", "5/12" →
-  // "5a/12", "1" → "a", and for an area "9√197/112" → "9a²√197/112", "2 + 2√2" → "2a + 2a√2".
-  function inUnit(text, unit, power) {
-    const s = String(text);
-    if (!unit || s === '0') return s;
-    const letter = unit + (power === 2 ? '²' : '');
-    return s.split(/( [+−-] )/).map((term, i) => {
-      if (i % 2) return term;
-      const m = /^(-?)(\d+)?(√\d+)?(?:\/(\d+))?$/.exec(term);
-      if (!m || (!m[2] && !m[3])) return term;
-      const coef = m[2] && m[2] !== '1' ? m[2] : '';
-      return m[1] + coef + letter + (m[3] || '') + (m[4] ? '/' + m[4] : '');
-    }).join('');
-  }
-
-  // "S = 12√3 ≈ 20,7846"; a whole number stands alone
-  function measure(m, unit, power) {
-    const exact = inUnit(m.exact, unit, power);
-    if (!/[√/]/.test(m.exact)) return exact;
-    const near = Number(m.approx).toFixed(4).replace('.', ',');
-    return exact + ' ≈ ' + near + (unit ? unit + (power === 2 ? '²' : '') : '');
-  }
-
-  function pointText(v, unit) {
-    return v.label + '[' + [v.x, v.y, v.z].map((c) => inUnit(c, unit, 1)).join('; ') + ']';
-  }
-
-  function whereText(v) {
-    if (!v.at) return '';
-    if (v.at.length === 1) return 'vrchol kocky';
-    if (v.at.length === 2 && v.ratio) {
-      const a = v.at[0];
-      const b = v.at[1];
-      return 'na hrane ' + v.at + ', |' + a + v.label + '| : |' + v.label + b + '| = ' +
-        v.ratio[0] + ' : ' + v.ratio[1];
-    }
-    return 'v stene ' + v.at;
-  }
-
   // ---- the panel --------------------------------------------------------------------------
 
   function listItems(list, texts) {
@@ -125,25 +86,16 @@
   function showAnswer() {
     const a = state.answer;
     const s = a.section;
-    const unit = a.unit;
     $('shape').textContent = s.message;
     const vertices = s.vertices || [];
     $('vertices-title').hidden = vertices.length === 0;
-    listItems($('vertices'), vertices.map((v) => {
-      const where = whereText(v);
-      return pointText(v, unit) + (where ? ' – ' + where : '');
-    }));
-    $('area').textContent = s.area ?
-      'Obsah: S = ' + measure(s.area, unit, 2) : '';
-    $('perimeter').textContent = s.perimeter ?
-      'Obvod: o = ' + measure(s.perimeter, unit, 1) : '';
+    listItems($('vertices'), vertices.map((v) => v.text));
+    $('area').textContent = s.area ? 'Obsah: S = ' + s.area.text : '';
+    $('perimeter').textContent = s.perimeter ? 'Obvod: o = ' + s.perimeter.text : '';
     const c = a.construction;
     state.steps = c.available ? c.steps : [];
     const texts = state.steps.map((st) => st.text);
-    if (c.available && c.section && s.shape) {
-      texts.push('Rez je ' + s.shape + ' ' + c.section.join('') + '.');
-    }
-    if (!c.available) texts.push(c.reason);
+    texts.push(c.available ? c.conclusion : c.reason);
     listItems($('steps'), texts);
   }
 
@@ -779,17 +731,12 @@
     if (!a) return;
     const solution = $('print-solution').checked;
     const sheet = $('sheet');
-    const unit = a.unit;
-    const edge = unit || String(a.cube);
-    const names = a.given.map((g) => g.label).join('');
+    // the worksheet's texts as the core writes them on the PDF worksheet
+    const texts = JSON.parse(state.core.sheet(words()));
+    if (texts.error !== undefined) return;
     const parts = [element('h1', solution ? 'Rez kocky – riešenie' : 'Rez kocky – pracovný list'),
-      element('p', 'Meno: ____________________   Trieda: ______   Dátum: __________', 'who'),
-      element('p', 'Zostrojte rez kocky ABCDEFGH s hranou ' + edge + ' rovinou ' + names + '.', 'task-text')];
-    const given = element('ul');
-    for (const g of a.given) {
-      given.append(element('li', pointText(g, unit) + (g.place ? ' – zadaný ako ' + g.label + '=' + g.place : '')));
-    }
-    parts.push(given);
+      element('p', 'Meno: ____________________   Trieda: ______   Dátum: __________', 'who')];
+    for (const line of texts.task) parts.push(element('p', line, 'task-text'));
     const figure = element('div', undefined, 'figure' + (solution ? ' small' : ''));
     const whole = solution || state.steps.length === 0;
     const svg = figureText('svg', whole, -1);
@@ -805,15 +752,14 @@
     parts.push(figure);
     if (solution) {
       const box = element('div', undefined, 'solution');
-      box.append(element('h2', a.section.message));
-      const ul = element('ul');
-      for (const li of $('vertices').children) ul.append(element('li', li.textContent));
-      box.append(ul);
-      if ($('area').textContent) box.append(element('p', $('area').textContent));
-      box.append(element('h2', 'Postup konštrukcie'));
-      const ol = element('ol');
-      for (const li of $('steps').children) ol.append(element('li', li.textContent));
-      box.append(ol);
+      box.append(element('h2', 'Riešenie'));
+      for (const line of texts.solution) box.append(element('p', line));
+      if (texts.construction.length > 0) {
+        box.append(element('h2', 'Postup konštrukcie'));
+        const ol = element('ol');
+        for (const line of texts.construction) ol.append(element('li', line));
+        box.append(ol);
+      }
       parts.push(box);
     }
     sheet.replaceChildren(...parts);
@@ -877,6 +823,7 @@
     state.core = {
       answer: module.cwrap('plandor_answer', 'string', ['string']),
       figure: module.cwrap('plandor_figure', 'string', ['string', 'string', 'number', 'number']),
+      sheet: module.cwrap('plandor_sheet', 'string', ['string']),
     };
     wire();
     if (!fromHash(location.hash)) apply($('task').value, $('cube').value, { fromHash: true });

@@ -1,5 +1,5 @@
 // The core's calls for the page, exported from the WebAssembly module. Each returns a pointer
-// to a UTF-8 string owned here and kept until the next call of either function: the page
+// to a UTF-8 string owned here and kept until the next call of any of them: the page
 // copies it (UTF8ToString, or ccall's "string" return) before it calls again.
 #include <emscripten/emscripten.h>
 
@@ -27,6 +27,11 @@ EMSCRIPTEN_KEEPALIVE const char* plandor_figure(const char* words, const char* f
                                                 int step) {
     Result() = plandor::web::FigureText(words != nullptr ? words : "",
                                         format != nullptr ? format : "", solution != 0, step);
+    return Result().c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* plandor_sheet(const char* words) {
+    Result() = plandor::web::SheetJson(words != nullptr ? words : "");
     return Result().c_str();
 }
 

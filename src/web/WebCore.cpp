@@ -9,6 +9,7 @@
 #include "answer/Answer.h"
 #include "answer/ConstructionText.h"
 #include "figuremodel/Figure.h"
+#include "figuremodel/SolutionText.h"
 #include "figuremodel/Svg.h"
 #include "figuremodel/Tikz.h"
 #include "rez/Arguments.h"
@@ -94,6 +95,24 @@ std::string FigureText(std::string_view words, std::string_view format, bool sol
         if (step < 1 || static_cast<std::size_t>(step) > steps)
             return Error("Konštrukcia nemá krok " + std::to_string(step) + ".");
         return text(figure::BuildStepFigure(answer, static_cast<std::size_t>(step)));
+    });
+}
+
+std::string SheetJson(std::string_view words) {
+    return Guarded([&] {
+        const Task task = Read(words);
+        if (!task.arguments)
+            return Error(task.error);
+        const answer::Answer answer = answer::Solve(task.arguments->problem);
+        const auto lines = [](const std::vector<std::string>& texts) {
+            std::string json = "[";
+            for (std::size_t i = 0; i < texts.size(); ++i)
+                json += (i == 0 ? "" : ", ") + rez::JsonString(texts[i]);
+            return json + "]";
+        };
+        return "{\"task\": " + lines(figure::TaskLines(answer.problem)) +
+               ", \"solution\": " + lines(figure::SolutionLines(answer)) +
+               ", \"construction\": " + lines(answer::ConstructionLines(answer)) + "}";
     });
 }
 

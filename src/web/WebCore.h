@@ -16,4 +16,8 @@ std::string AnswerJson(std::string_view words);
 // first k steps. Errors as AnswerJson gives them.
 std::string FigureText(std::string_view words, std::string_view format, bool solution, int step);
 
+// The printed worksheet's texts, as the PDF worksheet writes them: {"task": [lines],
+// "solution": [lines], "construction": [lines]}; errors as AnswerJson gives them.
+std::string SheetJson(std::string_view words);
+
 } // namespace plandor::web

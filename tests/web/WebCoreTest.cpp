@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "answer/Answer.h"
+#include "answer/ConstructionText.h"
 #include "figuremodel/Figure.h"
+#include "figuremodel/SolutionText.h"
 #include "figuremodel/Svg.h"
 #include "figuremodel/Tikz.h"
 #include "rez/Arguments.h"
+#include "rez/Json.h"
 #include "rez/Report.h"
 
 namespace plandor::web {
@@ -31,6 +34,22 @@ TEST(WebCore, DrawsTheWholeConstructionOrItsFirstSteps) {
               figure::TikzPicture(figure::BuildStepFigure(answer, 2)));
     EXPECT_EQ(FigureText("K=AE L=BF:1:2 M=GH", "svg", true, 3),
               figure::SvgPicture(figure::BuildStepFigure(answer, 3)));
+}
+
+// The printed sheet says what the PDF worksheet says.
+TEST(WebCore, GivesTheWorksheetsTexts) {
+    const answer::Answer answer = Solved({"K=AB", "L=AD", "M=CG:2:1", "--cube", "a"});
+    const auto lines = [](const std::vector<std::string>& texts) {
+        std::string json = "[";
+        for (const std::string& text : texts)
+            json += (json.size() > 1 ? ", " : "") + rez::JsonString(text);
+        return json + "]";
+    };
+    EXPECT_EQ(SheetJson("K=AB L=AD M=CG:2:1 --cube a"),
+              "{\"task\": " + lines(figure::TaskLines(answer.problem)) +
+                  ", \"solution\": " + lines(figure::SolutionLines(answer)) +
+                  ", \"construction\": " + lines(answer::ConstructionLines(answer)) + "}");
+    EXPECT_EQ(SheetJson("K=AE"), AnswerJson("K=AE"));
 }
 
 struct ErrorCase {

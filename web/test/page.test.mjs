@@ -276,8 +276,15 @@ for (const solution of [false, true]) {
     const info = execFileSync('pdfinfo', [file], { encoding: 'utf8' });
     assert.match(info, /^Pages:\s+1$/m);
     assert.match(info, /^Page size:\s+59[45]\.\d+ x 841\.\d+ pts \(A4\)/m);
-    const text = execFileSync('pdftotext', [file, '-'], { encoding: 'utf8' });
-    assert.match(text, /Zostrojte rez kocky ABCDEFGH s hranou 12 rovinou KLM\./);
+    // the task as the command's PDF worksheet states it, word for word
+    const flat = (pdf) => execFileSync('pdftotext', [pdf, '-'], { encoding: 'utf8' }).replace(/\s+/g, ' ');
+    const text = flat(file);
+    const task = 'Zostrojte rez kocky ABCDEFGH rovinou KLM, kde K je stred hrany AB; L je stred ' +
+      'hrany AD; M leží na hrane CG, |CM| : |MG| = 2 : 1. Hrana kocky má dĺžku 12.';
+    const sheet = path.join(path.dirname(file), 'rez.pdf');
+    execFileSync(rez, ['K=AB', 'L=AD', 'M=CG:2:1', '--cube', '12', '--pdf', sheet]);
+    assert.ok(flat(sheet).includes(task));
+    assert.ok(text.includes(task), text);
     assert.equal(/Postup konštrukcie/.test(text), solution);
     await page.close();
   });
