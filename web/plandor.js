@@ -166,10 +166,17 @@
 
   // ---- applying a task --------------------------------------------------------------------
 
+  // The message goes under the fields; the field at fault is the edge's when the same task
+  // on the usual edge is answered, the task's otherwise.
   function setError(message) {
     $('error').textContent = message || '';
-    $('task').setAttribute('aria-invalid', message ? 'true' : 'false');
-    $('cube').setAttribute('aria-invalid', message && /hran|kock/i.test(message) ? 'true' : 'false');
+    let cubeAtFault = false;
+    if (message && state.cube.trim() !== DEFAULT_CUBE) {
+      const usual = state.task.trim().split(/\s+/).join(' ') + ' --cube ' + DEFAULT_CUBE;
+      cubeAtFault = ask(usual).error === undefined;
+    }
+    $('task').setAttribute('aria-invalid', message && !cubeAtFault ? 'true' : 'false');
+    $('cube').setAttribute('aria-invalid', cubeAtFault ? 'true' : 'false');
   }
 
   // Asks the core; a refused task is explained next to the field and the last good answer

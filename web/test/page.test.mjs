@@ -114,9 +114,10 @@ for (const c of addresses) {
 }
 
 const wrong = [
-  { name: 'an unknown place', task: 'K=AE L=BF:1:2 M=GHX', cube: '4' },
-  { name: 'two points', task: 'K=AE L=BF:1:2', cube: '4' },
-  { name: 'a bad edge', task: 'K=AE L=BF:1:2 M=GH', cube: 'ab' },
+  { name: 'an unknown place', task: 'K=AE L=BF:1:2 M=GHX', cube: '4', field: 'task' },
+  { name: 'two points', task: 'K=AE L=BF:1:2', cube: '4', field: 'task' },
+  { name: 'an unknown place with an edge of 6', task: 'K=AX L=AD M=CG', cube: '6', field: 'task' },
+  { name: 'a bad edge', task: 'K=AE L=BF:1:2 M=GH', cube: 'ab', field: 'cube' },
 ];
 for (const c of wrong) {
   test(`${c.name} is explained next to the field and the answer stays`, async () => {
@@ -126,7 +127,11 @@ for (const c of wrong) {
     const got = await panel(page);
     assert.equal(got.error, nativeError(c.task, c.cube));
     assert.deepEqual({ ...got, error: '' }, before);
-    assert.equal(await page.$eval('#task', (e) => e.getAttribute('aria-invalid')), 'true');
+    // the field at fault is marked, and only that one
+    for (const field of ['task', 'cube']) {
+      assert.equal(await page.$eval('#' + field, (e) => e.getAttribute('aria-invalid')),
+        String(field === c.field), field);
+    }
     await page.close();
   });
 }
