@@ -1,6 +1,7 @@
 #include "rez/Json.h"
 
 #include <array>
+#include <cstddef>
 
 namespace plandor::rez {
 
@@ -22,6 +23,13 @@ std::string JsonString(std::string_view text) {
         }
     }
     return quoted + "\"";
+}
+
+std::string JsonStrings(const std::vector<std::string>& texts) {
+    std::string json = "[";
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        json += (i == 0 ? "" : ", ") + JsonString(texts[i]);
+    return json + "]";
 }
 
 } // namespace plandor::rez

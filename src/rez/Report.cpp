@@ -127,10 +127,6 @@ std::string JsonPointAt(const section::Point& p) {
            ", \"z\": " + JsonRational(p.z);
 }
 
-std::string JsonNames(const std::vector<std::string>& names) {
-    return JsonArray(names, [](const std::string& name) { return JsonString(name); });
-}
-
 std::string JsonStep(const construction::Step& step, std::size_t n, const std::string& text) {
     std::string rule, plane, gives;
     std::vector<std::string> of;
@@ -153,7 +149,7 @@ std::string JsonStep(const construction::Step& step, std::size_t n, const std::s
             "{\"point\": " + JsonString(meet.point.name) + JsonPointAt(meet.point.position) + "}";
     }
     return "{\"n\": " + std::to_string(n) + ", \"rule\": " + JsonString(rule) +
-           ", \"plane\": " + JsonString(plane) + ", \"of\": " + JsonNames(of) +
+           ", \"plane\": " + JsonString(plane) + ", \"of\": " + JsonStrings(of) +
            ", \"gives\": " + gives + ", \"text\": " + JsonString(text) + "}";
 }
 
@@ -172,7 +168,7 @@ std::string JsonConstruction(const Answer& answer) {
     for (const construction::NamedPoint& vertex : constructed->section)
         section.push_back(vertex.name);
     return "{\"available\": true, \"reason\": null, \"steps\": " + steps +
-           "], \"section\": " + JsonNames(section) +
+           "], \"section\": " + JsonStrings(section) +
            ", \"conclusion\": " + JsonString(answer::ConstructionConclusion(answer)) + "}";
 }
 

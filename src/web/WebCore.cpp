@@ -104,15 +104,9 @@ std::string SheetJson(std::string_view words) {
         if (!task.arguments)
             return Error(task.error);
         const answer::Answer answer = answer::Solve(task.arguments->problem);
-        const auto lines = [](const std::vector<std::string>& texts) {
-            std::string json = "[";
-            for (std::size_t i = 0; i < texts.size(); ++i)
-                json += (i == 0 ? "" : ", ") + rez::JsonString(texts[i]);
-            return json + "]";
-        };
-        return "{\"task\": " + lines(figure::TaskLines(answer.problem)) +
-               ", \"solution\": " + lines(figure::SolutionLines(answer)) +
-               ", \"construction\": " + lines(answer::ConstructionLines(answer)) + "}";
+        return "{\"task\": " + rez::JsonStrings(figure::TaskLines(answer.problem)) +
+               ", \"solution\": " + rez::JsonStrings(figure::SolutionLines(answer)) +
+               ", \"construction\": " + rez::JsonStrings(answer::ConstructionLines(answer)) + "}";
     });
 }
 
