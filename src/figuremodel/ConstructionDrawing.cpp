@@ -40,6 +40,10 @@ std::optional<std::pair<NamedLine, std::vector<std::string>>> DrawnLine(const St
     return std::nullopt;
 }
 
+bool Same(const Point& a, const Point& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+
 // The edge's line continued from the edge's nearer end to `p`, a point of that line, when `p`
 // lies beyond the edge.
 std::optional<std::pair<Point, Point>> Extension(const section::Edge& edge, const Point& p,
@@ -87,6 +91,11 @@ ConstructionDrawing DrawConstruction(const answer::Answer& answer) {
     for (int vertex = 0; vertex < 8; ++vertex)
         known.emplace(std::string(1, section::VertexName(vertex)),
                       section::CubeVertex(vertex, problem.cubeSize));
+    const auto isSectionVertex = [&](const Point& p) {
+        return std::ranges::any_of(constructed->section, [&](const construction::NamedPoint& v) {
+            return Same(v.position, p);
+        });
+    };
 
     for (std::size_t i = 0; i < steps.size(); ++i) {
         if (const auto* meet = std::get_if<Meet>(&steps[i])) {
@@ -130,9 +139,14 @@ ConstructionDrawing DrawConstruction(const answer::Answer& answer) {
             along.push_back(ParameterOf(line, p));
         const auto [first, last] = std::ranges::minmax(along);
         const bool parallel = std::holds_alternative<Parallel>(steps[i]);
-        drawing.stretches.push_back({Along(line.through, line.direction, first),
-                                     Along(line.through, line.direction, last), false, i,
-                                     parallel ? line.name : std::string()});
+        const Point from = Along(line.through, line.direction, first);
+        const Point to = Along(line.through, line.direction, last);
+        drawing.stretches.push_back({from,
+                                     to,
+                                     false,
+                                     i,
+                                     parallel ? line.name : std::string(),
+                                     {isSectionVertex(from), isSectionVertex(to)}});
     }
     return drawing;
 }

@@ -2,6 +2,7 @@
 
 #include "answer/Answer.h"
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -17,6 +18,9 @@ struct ConstructionStretch {
     std::size_t step = 0;
     std::string
         name; // a parallel's letter, to name it in the figure; a join is named by its points
+    // Which ends, from and to, the line stops at instead of going on a little to show a
+    // crossing: a vertex of the section, as the side it draws does.
+    std::array<bool, 2> stops{false, false};
 };
 
 // A point that a step finds: a vertex of the section, an auxiliary point or a point's foot.

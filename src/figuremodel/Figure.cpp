@@ -374,8 +374,10 @@ std::optional<std::pair<FigurePoint, FigurePoint>> AddStretch(Figure& figure, co
     if (length < kShortestPieceMm)
         return std::nullopt;
     const double past = kOvershootMm / length;
-    const std::optional<Stretch> drawn =
-        frame.InRoom(from, to, {stretch.edgeExtension ? 0 : -past, 1 + past});
+    // An edge's line starts at the edge's end.
+    const auto [fromStops, toStops] = stretch.stops;
+    const std::optional<Stretch> drawn = frame.InRoom(
+        from, to, {stretch.edgeExtension || fromStops ? 0 : -past, toStops ? 1 : 1 + past});
     if (!drawn)
         return std::nullopt;
     const std::pair ends{Sum(from, Scaled(way, drawn->first)),
@@ -483,12 +485,22 @@ Figure Build(const answer::Answer& answer, const Shown& shown, double sizeMm) {
         if (!ends || stretch.name.empty())
             continue;
         auto [near, far] = *ends;
-        if (Length(Difference(near, cubeCentre)) > Length(Difference(far, cubeCentre)))
+        bool farStops = stretch.stops[1];
+        if (Length(Difference(near, cubeCentre)) > Length(Difference(far, cubeCentre))) {
             std::swap(near, far);
+            farStops = stretch.stops[0];
+        }
         const FigurePoint along = Difference(far, near);
-        if (Length(along) < kShortestPieceMm)
+        const double length = Length(along);
+        if (length < kShortestPieceMm)
             continue;
-        lineNames.emplace_back(stretch.name, far, Scaled(along, 1 / Length(along)));
+        // A line that stops at a vertex is named a little before it, where the vertex's own
+        // name is not.
+        const FigurePoint unit = Scaled(along, 1 / length);
+        lineNames.emplace_back(
+            stretch.name,
+            farStops ? Difference(far, Scaled(unit, std::min(kOvershootMm, length / 2))) : far,
+            unit);
     }
     for (const ConstructionPoint& point : construction.points) {
         const FigurePoint at = frame.Place(Project(point.point.position));

@@ -620,6 +620,32 @@ TEST_P(ConstructionFigure, HighlightsOnEachStepsPageWhatThatStepAdds) {
     EXPECT_TRUE(std::ranges::none_of(figure.marks, &FigureMark::highlighted));
 }
 
+// A line that reaches a vertex of the section ends there, as the side does, on the whole
+// construction's figure and on each step's: it goes on only past the points it is drawn to
+// meet another line at.
+TEST_P(ConstructionFigure, StopsEveryLineAtTheSectionVertexItEndsAt) {
+    std::vector<Figure> figures{figure};
+    for (std::size_t k = 1; k <= ConstructedOf(answer).steps.size(); ++k)
+        figures.push_back(BuildStepFigure(answer, k));
+    for (const Figure& shown : figures) {
+        for (const answer::NamedVertex& vertex : answer.vertices) {
+            const FigurePoint at = PlacedBy(shown, 4, vertex.position);
+            for (const FigureSegment& segment : shown.segments) {
+                if (!IsConstruction(segment) ||
+                    DistanceToSegment(at, segment.from, segment.to) > 1e-6)
+                    continue;
+                for (const FigurePoint& end : {segment.from, segment.to}) {
+                    const double past = std::hypot(end.x - at.x, end.y - at.y);
+                    EXPECT_FALSE(past > 1e-6 && past < 3.5 &&
+                                 std::hypot(segment.from.x - segment.to.x,
+                                            segment.from.y - segment.to.y) > past + 1e-6)
+                        << vertex.name << " overshot by " << past << " mm";
+                }
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(NamedCases, ConstructionFigure, ::testing::ValuesIn(kConstructionCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
