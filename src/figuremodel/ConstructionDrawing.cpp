@@ -124,6 +124,7 @@ ConstructionDrawing DrawConstruction(const answer::Answer& answer) {
             if (const auto place = known.find(name); place != known.end())
                 carried.push_back(place->second);
         }
+        drawing.starts.insert(drawing.starts.end(), carried.begin(), carried.end());
         for (std::size_t j = i + 1; j < steps.size(); ++j) {
             if (const auto later = DrawnLine(steps[j]); later && later->first.name == line.name)
                 break;

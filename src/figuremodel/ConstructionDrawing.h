@@ -33,6 +33,9 @@ struct ConstructionPoint {
 struct ConstructionDrawing {
     std::vector<ConstructionStretch> stretches;
     std::vector<ConstructionPoint> points;
+    // Where the points lie that a join or a parallel is drawn through: the figure must show
+    // them, since a pupil draws from them.
+    std::vector<section::Point> starts;
     std::size_t steps = 0;
 };
 

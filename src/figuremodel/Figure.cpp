@@ -130,34 +130,68 @@ double Reach(double halfWidth, double halfHeight, const FigurePoint& direction) 
     return std::min(alongX, alongY);
 }
 
+double Extent(const FigureBox& box) {
+    return std::max(box.right - box.left, box.top - box.bottom);
+}
+
+FigurePoint Centre(const FigureBox& box) {
+    return {(box.left + box.right) / 2, (box.bottom + box.top) / 2};
+}
+
+// The least share of the figure's width that the cube keeps to take in the points it must show;
+// a point so far away that the cube would be smaller still is out of the picture, with an
+// arrow in the margin.
+constexpr double kSmallestCubeShare = 1.0 / 6;
+
 // Fits the picture into the figure: one scale, and a point of the picture put at the figure's
-// centre. The cube keeps at least half of the figure's width; points beyond the room left by
-// the margins are then out of the picture, and the cube keeps clear of the border, so that
-// their arrows in the margin and their labels have room.
+// centre. Every point of `kept` is in the room inside the margins, unless the cube would keep
+// less than kSmallestCubeShare of the figure's width; the rest of `all`, only as long as the cube
+// keeps half of it. Points beyond the room are out of the picture, and the cube keeps clear of
+// the border, as far as the kept points let it, so that their arrows in the margin and their
+// labels have room.
 class Frame {
 public:
-    Frame(const FigureBox& cube, const FigureBox& all, double sizeMm)
+    Frame(const FigureBox& cube, std::vector<FigurePoint> kept, const FigureBox& all, double sizeMm)
         : sizeMm_(sizeMm), room_(Grown({0, 0, sizeMm, sizeMm}, -kFigureMarginMm)) {
         constexpr double kClearanceMm = 10;
         const double room = sizeMm - 2 * kFigureMarginMm;
-        const double extent = std::max(all.right - all.left, all.top - all.bottom);
         // A cube of size 0 with every point at its centre is one point: any scale shows it.
-        if (extent > 0)
-            scale_ = room / extent;
+        if (Extent(all) > 0)
+            scale_ = room / Extent(all);
         centre_ = Centre(all);
         const double cubeWidth = cube.right - cube.left;
         if (cubeWidth == 0 || scale_ * cubeWidth >= sizeMm / 2)
             return;
-        scale_ = sizeMm / 2 / cubeWidth;
-        // The middle of everything, moved only as far as keeps the cube clear of the border.
-        const double clearance = std::min(kClearanceMm, (room - sizeMm / 2) / 2);
-        const double reach = (room / 2 - clearance) / scale_;
-        const auto middle = [&](double wanted, double cubeLow, double cubeHigh) {
-            return std::clamp(wanted, cubeHigh - reach,
-                              std::max(cubeHigh - reach, cubeLow + reach));
+        // The farthest kept points give way first.
+        const FigurePoint cubeCentre = Centre(cube);
+        std::ranges::sort(kept, {},
+                          [&](const FigurePoint& p) { return -Length(Difference(p, cubeCentre)); });
+        const auto keptBox = [&] {
+            FigureBox box = cube;
+            for (const FigurePoint& p : kept)
+                box = {std::min(box.left, p.x), std::min(box.bottom, p.y), std::max(box.right, p.x),
+                       std::max(box.top, p.y)};
+            return box;
         };
-        centre_ = {middle(centre_.x, cube.left, cube.right),
-                   middle(centre_.y, cube.bottom, cube.top)};
+        FigureBox must = keptBox();
+        while (!kept.empty() && room / Extent(must) * cubeWidth < kSmallestCubeShare * sizeMm) {
+            kept.erase(kept.begin());
+            must = keptBox();
+        }
+        scale_ = std::max(scale_, std::min(room / Extent(must), sizeMm / 2 / cubeWidth));
+        // The middle of everything, moved as far as keeps the cube clear of the border, then
+        // as far as brings every kept point into the room.
+        const double clearance = std::clamp((room - scale_ * cubeWidth) / 2, 0.0, kClearanceMm);
+        const double clear = (room / 2 - clearance) / scale_, reach = room / 2 / scale_;
+        const auto middle = [&](double wanted, double cubeLow, double cubeHigh, double mustLow,
+                                double mustHigh) {
+            const double clearOfBorder =
+                std::clamp(wanted, cubeHigh - clear, std::max(cubeHigh - clear, cubeLow + clear));
+            return std::clamp(clearOfBorder, mustHigh - reach,
+                              std::max(mustHigh - reach, mustLow + reach));
+        };
+        centre_ = {middle(centre_.x, cube.left, cube.right, must.left, must.right),
+                   middle(centre_.y, cube.bottom, cube.top, must.bottom, must.top)};
     }
 
     FigurePoint Place(const FigurePoint& point) const {
@@ -190,10 +224,6 @@ public:
     }
 
 private:
-    static FigurePoint Centre(const FigureBox& box) {
-        return {(box.left + box.right) / 2, (box.bottom + box.top) / 2};
-    }
-
     // Where the ray from a point inside the box leaves it.
     static FigurePoint Exit(const FigurePoint& start, const FigurePoint& along,
                             const FigureBox& box) {
@@ -409,25 +439,31 @@ struct Shown {
     bool section = false;                   // its fill, sides and vertices
     std::size_t steps = 0;                  // how many of the construction's steps
     std::optional<std::size_t> highlighted; // the step whose line or point stands out
+    // Framed as the whole construction is, so that the pictures of the steps match; a task's
+    // figure alone is framed by the given points, and shows nothing of where the others lie.
+    bool construction = false;
 };
 
 Figure Build(const answer::Answer& answer, const Shown& shown, double sizeMm) {
     const ConstructionDrawing construction =
-        shown.steps > 0 ? DrawConstruction(answer) : ConstructionDrawing{};
+        shown.construction ? DrawConstruction(answer) : ConstructionDrawing{};
     const section::Problem& problem = answer.problem;
     std::vector<FigurePoint> corners, given;
     for (int vertex = 0; vertex < 8; ++vertex)
         corners.push_back(Project(CubeVertex(vertex, problem.cubeSize)));
     for (const section::Point& point : problem.points)
         given.push_back(Project(point));
+    // The points a pupil draws from are kept in the picture; the points only found may go out.
+    std::vector<FigurePoint> kept = given;
+    for (const section::Point& point : construction.starts)
+        kept.push_back(Project(point));
     std::vector<FigurePoint> all = corners;
-    all.insert(all.end(), given.begin(), given.end());
-    // The whole construction, on the picture of each of its steps too, so that they match.
+    all.insert(all.end(), kept.begin(), kept.end());
     for (const ConstructionStretch& stretch : construction.stretches)
         all.insert(all.end(), {Project(stretch.from), Project(stretch.to)});
     for (const ConstructionPoint& point : construction.points)
         all.push_back(Project(point.point.position));
-    const Frame frame(BoundsOf(corners), BoundsOf(all), sizeMm);
+    const Frame frame(BoundsOf(corners), kept, BoundsOf(all), sizeMm);
     const FigureBox cubeBox = BoundsOf(corners);
     const FigurePoint cubeCentre =
         frame.Place({(cubeBox.left + cubeBox.right) / 2, (cubeBox.bottom + cubeBox.top) / 2});
@@ -635,11 +671,11 @@ std::vector<const FigureMark*> MarksInDrawingOrder(const Figure& figure) {
 }
 
 Figure BuildFigure(const answer::Answer& answer, bool solution, double sizeMm) {
-    return Build(answer, {solution, solution ? SIZE_MAX : 0, std::nullopt}, sizeMm);
+    return Build(answer, {solution, solution ? SIZE_MAX : 0, std::nullopt, solution}, sizeMm);
 }
 
 Figure BuildStepFigure(const answer::Answer& answer, std::size_t steps, double sizeMm) {
-    return Build(answer, {false, steps, steps > 0 ? std::optional(steps - 1) : std::nullopt},
+    return Build(answer, {false, steps, steps > 0 ? std::optional(steps - 1) : std::nullopt, true},
                  sizeMm);
 }
 

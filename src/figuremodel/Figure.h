@@ -106,14 +106,17 @@ FigurePoint Project(const section::Point& point);
 // sides and vertices, and the names of those that have none yet) and the construction, when the
 // answer has one: each step's line as far as the points it carries, hidden parts dashed, the
 // cube's edges continued dotted to the points found on them beyond the cube, and the auxiliary
-// points with their names. Points at one place share one label, "X = A". The figure takes in
-// every point it names, as long as the cube keeps at least half of the figure's width: a point
+// points with their names. Points at one place share one label, "X = A". The figure takes in every
+// given point and every point a step is drawn from, as long as the cube keeps a sixth of the
+// figure's width, and the other points it names as long as the cube keeps half of it: a point
 // that would lie beyond the figure's border gets an arrow there, with its name and coordinates.
+// Without the solution the figure is laid out for the given points alone, so that it tells
+// nothing of where the construction's points lie.
 Figure BuildFigure(const answer::Answer& answer, bool solution, double sizeMm = kFigureSizeMm);
 
 // The figure of the construction's first `steps` steps, the last of them highlighted: what that
-// step draws or finds. Laid out as the whole construction's figure is, so that the pictures of
-// the steps follow one another; the section is drawn only by the steps.
+// step draws or finds; with 0 steps the task. Laid out as the whole construction's figure is, so
+// that the pictures of the steps follow one another; the section is drawn only by the steps.
 Figure BuildStepFigure(const answer::Answer& answer, std::size_t steps,
                        double sizeMm = kFigureSizeMm);
 

@@ -92,7 +92,7 @@ std::string FigureText(std::string_view words, std::string_view format, bool sol
         if (step == -1)
             return text(figure::BuildFigure(answer, solution));
         const std::size_t steps = answer::ConstructionStepLines(answer).size();
-        if (step < 1 || static_cast<std::size_t>(step) > steps)
+        if (step < 0 || static_cast<std::size_t>(step) > steps)
             return Error("Konštrukcia nemá krok " + std::to_string(step) + ".");
         return text(figure::BuildStepFigure(answer, static_cast<std::size_t>(step)));
     });

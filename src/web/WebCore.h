@@ -12,8 +12,9 @@ namespace plandor::web {
 std::string AnswerJson(std::string_view words);
 
 // The worksheet figure of the words' task as `format` ("tikz" or "svg") text: the task or, with
-// `solution`, the section and construction; `step` -1 for the whole construction, k >= 1 for its
-// first k steps. Errors as AnswerJson gives them.
+// `solution`, the section and construction; `step` -1 for the whole construction, k >= 0 for its
+// first k steps, each framed as the whole construction, 0 the task. Errors as AnswerJson gives
+// them.
 std::string FigureText(std::string_view words, std::string_view format, bool solution, int step);
 
 // The printed worksheet's texts, as the PDF worksheet writes them: {"task": [lines],

@@ -356,7 +356,8 @@ struct FarCase {
 const FarCase kFarCases[] = {
     {"NearEnoughToDraw", {{{6, 0, 0}, {0, 3, 0}, {0, 0, 3}}}, {}},
     {"OneFarPoint", {{{1000, 0, 0}, {0, 1, 0}, {0, 0, 1}}}, {"X[1000; 0; 0]"}},
-    {"FarBehind", {{{0, 0, -50}, {0, 1, 0}, {1, 0, 0}}}, {"X[0; 0; −50]"}},
+    // So far behind that the cube would keep less than a sixth of the figure.
+    {"FarBehind", {{{0, 0, -100}, {0, 1, 0}, {1, 0, 0}}}, {"X[0; 0; −100]"}},
     {"FarPointsEverywhere",
      {{{INT32_MIN, 0, 0}, {0, INT32_MAX, 0}, {0, 0, INT32_MAX}}},
      {"X[−2147483648; 0; 0]", "Y[0; 2147483647; 0]", "Z[0; 0; 2147483647]"}},
@@ -698,6 +699,102 @@ TEST_P(PlainFigure, IsTheFigureOfTheAnswerWithoutItsConstruction) {
 
 INSTANTIATE_TEST_SUITE_P(NamedCases, PlainFigure, ::testing::ValuesIn(kPlainCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+bool Near(const FigurePoint& a, const FigurePoint& b) {
+    return std::hypot(a.x - b.x, a.y - b.y) < 1e-6;
+}
+
+bool InRoom(const Figure& figure, const FigurePoint& p) {
+    const double low = kFigureMarginMm - 1e-6, high = figure.sizeMm - kFigureMarginMm + 1e-6;
+    return p.x >= low && p.x <= high && p.y >= low && p.y <= high;
+}
+
+struct BeyondCase {
+    const char* name;
+    Points points;
+};
+
+// Cube 4: A[−2; −2; 2], B[2; −2; 2], C[2; −2; −2], D[−2; −2; −2], E… H the same 4 higher.
+const BeyondCase kBeyondCases[] = {
+    // K=AB L=CG M=DH@2: M one edge above H.
+    {"OneEdgeBeyondH", {{{0, -2, 2}, {2, 0, -2}, {-2, 6, -2}}}},
+    // K=AB@2 L=AD@2 M=AE@2: one edge beyond B, D and E; L lies over the front face.
+    {"BeyondBDAndE", {{{6, -2, 2}, {-2, -2, -6}, {-2, 6, 2}}}},
+    // K=AE@-1/2 L=BC@-1 M=GH@2: half an edge below A, an edge in front of B, beyond H.
+    {"AroundTheCube", {{{-2, -4, 2}, {2, -2, 6}, {-6, 2, -2}}}},
+    // Given by coordinates, half an edge behind D on AD's line; X is on AB, Z inside FG.
+    {"CoordinatesBehindD", {{{0, -2, 2}, {-2, -2, -4}, {2, 2, 0}}}},
+    // Twelve edges behind, on no edge's line; the cube keeps more than a sixth of the figure.
+    {"FarBehind", {{{0, 0, -50}, {0, 1, 0}, {1, 0, 0}}}},
+};
+
+void PrintTo(const BeyondCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class GivenPoints : public ::testing::TestWithParam<std::tuple<BeyondCase, bool>> {
+protected:
+    const answer::Answer answer = answer::Solve({std::get<0>(GetParam()).points, 4});
+    const Figure figure = BuildFigure(answer, std::get<1>(GetParam()));
+};
+
+// The pupil draws from every given point: it is in the figure, named, not an arrow's note.
+TEST_P(GivenPoints, AreEachInTheFigureByItsName) {
+    EXPECT_THAT(figure.arrows, IsEmpty());
+    for (const FigureLabel& label : figure.labels)
+        EXPECT_EQ(label.text.find('['), std::string::npos) << label.text;
+    for (std::size_t i = 0; i < 3; ++i) {
+        const FigurePoint at = PlacedBy(figure, 4, answer.problem.points[i]);
+        const std::string& name = answer.problem.names[i];
+        EXPECT_TRUE(InRoom(figure, at)) << name;
+        EXPECT_TRUE(std::ranges::any_of(figure.marks, [&](const FigureMark& mark) {
+            return mark.role == MarkRole::DefiningPoint && Near(mark.at, at);
+        })) << name;
+        EXPECT_TRUE(std::ranges::any_of(figure.labels, [&](const FigureLabel& label) {
+            return label.text.starts_with(name) && Near(label.anchor, at);
+        })) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(NamedCases, GivenPoints,
+                         ::testing::Combine(::testing::ValuesIn(kBeyondCases), ::testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) ? "WithSolution" : "Task");
+                         });
+
+// Tasks whose construction goes far from the cube: an auxiliary point four edges away.
+const Points kFarConstruction[] = {
+    kHexagon,
+    // K=FG@2 L=DH:3:1 M=AB: the line MQ starts from Q[−14; −2; 10].
+    {{{2, 2, -6}, {-2, 1, -2}, {0, -2, 2}}},
+    // K=AB L=AD M=CG:2:1: P beyond C.
+    {{{0, -2, 2}, {-2, -2, 0}, {2, exact::Fraction(2, 3), -2}}},
+};
+
+// Every step's picture is framed as the whole construction's, from the task at step 0 to the
+// last step, and every point a step draws a line from is in it.
+TEST(Figure, FramesEveryStepAlikeWithEachPointAStepStartsFrom) {
+    for (const Points& points : kFarConstruction) {
+        const answer::Answer answer = answer::Solve({points, 4});
+        const Figure whole = BuildFigure(answer, true);
+        const std::vector<construction::Step>& steps = ConstructedOf(answer).steps;
+        for (const std::size_t k : {std::size_t{0}, std::size_t{1}, steps.size()}) {
+            const auto drawn = DrawnVertices(BuildStepFigure(answer, k));
+            const auto expected = DrawnVertices(whole);
+            for (std::size_t v = 0; v < 8; ++v)
+                EXPECT_TRUE(Near(drawn[v], expected[v])) << points[0].x << " step " << k;
+        }
+        EXPECT_THAT(whole.arrows, IsEmpty());
+        for (const construction::Step& step : steps) {
+            const auto* meet = std::get_if<construction::Meet>(&step);
+            if (meet == nullptr)
+                continue;
+            const FigurePoint at = PlacedBy(whole, 4, meet->point.position);
+            EXPECT_TRUE(InRoom(whole, at)) << meet->point.name;
+        }
+    }
+}
 
 } // namespace
 } // namespace plandor::figure

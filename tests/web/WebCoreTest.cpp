@@ -34,6 +34,9 @@ TEST(WebCore, DrawsTheWholeConstructionOrItsFirstSteps) {
               figure::TikzPicture(figure::BuildStepFigure(answer, 2)));
     EXPECT_EQ(FigureText("K=AE L=BF:1:2 M=GH", "svg", true, 3),
               figure::SvgPicture(figure::BuildStepFigure(answer, 3)));
+    // Step 0 is the task, framed as the steps that follow it.
+    EXPECT_EQ(FigureText("K=AE L=BF:1:2 M=GH", "svg", true, 0),
+              figure::SvgPicture(figure::BuildStepFigure(answer, 0)));
 }
 
 // The printed sheet says what the PDF worksheet says.
@@ -73,7 +76,8 @@ const ErrorCase kErrors[] = {
      R"({"error": "Obrázky sa nevytvorili, lebo rovina nie je určená."})"},
     {"NoStepBeyondTheLast", "K=AE L=BF:1:2 M=GH", "tikz", 99,
      R"({"error": "Konštrukcia nemá krok 99."})"},
-    {"NoStepZero", "K=AE L=BF:1:2 M=GH", "tikz", 0, R"({"error": "Konštrukcia nemá krok 0."})"},
+    {"NoStepBeforeTheTask", "K=AE L=BF:1:2 M=GH", "tikz", -2,
+     R"({"error": "Konštrukcia nemá krok -2."})"},
     {"UnknownFormat", "K=AE L=BF:1:2 M=GH", "gif", -1,
      R"({"error": "Obrázok vo formáte „gif“ jadro nekreslí."})"},
 };
