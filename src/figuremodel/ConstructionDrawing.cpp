@@ -44,18 +44,23 @@ bool Same(const Point& a, const Point& b) {
     return a.x == b.x && a.y == b.y && a.z == b.z;
 }
 
+// The edge's line, from its first vertex at 0 to its second at 1.
+NamedLine EdgeLine(const section::Edge& edge, std::int32_t cubeSize) {
+    const Point from = section::CubeVertex(edge.from, cubeSize);
+    const Point to = section::CubeVertex(edge.to, cubeSize);
+    return {section::EdgeName(edge), from, {to.x - from.x, to.y - from.y, to.z - from.z}};
+}
+
 // The edge's line continued from the edge's nearer end to `p`, a point of that line, when `p`
 // lies beyond the edge.
 std::optional<std::pair<Point, Point>> Extension(const section::Edge& edge, const Point& p,
                                                  std::int32_t cubeSize) {
-    const Point from = section::CubeVertex(edge.from, cubeSize);
-    const Point to = section::CubeVertex(edge.to, cubeSize);
-    const NamedLine line{"", from, {to.x - from.x, to.y - from.y, to.z - from.z}};
+    const NamedLine line = EdgeLine(edge, cubeSize);
     const Rational t = ParameterOf(line, p);
     if (t < 0)
-        return std::pair{from, p};
+        return std::pair{line.through, p};
     if (t > 1)
-        return std::pair{to, p};
+        return std::pair{Along(line.through, line.direction, 1), p};
     return std::nullopt;
 }
 
@@ -150,6 +155,22 @@ ConstructionDrawing DrawConstruction(const answer::Answer& answer) {
                                      {isSectionVertex(from), isSectionVertex(to)}});
     }
     return drawing;
+}
+
+std::vector<ConstructionStretch> EdgeLinesToGivenPoints(const section::Problem& problem) {
+    std::vector<ConstructionStretch> stretches;
+    if (problem.cubeSize == 0)
+        return stretches; // a cube of one point has no edges' lines
+    for (const Point& p : problem.points) {
+        for (const section::Edge& edge : section::CubeEdges()) {
+            const NamedLine line = EdgeLine(edge, problem.cubeSize);
+            if (!Same(Along(line.through, line.direction, ParameterOf(line, p)), p))
+                continue;
+            if (const auto ends = Extension(edge, p, problem.cubeSize))
+                stretches.push_back({ends->first, ends->second, true, 0, {}, {true, true}});
+        }
+    }
+    return stretches;
 }
 
 } // namespace plandor::figure

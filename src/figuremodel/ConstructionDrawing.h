@@ -19,7 +19,7 @@ struct ConstructionStretch {
     std::string
         name; // a parallel's letter, to name it in the figure; a join is named by its points
     // Which ends, from and to, the line stops at instead of going on a little to show a
-    // crossing: a vertex of the section, as the side it draws does.
+    // crossing: a vertex of the section, as the side it draws does, or a given point.
     std::array<bool, 2> stops{false, false};
 };
 
@@ -41,5 +41,9 @@ struct ConstructionDrawing {
 
 // What the answer's construction draws, step by step; nothing when the answer has no steps.
 ConstructionDrawing DrawConstruction(const answer::Answer& answer);
+
+// The edges' lines continued from the cube to the given points that lie on them beyond an edge's
+// end, so that a pupil sees where such a point is; every task shows them, from its first step.
+std::vector<ConstructionStretch> EdgeLinesToGivenPoints(const section::Problem& problem);
 
 } // namespace plandor::figure

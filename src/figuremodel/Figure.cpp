@@ -513,6 +513,8 @@ Figure Build(const answer::Answer& answer, const Shown& shown, double sizeMm) {
     const double h = exact::ToDouble(section::HalfEdge(problem.cubeSize));
     // A parallel's name at the end of its line further from the cube, along the line.
     std::vector<std::tuple<std::string, FigurePoint, FigurePoint>> lineNames;
+    for (const ConstructionStretch& stretch : EdgeLinesToGivenPoints(problem))
+        AddStretch(figure, frame, stretch, h, false);
     for (const ConstructionStretch& stretch : construction.stretches) {
         if (stretch.step >= shown.steps)
             continue;

@@ -102,12 +102,13 @@ std::vector<const FigureMark*> MarksInDrawingOrder(const Figure& figure);
 // (towards -z) going up and to the right at 45°, shortened to one half.
 FigurePoint Project(const section::Point& point);
 
-// The cube, its vertex labels and the given points; with `solution` also the section (its fill,
-// sides and vertices, and the names of those that have none yet) and the construction, when the
-// answer has one: each step's line as far as the points it carries, hidden parts dashed, the
-// cube's edges continued dotted to the points found on them beyond the cube, and the auxiliary
-// points with their names. Points at one place share one label, "X = A". The figure takes in every
-// given point and every point a step is drawn from, as long as the cube keeps a sixth of the
+// The cube, its vertex labels and the given points, with an edge's line dotted out to a given
+// point on it beyond the edge; with `solution` also the section (its fill, sides and vertices,
+// and the names of those that have none yet) and the construction, when the answer has one:
+// each step's line as far as the points it carries, hidden parts dashed, the cube's edges
+// continued dotted to the points found on them beyond the cube, and the auxiliary points with
+// their names. Points at one place share one label, "X = A". The figure takes in every given
+// point and every point a step is drawn from, as long as the cube keeps a sixth of the
 // figure's width, and the other points it names as long as the cube keeps half of it: a point
 // that would lie beyond the figure's border gets an arrow there, with its name and coordinates.
 // Without the solution the figure is laid out for the given points alone, so that it tells

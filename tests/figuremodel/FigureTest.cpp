@@ -709,23 +709,30 @@ bool InRoom(const Figure& figure, const FigurePoint& p) {
     return p.x >= low && p.x <= high && p.y >= low && p.y <= high;
 }
 
+// A dotted line from a vertex of the cube out to the given point on its edge's line.
+struct DottedLine {
+    int vertex;
+    std::size_t point;
+};
+
 struct BeyondCase {
     const char* name;
     Points points;
+    std::vector<DottedLine> dotted; // found by hand
 };
 
 // Cube 4: A[−2; −2; 2], B[2; −2; 2], C[2; −2; −2], D[−2; −2; −2], E… H the same 4 higher.
 const BeyondCase kBeyondCases[] = {
     // K=AB L=CG M=DH@2: M one edge above H.
-    {"OneEdgeBeyondH", {{{0, -2, 2}, {2, 0, -2}, {-2, 6, -2}}}},
+    {"OneEdgeBeyondH", {{{0, -2, 2}, {2, 0, -2}, {-2, 6, -2}}}, {{7, 2}}},
     // K=AB@2 L=AD@2 M=AE@2: one edge beyond B, D and E; L lies over the front face.
-    {"BeyondBDAndE", {{{6, -2, 2}, {-2, -2, -6}, {-2, 6, 2}}}},
+    {"BeyondBDAndE", {{{6, -2, 2}, {-2, -2, -6}, {-2, 6, 2}}}, {{1, 0}, {3, 1}, {4, 2}}},
     // K=AE@-1/2 L=BC@-1 M=GH@2: half an edge below A, an edge in front of B, beyond H.
-    {"AroundTheCube", {{{-2, -4, 2}, {2, -2, 6}, {-6, 2, -2}}}},
+    {"AroundTheCube", {{{-2, -4, 2}, {2, -2, 6}, {-6, 2, -2}}}, {{0, 0}, {1, 1}, {7, 2}}},
     // Given by coordinates, half an edge behind D on AD's line; X is on AB, Z inside FG.
-    {"CoordinatesBehindD", {{{0, -2, 2}, {-2, -2, -4}, {2, 2, 0}}}},
+    {"CoordinatesBehindD", {{{0, -2, 2}, {-2, -2, -4}, {2, 2, 0}}}, {{3, 1}}},
     // Twelve edges behind, on no edge's line; the cube keeps more than a sixth of the figure.
-    {"FarBehind", {{{0, 0, -50}, {0, 1, 0}, {1, 0, 0}}}},
+    {"FarBehind", {{{0, 0, -50}, {0, 1, 0}, {1, 0, 0}}}, {}},
 };
 
 void PrintTo(const BeyondCase& c, std::ostream* os) {
@@ -753,6 +760,27 @@ TEST_P(GivenPoints, AreEachInTheFigureByItsName) {
         EXPECT_TRUE(std::ranges::any_of(figure.labels, [&](const FigureLabel& label) {
             return label.text.starts_with(name) && Near(label.anchor, at);
         })) << name;
+    }
+}
+
+// On the task's figure those are its only lines besides the cube's edges.
+TEST_P(GivenPoints, BeyondAVertexAreReachedByTheEdgesLineDotted) {
+    const std::vector<DottedLine>& dotted = std::get<0>(GetParam()).dotted;
+    const std::array<FigurePoint, 8> vertices = DrawnVertices(figure);
+    for (const auto& [vertex, point] : dotted) {
+        const FigurePoint at = PlacedBy(figure, 4, answer.problem.points[point]);
+        EXPECT_TRUE(std::ranges::any_of(
+            figure.segments,
+            [&](const FigureSegment& segment) {
+                return segment.role == LineRole::EdgeExtension &&
+                       segment.style == LineStyle::Dotted &&
+                       Near(segment.from, vertices[static_cast<std::size_t>(vertex)]) &&
+                       Near(segment.to, at);
+            }))
+            << section::VertexName(vertex) << " to " << answer.problem.names[point];
+    }
+    if (!std::get<1>(GetParam())) {
+        EXPECT_EQ(figure.segments.size(), 12 + dotted.size());
     }
 }
 

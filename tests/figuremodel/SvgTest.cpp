@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
@@ -350,6 +352,42 @@ TEST_P(SvgPictureCase, SetsTheTextsInTheLabelFont) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Figures, SvgPictureCase, ::testing::ValuesIn(kSvgCases), CaseName());
+
+// The pupil's sheet of K=AB L=CG M=DH@2 names every given point beside its dot, M one edge
+// above H at the end of the edge's line dotted out to it: no arrow towards it, no coordinates.
+TEST(SvgPicture, ShowsTheTasksPointBeyondAVertexByItsNameAtTheEndOfADottedLine) {
+    const Figure figure =
+        BuildFigure(answer::Solve({{{{0, -2, 2}, {2, 0, -2}, {-2, 6, -2}}}, 4}), false);
+    XmlReader reader(SvgPicture(figure));
+    const std::unique_ptr<Element> svg = reader.Read();
+    ASSERT_NE(svg, nullptr) << reader.error;
+    std::vector<const Element*> drawn;
+    Flatten(*svg, drawn);
+    std::vector<std::string> texts;
+    std::vector<std::array<double, 2>> dots, dottedEnds;
+    std::size_t paths = 0;
+    for (const Element* element : drawn) {
+        if (element->name == "text")
+            texts.push_back(element->text);
+        if (element->name == "circle")
+            dots.push_back({Number(*element, "cx"), Number(*element, "cy")});
+        if (element->name == "path")
+            ++paths;
+        const std::vector<double> dashes = Numbers(element->At("stroke-dasharray"));
+        if (element->name == "line" && dashes.size() == 2 && std::abs(dashes[0] - kDotMm) < 1e-9 &&
+            std::abs(dashes[1] - kDotGapMm) < 1e-9)
+            dottedEnds.push_back({Number(*element, "x2"), Number(*element, "y2")});
+    }
+    EXPECT_EQ(texts,
+              (std::vector<std::string>{"A", "B", "C", "D", "E", "F", "G", "H", "X", "Y", "Z"}));
+    EXPECT_EQ(paths, 0U); // neither a fill nor an arrow's head
+    ASSERT_EQ(dots.size(), 3U);
+    ASSERT_EQ(dottedEnds.size(), 1U);
+    // Z, the highest dot, is where the dotted line ends; SVG's y goes down.
+    const auto highest = std::ranges::min_element(dots, {}, [](const auto& dot) { return dot[1]; });
+    EXPECT_NEAR((*highest)[0], dottedEnds[0][0], kWrittenMm);
+    EXPECT_NEAR((*highest)[1], dottedEnds[0][1], kWrittenMm);
+}
 
 struct EscapeCase : NamedCase {
     const char* text;
