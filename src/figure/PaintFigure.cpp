@@ -86,6 +86,9 @@ void PaintWorksheet(QPainter& painter, QPagedPaintDevice& pages, const answer::A
                     const FigureRequest& request, double devicePerMm) {
     constexpr double kPageWidthMm = 210, kPageHeightMm = 297, kMarginMm = 20;
     constexpr double kLargestFigureMm = 120, kSmallestFigureMm = 50, kBelowFigureMm = 4;
+    // The least figure that a construction kept on its page leaves: 8 cm, the LaTeX worksheet's
+    // being 10 cm.
+    constexpr double kSmallestBesideConstructionMm = 80;
     constexpr double kWidthMm = kPageWidthMm - 2 * kMarginMm;
     std::vector<Paragraph> task{{"Rez kocky", 6, true}};
     for (std::string& line : TaskLines(answer.problem))
@@ -96,16 +99,20 @@ void PaintWorksheet(QPainter& painter, QPagedPaintDevice& pages, const answer::A
         for (std::string& line : SolutionLines(answer))
             solution.push_back({std::move(line), 4});
     }
-    // The figure gives way when coordinates of many digits make the text long; the
-    // construction's steps do not shrink it, they go on to another page.
-    const double figureMm = std::clamp(kPageHeightMm - 2 * kMarginMm - kBelowFigureMm -
-                                           Height(painter, task, kWidthMm, devicePerMm) -
-                                           Height(painter, solution, kWidthMm, devicePerMm),
-                                       kSmallestFigureMm, kLargestFigureMm);
-    if (request.solution) {
-        for (Paragraph& paragraph : ConstructionParagraphs(answer, 4))
-            solution.push_back(std::move(paragraph));
-    }
+    const std::vector<Paragraph> construction =
+        request.solution ? ConstructionParagraphs(answer, 4) : std::vector<Paragraph>{};
+    // The construction stays on the figure's page when the figure, made smaller, keeps enough
+    // room to be drawn in; otherwise the figure takes the page and the construction goes on to
+    // the next, broken between its steps. The figure gives way, too, when coordinates of many
+    // digits make the text long.
+    const double room = kPageHeightMm - 2 * kMarginMm - kBelowFigureMm -
+                        Height(painter, task, kWidthMm, devicePerMm) -
+                        Height(painter, solution, kWidthMm, devicePerMm);
+    const double besideConstruction = room - Height(painter, construction, kWidthMm, devicePerMm);
+    const double figureMm =
+        std::clamp(besideConstruction >= kSmallestBesideConstructionMm ? besideConstruction : room,
+                   kSmallestFigureMm, kLargestFigureMm);
+    solution.insert(solution.end(), construction.begin(), construction.end());
 
     double top = kMarginMm;
     for (const Paragraph& paragraph : task)

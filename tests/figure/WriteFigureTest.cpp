@@ -172,9 +172,15 @@ struct PdfCase : NamedCase {
     int pages;
 };
 
-// The construction's steps go on to a second page rather than be cut off.
+// K=AB L=AD M=CG:2:1: a pentagon through an auxiliary point, in 8 steps.
+const std::array<section::Point, 3> kPentagon{
+    {{0, -2, 2}, {-2, -2, 0}, {2, exact::Fraction(2, 3), -2}}};
+
+// The construction stays on the figure's page when it fits there beside a figure a little
+// smaller; a longer one goes on to a second page rather than be cut off.
 const PdfCase kPdfCases[] = {
     {{"Task"}, kFeet, false, 1},
+    {{"EightStepsBesideTheFigure"}, kPentagon, true, 1},
     {{"LongConstruction"}, kFeet, true, 2},
     {{"NoConstruction"}, kInside, true, 1},
 };
