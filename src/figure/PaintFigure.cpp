@@ -134,9 +134,9 @@ void PaintWorksheet(QPainter& painter, QPagedPaintDevice& pages, const answer::A
 void PaintSteps(QPainter& painter, QPagedPaintDevice& pages, const answer::Answer& answer,
                 double devicePerMm) {
     // A4 across, for a projector: the figure enlarged, and its texts big enough to read from
-    // the back of a classroom.
+    // the back of a classroom, a step's words 20 pt (7.06 mm) high at least.
     constexpr double kPageWidthMm = 297, kPageHeightMm = 210, kMarginMm = 12;
-    constexpr double kTitleMm = 8, kStepMm = 6.5, kGapMm = 4;
+    constexpr double kTitleMm = 8.5, kStepMm = 7.1, kGapMm = 4;
     constexpr double kWidthMm = kPageWidthMm - 2 * kMarginMm;
     const auto title = [&](const std::string& text) {
         return kMarginMm + Lay(painter, {text, kTitleMm, true}, {kMarginMm, kMarginMm}, kWidthMm,
@@ -147,26 +147,39 @@ void PaintSteps(QPainter& painter, QPagedPaintDevice& pages, const answer::Answe
         const double magnified = sizeMm / shown.sizeMm;
         PaintFigure(painter, shown, QPointF(left, top) / magnified, devicePerMm * magnified);
     };
+    // The task first, as the class sees it before the first step; then each step's words, or
+    // what the construction says instead of steps.
+    std::vector<std::vector<Paragraph>> words(1);
+    for (std::string& line : TaskLines(answer.problem))
+        words.front().push_back({std::move(line), kStepMm});
+    const std::vector<std::string> steps = answer::ConstructionStepLines(answer);
+    for (const std::string& step : steps)
+        words.push_back({{step, kStepMm}});
+    if (steps.empty())
+        words.push_back({{answer::ConstructionConclusion(answer), kStepMm}});
+    // One size and place for the figure on every page, so that the cube stays where it is
+    // from the task to the last step: the room left by the longest words.
+    double wordsMm = 0;
+    for (const std::vector<Paragraph>& below : words)
+        wordsMm = std::max(wordsMm, Height(painter, below, kWidthMm, devicePerMm));
     const auto page = [&](const std::string& heading, const Figure& shown,
                           const std::vector<Paragraph>& below) {
         const double top = title(heading);
-        const double textMm = Height(painter, below, kWidthMm, devicePerMm);
-        const double sizeMm = kPageHeightMm - kMarginMm - top - textMm - kGapMm;
+        const double sizeMm = kPageHeightMm - kMarginMm - top - wordsMm - kGapMm;
         figure(shown, top, sizeMm, (kPageWidthMm - sizeMm) / 2);
-        double y = top + sizeMm + kGapMm;
-        for (const Paragraph& paragraph : below)
-            y += Lay(painter, paragraph, {kMarginMm, y}, kWidthMm, devicePerMm, true);
+        LayAll(painter, below, {kMarginMm, top + sizeMm + kGapMm}, kWidthMm, devicePerMm);
     };
 
-    const std::vector<std::string> steps = answer::ConstructionStepLines(answer);
+    page("Zadanie", BuildStepFigure(answer, 0), words.front());
+    if (!pages.newPage())
+        return;
     if (steps.empty()) {
-        page(answer::kConstructionHeading, BuildFigure(answer, true),
-             {{answer::ConstructionConclusion(answer), kStepMm}});
+        page(answer::kConstructionHeading, BuildFigure(answer, true), words.back());
         return;
     }
     for (std::size_t i = 0; i < steps.size(); ++i) {
         page("Krok " + std::to_string(i + 1) + " z " + std::to_string(steps.size()),
-             BuildStepFigure(answer, i + 1), {{steps[i], kStepMm}});
+             BuildStepFigure(answer, i + 1), words[i + 1]);
         if (!pages.newPage())
             return;
     }
@@ -178,7 +191,7 @@ void PaintSteps(QPainter& painter, QPagedPaintDevice& pages, const answer::Answe
     const double left = kMarginMm + figureMm + kGapMm;
     const double widthMm = kPageWidthMm - kMarginMm - left;
     std::vector<Paragraph> lines;
-    for (double sizeMm = 5; sizeMm >= 2.5; sizeMm -= 0.25) {
+    for (double sizeMm = kStepMm; sizeMm >= 2.5; sizeMm -= 0.25) {
         lines.clear();
         for (const std::string& line : answer::ConstructionLines(answer))
             lines.push_back({line, sizeMm});

@@ -22,10 +22,12 @@ void PaintFigure(QPainter& painter, const Figure& figure, const QPointF& cornerM
 void PaintWorksheet(QPainter& painter, QPagedPaintDevice& pages, const answer::Answer& answer,
                     const FigureRequest& request, double devicePerMm);
 
-// The construction step by step on A4 pages across, for a projector: for each step the figure
-// of the construction so far, what the step draws or finds highlighted, and the step's words
-// under it; then the whole construction with all its steps. Without steps, one page with the
-// figure and what the construction says instead: why there is none, or that none are needed.
+// The construction step by step on A4 pages across, for a projector: first the task, its words
+// under the figure of the cube and the given points; for each step the figure of the
+// construction so far, what the step draws or finds highlighted, and the step's words under it;
+// then the whole construction with all its steps. Every figure but the last is framed alike.
+// Without steps, after the task one page with the figure and what the construction says
+// instead: why there is none, or that none are needed.
 void PaintSteps(QPainter& painter, QPagedPaintDevice& pages, const answer::Answer& answer,
                 double devicePerMm);
 

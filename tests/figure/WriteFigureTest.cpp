@@ -3,6 +3,7 @@
 #include "answer/ConstructionText.h"
 #include "figure/WriteTaskSet.h"
 #include "figuremodel/SetDocument.h"
+#include "figuremodel/SolutionText.h"
 #include "support/ClassSet.h"
 #include "support/NamedCase.h"
 
@@ -24,6 +25,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -292,6 +294,7 @@ struct StepsCase : NamedCase {
 
 const StepsCase kStepsCases[] = {
     {{"PentagonWithAnAuxiliaryPoint"}, {{{1, -2, 2}, {2, 0, 2}, {-2, 2, -1}}}},
+    {{"EightSteps"}, kPentagon},
     {{"LongConstruction"}, kFeet},
     {{"NoConstruction"}, kInside},
     {{"PlaneOfAFace"}, {{{0, 2, 0}, {1, 2, 0}, {0, 2, 1}}}},
@@ -312,15 +315,42 @@ int HighlightedPixels(const QImage& page) {
     return count;
 }
 
-// A page for each step, its title, its words and its highlight, then the whole construction; a
-// single page with the reason without steps. It is drawn without --solution too.
-TEST_P(StepsPdf, GivesAPageToEachStepAndOneToTheWholeConstruction) {
+// The smallest size, in points, of the page's words of `text` of three letters or more (the
+// figure's names are shorter), by the boxes pdftotext gives them: DejaVu Sans reaches 0.928 of
+// its size up and 0.236 down.
+double SmallestWordsPoints(const QString& pdf, const QString& page, const std::string& text) {
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-bbox"), QStringLiteral("-f"), page, QStringLiteral("-l"), page,
+                   pdf, QStringLiteral("-")});
+    process.waitForFinished(120'000);
+    const QString boxes = QString::fromUtf8(process.readAllStandardOutput());
+    const QStringList words = QString::fromStdString(text).split(QLatin1Char(' '));
+    double smallest = INFINITY;
+    constexpr const char* kWord =
+        R"re(<word xMin="[^"]*" yMin="([^"]*)" xMax="[^"]*" yMax="([^"]*)">([^<]*)<)re";
+    const QRegularExpression word(QString::fromLatin1(kWord));
+    for (auto match = word.globalMatch(boxes); match.hasNext();) {
+        const QRegularExpressionMatch box = match.next();
+        if (box.captured(3).size() >= 3 && words.contains(box.captured(3)))
+            smallest =
+                std::min(smallest, (box.captured(2).toDouble() - box.captured(1).toDouble()) /
+                                       (0.928 + 0.236));
+    }
+    return smallest;
+}
+
+// The task's page first, its sentences under the figure of step 0; a page for each step, its
+// title, its words and its highlight, then the whole construction; after the task a single page
+// with the reason without steps. The words of the task and of each step are 20 pt at least, to
+// read on a projector. It is drawn without --solution too.
+TEST_P(StepsPdf, GivesAPageToTheTaskToEachStepAndOneToTheWholeConstruction) {
     const StepsCase& c = GetParam();
     const std::string path = PathOf("kroky.pdf");
     ASSERT_EQ(Write(FigureFormat::Steps, path, false, 300, c.points), "");
     const answer::Answer answer = answer::Solve({c.points, 4});
     const std::vector<std::string> steps = answer::ConstructionStepLines(answer);
-    const std::size_t pages = steps.empty() ? 1 : steps.size() + 1;
+    const std::size_t pages = 1 + (steps.empty() ? 1 : steps.size() + 1);
     const QString pdf = QString::fromStdString(path);
     const QString info = Run(QStringLiteral("pdfinfo"), {pdf});
     EXPECT_TRUE(info.contains(QRegularExpression(
@@ -338,12 +368,23 @@ TEST_P(StepsPdf, GivesAPageToEachStepAndOneToTheWholeConstruction) {
              pdf, folder_.filePath(QStringLiteral("strana"))});
         const int highlighted =
             HighlightedPixels(QImage(folder_.filePath(QStringLiteral("strana.png"))));
-        if (k < pages) {
+        if (k == 1) {
+            EXPECT_TRUE(text.starts_with("Zadanie ")) << text;
+            for (const std::string& line : TaskLines(answer.problem)) {
+                const std::string words = Words(QString::fromStdString(line));
+                EXPECT_NE(text.find(words), std::string::npos) << text;
+                EXPECT_GE(SmallestWordsPoints(pdf, page, words), 20) << words;
+            }
+            EXPECT_EQ(highlighted, 0);
+            continue;
+        }
+        if (k < pages && !steps.empty()) {
             const std::string title =
-                "Krok " + std::to_string(k) + " z " + std::to_string(steps.size());
+                "Krok " + std::to_string(k - 1) + " z " + std::to_string(steps.size());
+            const std::string words = Words(QString::fromStdString(steps[k - 2]));
             EXPECT_NE(text.find(title), std::string::npos) << text;
-            EXPECT_NE(text.find(Words(QString::fromStdString(steps[k - 1]))), std::string::npos)
-                << text;
+            EXPECT_NE(text.find(words), std::string::npos) << text;
+            EXPECT_GE(SmallestWordsPoints(pdf, page, words), 20) << words;
             EXPECT_GT(highlighted, 0) << "page " << k;
             continue;
         }
