@@ -555,6 +555,15 @@ test('2 MB of input gets a Slovak message before the core, and then a good task 
   await page.close();
 });
 
+test('a 12 KB link gets the message at once, and the page answers the next task', async () => {
+  const page = await opened('#K=AE;L=BF:1:2;M=' + 'GH'.repeat(6000));
+  assert.match((await panel(page)).error, /^Úloha je pridlhá: má 12016 znakov/);
+  await typeTask(page, 'K=AE L=BF:1:2 M=GH', '4');
+  await page.click('#all');
+  assertPanel(await panel(page), 'K=AE L=BF:1:2 M=GH', '4');
+  await page.close();
+});
+
 for (const cube of ['0', '-2']) {
   test(`an edge of ${cube} is refused as the command refuses it`, async (t) => {
     const refused = nativeError('K=AB L=AD M=CG', cube);
