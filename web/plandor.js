@@ -846,7 +846,7 @@
 
   function element(tag, text, cls) {
     const e = document.createElement(tag);
-    if (text !== undefined) e.textContent = text;
+    if (text !== undefined) setText(e, text);
     if (cls) e.className = cls;
     return e;
   }
