@@ -495,6 +495,19 @@ test('switching views, the wheel and the start button keep the step; the wheel l
   await page.close();
 });
 
+test('the view keeps its size at every step, on a board, a projector and a tablet', async () => {
+  for (const [width, height] of [[1920, 1080], [1024, 768], [768, 1024]]) {
+    const page = await opened('#K=AB;L=CG;M=EH', { width, height, mobile: width < 1000 });
+    const size = () => page.$eval('#view', (e) => { const r = e.getBoundingClientRect(); return [r.width, r.height]; });
+    const first = await size();
+    for (let i = 0; i < 14; i++) {
+      await page.click('#next');
+      assert.deepEqual(await size(), first, `${width}×${height}, step ${i + 1}`);
+    }
+    await page.close();
+  }
+});
+
 test('a button that becomes disabled hands the focus on, and the focus ring stands out 3:1', async () => {
   const page = await opened(TEXTBOOK.hash);
   await atStep(page, 7);
