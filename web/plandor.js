@@ -5,6 +5,13 @@
   const $ = (id) => document.getElementById(id);
   const DEFAULT_TASK = 'K=AE L=BF:1:2 M=GH';
   const DEFAULT_CUBE = '4';
+  // What the page answers at once; longer words or numbers are the command's to take.
+  const MAX_TASK = 300;
+  const MAX_DIGITS = 30;
+  // A press that moves less than this (CSS px) is a tap, not a drag.
+  const DRAG_DISTANCE = 8;
+  const BOARD_LINES = 1.7;
+  const START_VIEW = { yaw: -0.5, pitch: 0.42, zoom: 1 };
 
   const state = {
     core: null,
@@ -13,10 +20,10 @@
     answer: null,
     steps: [],
     step: 0, // 0: the task alone; steps.length: the whole construction
+    revealed: false, // the result asked for ("Ukáž výsledok") before the last step
     view: 'sheet',
-    yaw: -0.5,
-    pitch: 0.42,
-    zoom: 1,
+    ...START_VIEW,
+    board: false,
     figureKey: '',
   };
 
@@ -59,10 +66,16 @@
   // the whole solution (also when there is no construction to step through).
   function figureArgs() {
     const n = state.steps.length;
-    if (n === 0) return { solution: true, step: -1 };
+    if (n === 0) return { solution: state.revealed, step: -1 };
     if (state.step === 0) return { solution: false, step: -1 };
     if (state.step >= n) return { solution: true, step: -1 };
     return { solution: true, step: state.step };
+  }
+
+  // The shape, vertices, sides, area and perimeter: at the last step or when asked for.
+  function resultShown() {
+    const n = state.steps.length;
+    return state.revealed || (n > 0 && state.step === n);
   }
 
   // ---- numbers as the command writes them -------------------------------------------------
@@ -75,49 +88,94 @@
 
   // ---- the panel --------------------------------------------------------------------------
 
+  // Coordinates and ratios stay on one line; the rest of a long text wraps.
+  const UNBROKEN = /[^\s[]*\[[^\]]*\]|\|[^|\s]+\| : \|[^|\s]+\| = \S+ : [^\s,.;]+/g;
+  function setText(e, text) {
+    const parts = [];
+    let at = 0;
+    for (const m of text.matchAll(UNBROKEN)) {
+      parts.push(text.slice(at, m.index));
+      const span = document.createElement('span');
+      span.className = 'nb';
+      span.textContent = m[0];
+      parts.push(span);
+      at = m.index + m[0].length;
+    }
+    parts.push(text.slice(at));
+    e.replaceChildren(...parts);
+    return e;
+  }
+
   function listItems(list, texts) {
-    list.replaceChildren(...texts.map((t) => {
-      const li = document.createElement('li');
-      li.textContent = t;
-      return li;
-    }));
+    list.replaceChildren(...texts.map((t) => setText(document.createElement('li'), t)));
+  }
+
+  // The line "Zadané body: …" of the command's statement of the task.
+  function givenLine(a) {
+    return a.task.split('\n').find((l) => l.startsWith('Zadané body:')) || '';
   }
 
   function showAnswer() {
     const a = state.answer;
     const s = a.section;
-    $('shape').textContent = s.message;
+    setText($('given'), givenLine(a));
+    setText($('shape'), s.message);
     const vertices = s.vertices || [];
     $('vertices-title').hidden = vertices.length === 0;
     listItems($('vertices'), vertices.map((v) => v.text));
+    const sides = s.sides || [];
+    $('sides-title').hidden = sides.length === 0;
+    $('sides-title').textContent = sides.length === 1 ? 'Dĺžka' : 'Strany';
+    listItems($('sides'), sides.map((x) => x.text));
     $('area').textContent = s.area ? 'Obsah: S = ' + s.area.text : '';
     $('perimeter').textContent = s.perimeter ? 'Obvod: o = ' + s.perimeter.text : '';
     const c = a.construction;
     state.steps = c.available ? c.steps : [];
-    const texts = state.steps.map((st) => st.text);
-    texts.push(c.available ? c.conclusion : c.reason);
-    listItems($('steps'), texts);
+    state.closing = c.available ? c.conclusion : c.reason;
+  }
+
+  // A control that has just been disabled or hidden hands the focus on: to the next one of its
+  // group (the previous one at the group's end), else to the next one on the page.
+  function focusOnward(el) {
+    const usable = (e) => !e.disabled && e.offsetParent !== null;
+    if (!el || el === document.body || usable(el)) return;
+    const all = [...document.querySelectorAll('button, input, summary, #view')];
+    const i = all.indexOf(el);
+    const group = el.closest('[role="group"]');
+    const inGroup = (e) => group && group.contains(e);
+    const after = all.slice(i + 1);
+    const before = all.slice(0, i).reverse();
+    const next = after.filter(inGroup).find(usable) || before.filter(inGroup).find(usable) ||
+      after.find(usable) || before.find(usable);
+    if (next) next.focus();
   }
 
   function showStep(scroll) {
+    const active = document.activeElement;
     const n = state.steps.length;
+    const shown = resultShown();
+    // only the steps taken are on the page: the coming ones cannot be read ahead
+    const texts = state.steps.slice(0, state.step).map((st) => st.text);
+    if (shown || (n === 0 && !state.answer.construction.available)) texts.push(state.closing);
+    listItems($('steps'), texts);
     const items = $('steps').children;
-    for (let i = 0; i < items.length; i++) {
-      const done = n > 0 && (i < state.step || (i === n && state.step === n));
-      items[i].classList.toggle('done', done || n === 0);
-      if (n > 0 && i === state.step - 1) items[i].setAttribute('aria-current', 'step');
-      else items[i].removeAttribute('aria-current');
-    }
-    $('first').disabled = n === 0 || state.step === 0;
-    $('prev').disabled = n === 0 || state.step === 0;
-    $('next').disabled = n === 0 || state.step === n;
-    $('all').disabled = n === 0 || state.step === n;
+    if (n > 0 && state.step > 0 && state.step < n) items[state.step - 1].setAttribute('aria-current', 'step');
+    $('answer').hidden = !shown;
+    $('reveal').hidden = shown;
+    $('first').disabled = state.step === 0;
+    $('prev').disabled = state.step === 0;
+    $('next').disabled = state.step === n;
+    $('all').disabled = state.step === n && shown;
+    $('view-reset').hidden = state.view !== '3d';
+    $('view-reset').disabled = Object.keys(START_VIEW).every((k) => state[k] === START_VIEW[k]);
     let status;
     if (n === 0) status = 'Postup sa nedá krokovať.';
     else if (state.step === 0) status = 'Zadanie – krok 0 z ' + n;
     else if (state.step === n) status = 'Celý postup – krok ' + n + ' z ' + n;
     else status = 'Krok ' + state.step + ' z ' + n;
     $('step-status').textContent = status;
+    setText($('step-now'), state.step > 0 ? 'Krok ' + state.step + ' z ' + n + ': ' + state.steps[state.step - 1].text : status);
+    focusOnward(active);
     // the current step kept in sight where the panel scrolls by itself (not the whole page)
     const current = items[state.step - 1];
     const box = document.querySelector('.panel');
@@ -166,12 +224,12 @@
 
   // ---- applying a task --------------------------------------------------------------------
 
-  // The message goes under the fields; the field at fault is the edge's when the same task
-  // on the usual edge is answered, the task's otherwise.
-  function setError(message) {
+  // The message goes under the fields; the field at fault is `field` when given, else the
+  // edge's when the same task on the usual edge is answered, the task's otherwise.
+  function setError(message, field) {
     $('error').textContent = message || '';
-    let cubeAtFault = false;
-    if (message && state.cube.trim() !== DEFAULT_CUBE) {
+    let cubeAtFault = field === 'cube';
+    if (message && !field && state.cube.trim() !== DEFAULT_CUBE) {
       const usual = state.task.trim().split(/\s+/).join(' ') + ' --cube ' + DEFAULT_CUBE;
       cubeAtFault = ask(usual).error === undefined;
     }
@@ -179,13 +237,40 @@
     $('cube').setAttribute('aria-invalid', cubeAtFault ? 'true' : 'false');
   }
 
+  // Words longer than the page answers at once are refused before the core sees them.
+  function overLimit(task, cube) {
+    if (task.length > MAX_TASK) {
+      return { field: 'task', message: 'Úloha je pridlhá: má ' + task.length + ' znakov, stránka počíta úlohy s najviac ' + MAX_TASK + ' znakmi.' };
+    }
+    if (cube.length > MAX_DIGITS + 2) return { field: 'cube', message: 'Hrana kocky je pridlhá: najviac ' + MAX_DIGITS + ' číslic.' };
+    for (const [field, text] of [['task', task], ['cube', cube]]) {
+      if (new RegExp('[0-9]{' + (MAX_DIGITS + 1) + '}').test(text)) {
+        return { field, message: 'Číslo s viac ako ' + MAX_DIGITS + ' číslicami stránka nepočíta; také počíta príkaz plandor-rez.' };
+      }
+    }
+    return null;
+  }
+
   // Asks the core; a refused task is explained next to the field and the last good answer
-  // stays on the page.
+  // stays on the page. A new task opens at its statement, step 0; the task already shown
+  // keeps its step.
   function apply(task, cube, opts) {
     const started = performance.now();
+    const limit = overLimit(task, cube);
+    if (limit) {
+      setError(limit.message, limit.field);
+      if (!state.answer) render(started);
+      return false;
+    }
     const previous = { task: state.task, cube: state.cube };
+    const shownWords = state.answer ? words() : null;
     state.task = task;
     state.cube = cube;
+    if (words() === shownWords) {
+      setError('');
+      render(started);
+      return true;
+    }
     let answer;
     try {
       answer = ask(words());
@@ -201,15 +286,16 @@
     setError('');
     state.answer = answer;
     showAnswer();
-    // a new task opens on its whole construction; "Od začiatku" goes back to the task alone
-    state.step = state.steps.length;
+    state.step = 0;
+    state.revealed = false;
     state.figureKey = '';
     render(started);
-    // the address and the print sheet wait until the answer is on the screen
+    // each task its own entry of the history, so Back returns to the one before; the address
+    // and the print sheet wait until the answer is on the screen
     const fromAddress = opts && opts.fromHash;
     setTimeout(() => {
       const hash = toHash();
-      if (!fromAddress && location.hash !== hash) history.replaceState(null, '', hash);
+      if (!fromAddress && location.hash !== hash) history.pushState(null, '', hash);
     }, 0);
     scheduleSheet();
     return true;
@@ -223,13 +309,24 @@
     render(performance.now(), true);
   }
 
+  function reveal() {
+    state.revealed = true;
+    render(performance.now(), true);
+  }
+
+  // "Celý postup": every step and the result; with no steps to take, the result.
+  function showAll() {
+    if (state.steps.length === 0) reveal();
+    else goTo(state.steps.length);
+  }
+
   // ---- drawing ----------------------------------------------------------------------------
 
   let frameStarted = 0;
   let framePending = false;
   function render(started, scroll) {
     if (!frameStarted || started < frameStarted) frameStarted = started;
-    showStep(scroll);
+    if (state.answer) showStep(scroll);
     draw();
     if (framePending) return;
     framePending = true;
@@ -257,12 +354,16 @@
     const args = figureArgs();
     let svg = null;
     if (sheet) {
-      const key = words() + '|' + args.solution + '|' + args.step;
+      const key = words() + '|' + args.solution + '|' + args.step + '|' + state.board;
       if (state.figureKey !== key) {
         svg = figureText('svg', args.solution, args.step);
         const holder = $('sheet-view');
         if (svg && /<svg[\s>]/.test(svg)) {
           holder.innerHTML = svg.slice(svg.indexOf('<svg'));
+          // at the board the core's lines drawn heavier, for the back of the room
+          if (state.board) {
+            for (const e of holder.querySelectorAll('[stroke-width]')) e.setAttribute('stroke-width', e.getAttribute('stroke-width') * BOARD_LINES);
+          }
           state.sheetFromCore = true;
         } else {
           holder.replaceChildren();
@@ -282,7 +383,8 @@
     const a = state.answer;
     const n = state.steps.length;
     const what = sheetName() + ': kocka ABCDEFGH, body ' + a.given.map((g) => g.label).join(', ');
-    const shape = a.section.message;
+    // the section's shape is the answer: named only once the result is shown
+    const shape = resultShown() ? a.section.message : a.task.split('\n')[0];
     const step = n === 0 ? '' : (state.step === 0 ? ', zadanie' :
       state.step === n ? ', celý postup' : ', krok ' + state.step + ' z ' + n);
     return what + '. ' + shape + step;
@@ -431,7 +533,7 @@
     const n = state.steps.length;
     const step = still ? still.step : state.step;
     const upTo = n === 0 ? 0 : step;
-    const whole = n === 0 || step === n;
+    const whole = still ? still.whole : (n === 0 ? state.revealed : step === n);
     const { lines, edgeExtensions } = constructionLines(p, upTo);
 
     // the scale: the cube and every place drawn fit the view, the same at every step and angle
@@ -460,7 +562,8 @@
       return [cx + r[0] * fit, cyy - r[1] * fit, r[2]];
     };
     // lines and names grow with the view, so that a board's back row reads them too
-    const px = dpr * Math.max(1, Math.min(2.2, Math.min(rect.width, rect.height) / 520));
+    const px = dpr * Math.max(1, Math.min(2.2, Math.min(rect.width, rect.height) / 520)) *
+      (state.board && !still ? BOARD_LINES : 1);
 
     const faceSeen = (f) => {
       const c = [0, 0, 0];
@@ -586,6 +689,8 @@
   }
 
   // ---- orbiting: mouse, one finger, wheel, two fingers, keys ------------------------------
+  // Only a real drag turns the view; a tap, a click or a resting finger changes nothing.
+  // Zooming is the 3D view's: over the worksheet the wheel scrolls the page as elsewhere.
 
   const pointers = new Map();
   let pinch = 0;
@@ -596,7 +701,7 @@
     render(performance.now());
   }
   function zoomBy(f) {
-    if (state.view !== '3d') setView('3d');
+    if (state.view !== '3d') return;
     state.zoom = Math.max(0.3, Math.min(6, state.zoom * f));
     render(performance.now());
   }
@@ -608,14 +713,16 @@
     const view = $('view');
     view.addEventListener('pointerdown', (e) => {
       view.setPointerCapture && view.setPointerCapture(e.pointerId);
-      pointers.set(e.pointerId, { x: e.clientX, y: e.clientY });
+      pointers.set(e.pointerId, { x: e.clientX, y: e.clientY, x0: e.clientX, y0: e.clientY, drag: false });
       if (pointers.size === 2) pinch = spread();
     });
     view.addEventListener('pointermove', (e) => {
       const last = pointers.get(e.pointerId);
       if (!last) return;
-      const now = { x: e.clientX, y: e.clientY };
+      const now = { ...last, x: e.clientX, y: e.clientY };
       if (pointers.size === 1) {
+        if (!last.drag && Math.hypot(now.x - last.x0, now.y - last.y0) < DRAG_DISTANCE) return;
+        now.drag = true;
         orbit(now.x - last.x, now.y - last.y);
         pointers.set(e.pointerId, now);
       } else if (pointers.size === 2) {
@@ -632,6 +739,7 @@
     view.addEventListener('pointerup', up);
     view.addEventListener('pointercancel', up);
     view.addEventListener('wheel', (e) => {
+      if (state.view !== '3d') return;
       e.preventDefault();
       zoomBy(Math.exp(-e.deltaY * 0.0015));
     }, { passive: false });
@@ -646,6 +754,22 @@
         zoomBy(1 / 1.15);
       }
     });
+  }
+
+  function resetView() {
+    Object.assign(state, START_VIEW);
+    render(performance.now());
+  }
+
+  // The board: the whole screen (where the browser allows it), larger text and heavier lines.
+  function setBoard(on) {
+    state.board = on;
+    document.documentElement.classList.toggle('board', on);
+    $('board').setAttribute('aria-pressed', String(on));
+    const root = document.documentElement;
+    if (on && !document.fullscreenElement && root.requestFullscreen) root.requestFullscreen().catch(() => {});
+    if (!on && document.fullscreenElement && document.exitFullscreen) document.exitFullscreen().catch(() => {});
+    render(performance.now());
   }
 
   function setView(view) {
@@ -670,23 +794,20 @@
   }
 
   // The worksheet figure drawn by the page itself, where the core gives no SVG: a canvas of
-  // `pixels` square at the step (the task alone at 0, the whole construction at its end).
-  function worksheetCanvas(pixels, step) {
+  // `pixels` square as the core's figure would be for `args` (see figureArgs).
+  function worksheetCanvas(pixels, args) {
     const c = document.createElement('canvas');
-    drawScene(c, worksheetProjection(), { size: { width: pixels / 2, height: pixels / 2 }, dpr: 2, step });
+    const whole = args.solution && args.step === -1;
+    const step = !args.solution ? 0 : whole ? state.steps.length : args.step;
+    drawScene(c, worksheetProjection(), { size: { width: pixels / 2, height: pixels / 2 }, dpr: 2, step, whole });
     return c;
-  }
-
-  function stepOf(args) {
-    if (!args.solution) return 0;
-    return args.step === -1 ? state.steps.length : args.step;
   }
 
   function download(format) {
     const args = figureArgs();
     const text = figureText(format === 'png' ? 'svg' : format, args.solution, args.step);
     if (!text && format === 'png') {
-      worksheetCanvas(1181, stepOf(args)).toBlob((blob) => blob && save('rez-kocky.png', blob), 'image/png');
+      worksheetCanvas(1181, args).toBlob((blob) => blob && save('rez-kocky.png', blob), 'image/png');
       return;
     }
     if (!text) {
@@ -725,7 +846,7 @@
 
   function element(tag, text, cls) {
     const e = document.createElement(tag);
-    if (text !== undefined) e.textContent = text;
+    if (text !== undefined) setText(e, text);
     if (cls) e.className = cls;
     return e;
   }
@@ -745,14 +866,14 @@
       element('p', 'Meno: ____________________   Trieda: ______   Dátum: __________', 'who')];
     for (const line of texts.task) parts.push(element('p', line, 'task-text'));
     const figure = element('div', undefined, 'figure' + (solution ? ' small' : ''));
-    const whole = solution || state.steps.length === 0;
-    const svg = figureText('svg', whole, -1);
+    // the pupil's sheet shows the task alone, whatever the view shows and however few steps
+    const svg = figureText('svg', solution, -1);
     if (svg && svg.includes('<svg')) {
       figure.innerHTML = svg.slice(svg.indexOf('<svg'));
     } else if (state.answer) {
       const img = element('img');
-      img.alt = 'Kocka ABCDEFGH' + (whole ? ' s rezom' : '');
-      img.src = worksheetCanvas(1200, whole ? state.steps.length : 0).toDataURL('image/png');
+      img.alt = 'Kocka ABCDEFGH' + (solution ? ' s rezom' : '');
+      img.src = worksheetCanvas(1200, { solution, step: -1 }).toDataURL('image/png');
       img.style.width = '100%';
       figure.append(img);
     }
@@ -760,7 +881,12 @@
     if (solution) {
       const box = element('div', undefined, 'solution');
       box.append(element('h2', 'Riešenie'));
+      box.append(element('p', givenLine(a)));
       for (const line of texts.solution) box.append(element('p', line));
+      // the sides' lengths as the command prints them
+      const sides = element('ul', undefined, 'sides');
+      for (const side of a.section.sides || []) sides.append(element('li', side.text));
+      box.append(sides);
       if (texts.construction.length > 0) {
         box.append(element('h2', 'Postup konštrukcie'));
         const ol = element('ol');
@@ -793,9 +919,22 @@
     $('first').addEventListener('click', () => goTo(0));
     $('prev').addEventListener('click', () => goTo(state.step - 1));
     $('next').addEventListener('click', () => goTo(state.step + 1));
-    $('all').addEventListener('click', () => goTo(state.steps.length));
+    $('all').addEventListener('click', showAll);
+    $('reveal').addEventListener('click', reveal);
     $('view-sheet').addEventListener('click', () => setView('sheet'));
     $('view-3d').addEventListener('click', () => setView('3d'));
+    $('view-reset').addEventListener('click', resetView);
+    $('board').addEventListener('click', () => setBoard(!state.board));
+    // Esc leaving the whole screen leaves the board too
+    document.addEventListener('fullscreenchange', () => {
+      if (!document.fullscreenElement && state.board) setBoard(false);
+    });
+    for (const b of document.querySelectorAll('[data-task]')) {
+      b.addEventListener('click', () => {
+        $('task').value = b.dataset.task;
+        applyForm();
+      });
+    }
     for (const b of document.querySelectorAll('[data-format]')) {
       b.addEventListener('click', () => download(b.dataset.format));
     }
@@ -810,9 +949,13 @@
       if (e.key === 'PageDown') { e.preventDefault(); goTo(state.step + 1); }
       if (e.key === 'PageUp') { e.preventDefault(); goTo(state.step - 1); }
     });
+    // Back and Forward, or an address typed: the task it holds, the example where it holds none
     window.addEventListener('hashchange', () => {
-      const t = fromHash(location.hash);
-      if (t && (t.task !== state.task || t.cube !== state.cube)) applyHash();
+      const t = fromHash(location.hash) || { task: DEFAULT_TASK, cube: DEFAULT_CUBE };
+      if (t.task === state.task && t.cube === state.cube) return;
+      $('task').value = t.task;
+      $('cube').value = t.cube;
+      apply(t.task, t.cube, { fromHash: true });
     });
     if (window.ResizeObserver) {
       new ResizeObserver((entries) => {
@@ -826,24 +969,70 @@
     setupOrbit();
   }
 
+  // The core's calls, their words copied to the module's heap: a long text put on its small
+  // stack, as ccall does, would overrun it.
+  function coreCall(module, name, types) {
+    const call = module.cwrap(name, 'number', types.map((t) => (t === 'string' ? 'number' : t)));
+    return (...args) => {
+      const held = [];
+      try {
+        const values = args.map((v, i) => {
+          if (types[i] !== 'string') return v;
+          const size = module.lengthBytesUTF8(v) + 1;
+          const at = module._malloc(size);
+          if (!at) throw new Error('Nedostatok pamäte.');
+          held.push(at);
+          module.stringToUTF8(v, at, size);
+          return at;
+        });
+        return module.UTF8ToString(call(...values));
+      } finally {
+        held.forEach((at) => module._free(at));
+      }
+    };
+  }
+
   function start(module) {
     state.core = {
-      answer: module.cwrap('plandor_answer', 'string', ['string']),
-      figure: module.cwrap('plandor_figure', 'string', ['string', 'string', 'number', 'number']),
-      sheet: module.cwrap('plandor_sheet', 'string', ['string']),
+      answer: coreCall(module, 'plandor_answer', ['string']),
+      figure: coreCall(module, 'plandor_figure', ['string', 'string', 'number', 'number']),
+      sheet: coreCall(module, 'plandor_sheet', ['string']),
     };
     wire();
+    $('apply').disabled = false;
     if (!fromHash(location.hash)) apply($('task').value, $('cube').value, { fromHash: true });
     else applyHash();
   }
 
+  // Without the core the page says so, in place of the answer, and nothing is sent anywhere.
+  function failed(message) {
+    $('error').textContent = message;
+    document.body.dataset.ready = 'failed';
+  }
+
   // for the page's tests and bench: the state and the worksheet's projection
   window.plandorState = state;
+  // "Zostrojiť" before the core has started (or when it cannot) must not reload the page
+  $('task-form').addEventListener('submit', (e) => e.preventDefault());
+  const noCore = 'Výpočtové jadro sa nespustilo: tento prehliadač nevie spúšťať WebAssembly. ' +
+    'Otvorte stránku v novšom prehliadači (Firefox, Chrome, Edge, Safari) alebo použite program plandor-rez.';
   if (typeof PlandorCore !== 'function') {
-    $('error').textContent = 'Výpočtové jadro sa nenačítalo.';
+    failed('Výpočtové jadro sa nenačítalo: súbor stránky je neúplný.');
     return;
   }
-  PlandorCore().then(start, (e) => {
-    $('error').textContent = 'Výpočtové jadro sa nenačítalo: ' + e;
-  });
+  if (typeof WebAssembly !== 'object') {
+    failed(noCore);
+    return;
+  }
+  try {
+    PlandorCore().then((module) => {
+      try {
+        start(module);
+      } catch (e) {
+        failed(noCore);
+      }
+    }, () => failed(noCore));
+  } catch (e) {
+    failed(noCore);
+  }
 })();

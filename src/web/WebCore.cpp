@@ -59,7 +59,13 @@ Task Read(std::string_view words) {
 }
 
 // Runs a call, turning a lack of memory into the command's message instead of an abort.
-template <typename Call> std::string Guarded(Call call) {
+template <typename Call> std::string Guarded(std::string_view words, Call call) {
+    // Longer words are refused unread: the page never sends such, and no length of text given
+    // to the core may leave it unable to answer the next call.
+    constexpr std::size_t kMaxWords = 1000;
+    if (words.size() > kMaxWords)
+        return Error(
+            "Úloha je pridlhá na výpočet v stránke; dlhé úlohy počíta príkaz plandor-rez.");
     try {
         return call();
     } catch (const std::bad_alloc&) {
@@ -70,7 +76,7 @@ template <typename Call> std::string Guarded(Call call) {
 } // namespace
 
 std::string AnswerJson(std::string_view words) {
-    return Guarded([&] {
+    return Guarded(words, [&] {
         const Task task = Read(words);
         if (!task.arguments)
             return Error(task.error);
@@ -79,7 +85,7 @@ std::string AnswerJson(std::string_view words) {
 }
 
 std::string FigureText(std::string_view words, std::string_view format, bool solution, int step) {
-    return Guarded([&] {
+    return Guarded(words, [&] {
         if (format != "svg" && format != "tikz")
             return Error("Obrázok vo formáte „" + std::string(format) + "“ jadro nekreslí.");
         const auto text = format == "svg" ? figure::SvgPicture : figure::TikzPicture;
@@ -99,7 +105,7 @@ std::string FigureText(std::string_view words, std::string_view format, bool sol
 }
 
 std::string SheetJson(std::string_view words) {
-    return Guarded([&] {
+    return Guarded(words, [&] {
         const Task task = Read(words);
         if (!task.arguments)
             return Error(task.error);

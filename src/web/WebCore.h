@@ -8,7 +8,8 @@
 namespace plandor::web {
 
 // What `plandor-rez --json` prints for the words (plandor-rez's arguments separated by spaces),
-// byte for byte; for words that ask for nothing to compute, {"error": "<Slovak sentence>"}.
+// byte for byte; for words that ask for nothing to compute, or over 1000 bytes long,
+// {"error": "<Slovak sentence>"}.
 std::string AnswerJson(std::string_view words);
 
 // The worksheet figure of the words' task as `format` ("tikz" or "svg") text: the task or, with

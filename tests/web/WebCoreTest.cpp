@@ -55,6 +55,17 @@ TEST(WebCore, GivesTheWorksheetsTexts) {
     EXPECT_EQ(SheetJson("K=AE"), AnswerJson("K=AE"));
 }
 
+// Over a million characters are refused unread, and the next task is answered as ever.
+TEST(WebCore, RefusesOverlongWordsAndAnswersTheNextTask) {
+    const std::string flood = std::string(1'300'000, '1');
+    EXPECT_EQ(AnswerJson(flood), R"({"error": "Úloha je pridlhá na výpočet v stránke; dlhé )"
+                                 R"(úlohy počíta príkaz plandor-rez."})");
+    EXPECT_EQ(FigureText(flood, "svg", true, -1), AnswerJson(flood));
+    EXPECT_EQ(SheetJson(flood), AnswerJson(flood));
+    EXPECT_EQ(AnswerJson("K=AE L=BF:1:2 M=GH"),
+              rez::JsonReport(Solved({"K=AE", "L=BF:1:2", "M=GH"})));
+}
+
 struct ErrorCase {
     const char* name;
     const char* words;

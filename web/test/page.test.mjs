@@ -25,8 +25,10 @@ function nativeText(task, cube) {
     return got;
   };
   return {
+    given: lines.find((l) => l.startsWith('Zadané body:')),
     shape: lines.find((l) => l.startsWith('Rezom je') || l.startsWith('Rovina')),
     vertices: indented(from('Vrcholy:')),
+    sides: indented(from('Strany:')),
     area: lines.find((l) => l.startsWith('Obsah:')),
     steps: indented(from('Postup konštrukcie:')),
   };
@@ -40,8 +42,10 @@ function nativeError(task, cube) {
 const panel = (page) => page.evaluate(() => {
   const texts = (id) => [...document.getElementById(id).children].map((li) => li.textContent);
   return {
+    given: document.getElementById('given').textContent,
     shape: document.getElementById('shape').textContent,
     vertices: texts('vertices'),
+    sides: texts('sides'),
     area: document.getElementById('area').textContent,
     steps: texts('steps'),
     error: document.getElementById('error').textContent,
@@ -69,8 +73,10 @@ async function typeTask(page, task, cube) {
 function assertPanel(got, task, cube) {
   const want = nativeText(task, cube);
   assert.equal(got.error, '');
+  assert.equal(got.given, want.given || '');
   assert.equal(got.shape, want.shape);
   assert.deepEqual(got.vertices, want.vertices);
+  assert.deepEqual(got.sides, want.sides);
   assert.equal(got.area, want.area);
   assert.deepEqual(got.steps, want.steps);
 }
@@ -91,6 +97,7 @@ for (const c of typed) {
   test(`a typed ${c.name} gives the command's panel and the address`, async () => {
     const page = await opened();
     await typeTask(page, c.task, c.cube);
+    await page.click('#all');
     assertPanel(await panel(page), c.task, c.cube);
     await page.waitForFunction((h) => location.hash === h, { timeout: 3000 }, c.hash)
       .catch(async () => assert.equal(await page.evaluate(() => location.hash), c.hash));
@@ -107,6 +114,7 @@ const addresses = [
 for (const c of addresses) {
   test(`a task in the address with ${c.name} gives the command's panel`, async () => {
     const page = await opened(c.hash);
+    await page.click('#all');
     assertPanel(await panel(page), c.task, c.cube);
     assert.equal(await page.$eval('#task', (e) => e.value), c.task);
     await page.close();
@@ -192,6 +200,7 @@ const figureFormats = [
 for (const f of figureFormats) {
   test(`the worksheet view's vertices are where the ${f.format} figure has them`, async (t) => {
     const page = await opened('#K=AE;L=BF:1:2;M=GH');
+    await page.click('#all');
     const got = await page.evaluate((format) => {
       const s = window.plandorState;
       const p = window.plandorWorksheetProject;
@@ -291,6 +300,9 @@ for (const solution of [false, true]) {
     assert.ok(flat(sheet).includes(task));
     assert.ok(text.includes(task), text);
     assert.equal(/Postup konštrukcie/.test(text), solution);
+    // the solution gives the given points and the sides' lengths as the command prints them
+    const want = nativeText('K=AB L=AD M=CG:2:1', '12');
+    for (const line of [want.given, ...want.sides]) assert.equal(text.includes(line), solution, line);
     await page.close();
   });
 }
@@ -339,5 +351,340 @@ test('"Stiahnuť obrázok" saves the figure at the step as SVG, TikZ and PNG', a
   const svg = (await saved('svg', 'rez-kocky.svg')).toString('utf8');
   const same = JSON.stringify(svgPoints(svg)) === JSON.stringify(svgPoints(shown));
   assert.ok(same && svgPoints(svg).length > 20, 'the saved SVG draws what the view shows');
+  await page.close();
+});
+
+// ---- in front of a class: nothing given away, a tap is not a drag --------------------------
+
+const TEXTBOOK = { hash: '#K=AB;L=AD;M=CG:2:1;kocka=12', words: 'K=AB L=AD M=CG:2:1 --cube 12' };
+// The core's figure as the page's markup writes it, to compare with what a view shows.
+const coreFigure = (page, words, solution, step) => page.evaluate((w, s, k) => {
+  const svg = window.plandorState.core.figure(w, 'svg', s, k);
+  const box = document.createElement('div');
+  box.innerHTML = svg.slice(svg.indexOf('<svg'));
+  return box.innerHTML;
+}, words, solution, step);
+const shownFigure = (page) => page.$eval('#sheet-view', (e) => e.innerHTML);
+const state = (page) => page.evaluate(() => {
+  const s = window.plandorState;
+  return { step: s.step, view: s.view, yaw: s.yaw, pitch: s.pitch, zoom: s.zoom };
+});
+async function atStep(page, step) {
+  await page.click('#first');
+  for (let i = 0; i < step; i++) await page.click('#next');
+}
+const answerShown = (page) => page.$eval('#answer', (e) => !e.hidden && e.offsetParent !== null);
+
+// The names a figure's SVG writes.
+const svgNames = (svg) => [...svg.matchAll(/<text[^>]*>([^<]*)<\/text>/g)].map((m) => m[1]);
+
+const noSteps = [
+  { name: 'a point off the faces', hash: '#X=AB;Y=CG;Z=[3;3;3]', words: 'X=AB Y=CG Z=[3;3;3] --cube 4', given: 'XYZ' },
+  { name: 'a face as the section', hash: '#K=AB;L=BC;M=CD', words: 'K=AB L=BC M=CD --cube 4', given: 'KLM' },
+];
+for (const c of noSteps) {
+  test(`the pupil's sheet of a task with no steps (${c.name}) shows the task alone`, async () => {
+    const page = await opened(c.hash);
+    // even with the result shown on the screen
+    await page.click('#all');
+    await page.evaluate(() => window.dispatchEvent(new Event('beforeprint')));
+    const sheet = await page.$eval('#sheet .figure', (e) => e.innerHTML);
+    // no name but the cube's corners and the given points
+    const names = svgNames(sheet);
+    assert.ok(names.length >= 8);
+    assert.deepEqual(names.filter((n) => !'ABCDEFGH'.includes(n) && !c.given.includes(n)), []);
+    assert.equal(sheet, (await coreFigure(page, c.words, 0, -1)));
+    await page.click('#print-solution');
+    const solved = await page.$eval('#sheet .figure', (e) => e.innerHTML);
+    assert.equal(solved, (await coreFigure(page, c.words, 1, -1)));
+    await page.close();
+  });
+}
+
+test('a new task opens at its statement; the steps taken and the result come when asked', async () => {
+  const page = await opened();
+  await typeTask(page, 'K=AB L=AD M=CG:2:1', '12');
+  assert.equal(await stepStatus(page), 'Zadanie – krok 0 z 8');
+  assert.deepEqual((await panel(page)).steps, []);
+  assert.equal(await answerShown(page), false);
+  assert.equal(await shownFigure(page), (await coreFigure(page, TEXTBOOK.words, 0, -1)));
+  const want = nativeText('K=AB L=AD M=CG:2:1', '12');
+  await page.click('#next');
+  await page.click('#next');
+  assert.deepEqual((await panel(page)).steps, want.steps.slice(0, 2));
+  assert.equal(await answerShown(page), false);
+  // Enter on the task shown keeps the step
+  await page.focus('#task');
+  await page.keyboard.press('Enter');
+  assert.equal(await stepStatus(page), 'Krok 2 z 8');
+  await page.click('#reveal');
+  assert.equal(await answerShown(page), true);
+  assert.equal((await panel(page)).shape, want.shape);
+  assert.equal(await stepStatus(page), 'Krok 2 z 8');
+  // the last step shows the result by itself
+  await page.click('#first');
+  await page.click('#all');
+  assert.deepEqual((await panel(page)).steps, want.steps);
+  assert.equal(await answerShown(page), true);
+  await page.close();
+});
+
+// A press moved 2 px with a mouse, a finger and a pen.
+const taps = {
+  mouse: async (page, x, y) => {
+    await page.mouse.move(x, y);
+    await page.mouse.down();
+    await page.mouse.move(x + 2, y + 1);
+    await page.mouse.up();
+  },
+  touch: async (page, x, y) => {
+    await page.touchscreen.touchStart(x, y);
+    await page.touchscreen.touchMove(x + 2, y + 1);
+    await page.touchscreen.touchEnd();
+  },
+  pen: async (page, x, y) => {
+    const cdp = await page.createCDPSession();
+    const pen = (type, dx, buttons) => cdp.send('Input.dispatchMouseEvent',
+      { type, x: x + dx, y: y + dx / 2, button: 'left', buttons, clickCount: 1, pointerType: 'pen' });
+    await pen('mousePressed', 0, 1);
+    await pen('mouseMoved', 2, 1);
+    await pen('mouseReleased', 2, 0);
+  },
+};
+for (const [how, press] of Object.entries(taps)) {
+  test(`a 2 px ${how} press at step 3 changes nothing; a real drag orbits and keeps the step`, async () => {
+    const page = await opened(TEXTBOOK.hash, { width: 1280, height: 900, mobile: how === 'touch' });
+    await atStep(page, 3);
+    const before = { state: await state(page), figure: await shownFigure(page) };
+    const box = await page.$eval('#view', (e) => { const r = e.getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2]; });
+    await press(page, ...box);
+    assert.deepEqual({ state: await state(page), figure: await shownFigure(page) }, before);
+    await page.mouse.move(...box);
+    await page.mouse.down();
+    for (let i = 1; i <= 4; i++) await page.mouse.move(box[0] + 10 * i, box[1]);
+    await page.mouse.up();
+    const after = await state(page);
+    assert.equal(after.view, '3d');
+    assert.ok(after.yaw > before.state.yaw);
+    assert.equal(after.step, 3);
+    assert.equal(await stepStatus(page), 'Krok 3 z 8');
+    await page.close();
+  });
+}
+
+test('switching views, the wheel and the start button keep the step; the wheel leaves the worksheet', async () => {
+  const page = await opened(TEXTBOOK.hash);
+  await atStep(page, 3);
+  const sheetAt3 = (await coreFigure(page, TEXTBOOK.words, 1, 3));
+  assert.equal(await shownFigure(page), sheetAt3);
+  await page.hover('#view');
+  await page.mouse.wheel({ deltaY: -200 });
+  await page.evaluate(() => new Promise((r) => requestAnimationFrame(r)));
+  assert.deepEqual(await state(page), { step: 3, view: 'sheet', yaw: -0.5, pitch: 0.42, zoom: 1 });
+  await page.click('#view-3d');
+  await page.hover('#view');
+  await page.mouse.wheel({ deltaY: -200 });
+  await page.waitForFunction(() => window.plandorState.zoom > 1);
+  await page.focus('#view');
+  await page.keyboard.press('ArrowLeft');
+  await page.click('#view-reset');
+  assert.deepEqual(await state(page), { step: 3, view: '3d', yaw: -0.5, pitch: 0.42, zoom: 1 });
+  await page.click('#view-sheet');
+  assert.equal(await stepStatus(page), 'Krok 3 z 8');
+  assert.equal(await shownFigure(page), sheetAt3);
+  await page.close();
+});
+
+test('the view keeps its size at every step, on a board, a projector and a tablet', async () => {
+  for (const [width, height] of [[1920, 1080], [1024, 768], [768, 1024]]) {
+    const page = await opened('#K=AB;L=CG;M=EH', { width, height, mobile: width < 1000 });
+    const size = () => page.$eval('#view', (e) => { const r = e.getBoundingClientRect(); return [r.width, r.height]; });
+    const first = await size();
+    for (let i = 0; i < 14; i++) {
+      await page.click('#next');
+      assert.deepEqual(await size(), first, `${width}×${height}, step ${i + 1}`);
+    }
+    await page.close();
+  }
+});
+
+test('a button that becomes disabled hands the focus on, and the focus ring stands out 3:1', async () => {
+  const page = await opened(TEXTBOOK.hash);
+  await atStep(page, 7);
+  await page.focus('#next');
+  await page.keyboard.press('Enter');
+  assert.equal(await stepStatus(page), 'Celý postup – krok 8 z 8');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'prev');
+  // the ring's colour against the page's background, by the WCAG formula
+  const [ring, ground] = await page.evaluate(() => [getComputedStyle(document.activeElement).outlineColor,
+    getComputedStyle(document.documentElement).backgroundColor]);
+  const luminance = (css) => {
+    const [r, g, b] = css.match(/\d+/g).slice(0, 3).map((v) => {
+      const c = v / 255;
+      return c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+    });
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+  };
+  const [hi, lo] = [luminance(ring), luminance(ground)].sort((a, b) => b - a);
+  assert.ok((hi + 0.05) / (lo + 0.05) >= 3, `${ring} on ${ground}`);
+  await page.close();
+});
+
+test('Back returns to the previous task, and to the example before the first', async () => {
+  const page = await opened();
+  const example = await page.$eval('#task', (e) => e.value);
+  await typeTask(page, 'K=AB L=AD M=CG:2:1', '12');
+  await page.waitForFunction(() => location.hash === '#K=AB;L=AD;M=CG:2:1;kocka=12');
+  await typeTask(page, 'K=AE L=BF M=GH', '4');
+  await page.waitForFunction(() => location.hash === '#K=AE;L=BF;M=GH');
+  await page.goBack();
+  await page.waitForFunction(() => document.getElementById('task').value === 'K=AB L=AD M=CG:2:1');
+  assert.equal(await page.$eval('#cube', (e) => e.value), '12');
+  assert.equal(await stepStatus(page), 'Zadanie – krok 0 z 8');
+  await page.goBack();
+  await page.waitForFunction((t) => document.getElementById('task').value === t, {}, example);
+  await page.click('#all');
+  assertPanel(await panel(page), example, '4');
+  await page.close();
+});
+
+// ---- bad input never breaks the page ---------------------------------------------------------
+
+test('2 MB of input gets a Slovak message before the core, and then a good task its answer', async () => {
+  const page = await opened();
+  const flood = 'K=AE L=BF:1:2 M=GH '.repeat(110000);
+  await page.$eval('#task', (e, v) => { e.value = v; }, flood);
+  await page.click('#apply');
+  assert.match((await panel(page)).error, /^Úloha je pridlhá: má 2090000 znakov/);
+  await page.$eval('#task', (e) => { e.value = 'K=AB L=AD M=CG:' + '1'.repeat(31) + ':2'; });
+  await page.click('#apply');
+  assert.match((await panel(page)).error, /^Číslo s viac ako 30 číslicami/);
+  // the core itself refuses such words unread and answers the next call as ever
+  const refused = await page.evaluate((w) => JSON.parse(window.plandorState.core.answer(w)).error, flood);
+  assert.match(refused, /^Úloha je pridlhá/);
+  await typeTask(page, 'K=AB L=AD M=CG:2:1', '12');
+  await page.click('#all');
+  assertPanel(await panel(page), 'K=AB L=AD M=CG:2:1', '12');
+  await page.close();
+});
+
+test('a 12 KB link gets the message at once, and the page answers the next task', async () => {
+  const page = await opened('#K=AE;L=BF:1:2;M=' + 'GH'.repeat(6000));
+  assert.match((await panel(page)).error, /^Úloha je pridlhá: má 12016 znakov/);
+  await typeTask(page, 'K=AE L=BF:1:2 M=GH', '4');
+  await page.click('#all');
+  assertPanel(await panel(page), 'K=AE L=BF:1:2 M=GH', '4');
+  await page.close();
+});
+
+for (const cube of ['0', '-2']) {
+  test(`an edge of ${cube} is refused as the command refuses it`, async (t) => {
+    const refused = nativeError('K=AB L=AD M=CG', cube);
+    if (!refused) {
+      t.skip(`plandor-rez takes the edge ${cube}`);
+      return;
+    }
+    const page = await opened();
+    await typeTask(page, 'K=AB L=AD M=CG', cube);
+    assert.equal((await panel(page)).error, refused);
+    await page.close();
+  });
+}
+
+test('without WebAssembly or JavaScript the page says so in Slovak, and "Zostrojiť" never reloads', async () => {
+  const page = await openPage(browser);
+  await page.evaluateOnNewDocument(() => { delete window.WebAssembly; });
+  await page.goto(pageUrl);
+  await page.waitForFunction(() => document.body.dataset.ready === 'failed');
+  assert.match(await page.$eval('#error', (e) => e.textContent), /^Výpočtové jadro sa nespustilo: tento prehliadač nevie spúšťať WebAssembly\./);
+  await page.evaluate(() => { window.stillHere = true; });
+  await page.$eval('#task-form', (f) => f.requestSubmit());
+  await page.focus('#task');
+  await page.keyboard.press('Enter');
+  assert.equal(await page.evaluate(() => window.stillHere), true);
+  await page.close();
+  const bare = await openPage(browser);
+  await bare.setJavaScriptEnabled(false);
+  await bare.goto(pageUrl);
+  const text = await bare.$eval('body', (b) => b.innerText);
+  assert.match(text, /Stránka potrebuje JavaScript/);
+  await bare.close();
+});
+
+test('a long message wraps and coordinates and ratios stay on one line on a phone', async () => {
+  const page = await opened('', { width: 360, height: 740, mobile: true });
+  await typeTask(page, 'K=AE L=BF:1:2 M=' + 'GH'.repeat(120), '4');
+  assert.ok((await panel(page)).error.length > 200);
+  await typeTask(page, 'K=AB L=AD M=CG:2:1', '12');
+  await page.click('#all');
+  const got = await page.evaluate(() => ({
+    overflow: document.documentElement.scrollWidth - window.innerWidth,
+    broken: [...document.querySelectorAll('.panel .nb')].filter((e) => e.getClientRects().length > 1).map((e) => e.textContent),
+    whole: document.querySelectorAll('.panel .nb').length,
+  }));
+  assert.ok(got.overflow <= 0, `${got.overflow} px wider`);
+  assert.ok(got.whole >= 10);
+  assert.deepEqual(got.broken, []);
+  await page.close();
+});
+
+// ---- the school's screens ----------------------------------------------------------------------
+
+test('a tablet held upright gives the figure the whole width', async () => {
+  const page = await opened(TEXTBOOK.hash, { width: 768, height: 1024, mobile: true });
+  const view = await page.$eval('#view', (e) => { const r = e.getBoundingClientRect(); return { width: r.width, height: r.height }; });
+  assert.ok(view.width >= 0.95 * 768 - 16, `${view.width} px wide`);
+  assert.ok(view.height >= 0.5 * 1024, `${view.height} px high`);
+  await page.close();
+});
+
+test('on a phone every control is 44 px tall and the checkbox 24 px', async () => {
+  const page = await opened(TEXTBOOK.hash, { width: 360, height: 740, mobile: true });
+  await page.click('.notation summary');
+  await page.click('#view-3d');
+  const small = await page.evaluate(() => [...document.querySelectorAll('button, input, summary')]
+    .filter((e) => e.offsetParent !== null)
+    .map((e) => ({ id: e.id || e.textContent.trim(), box: e.getBoundingClientRect(), check: e.type === 'checkbox' }))
+    .filter((e) => (e.check ? Math.min(e.box.width, e.box.height) < 24 : e.box.height < 44))
+    .map((e) => `${e.id}: ${e.box.width}×${e.box.height}`));
+  assert.deepEqual(small, []);
+  await page.close();
+});
+
+test('"Tlačiť pracovný list" is in sight at 1920×1080 at every step, and the board mode enlarges', async () => {
+  const page = await opened(TEXTBOOK.hash, { width: 1920, height: 1080 });
+  const inSight = () => page.$eval('#print', (b) => {
+    const r = b.getBoundingClientRect();
+    return r.bottom <= window.innerHeight && document.elementFromPoint(r.x + r.width / 2, r.y + r.height / 2) === b;
+  });
+  assert.ok(await inSight());
+  await page.click('#all');
+  assert.ok(await inSight());
+  const size = () => page.evaluate(() => parseFloat(getComputedStyle(document.getElementById('steps')).fontSize));
+  const widths = () => page.$$eval('#sheet-view [stroke-width]', (es) => es.map((e) => Number(e.getAttribute('stroke-width'))));
+  const [text, lines] = [await size(), await widths()];
+  await page.click('#board');
+  assert.ok(await size() >= 1.3 * text);
+  const heavier = await widths();
+  assert.equal(heavier.length, lines.length);
+  assert.ok(heavier.every((w, i) => w > lines[i] * 1.5));
+  assert.ok(await inSight());
+  await page.click('#board');
+  assert.equal(await size(), text);
+  await page.close();
+});
+
+test('each example of the notation is one click from the task line', async () => {
+  const page = await opened();
+  await page.click('.notation summary');
+  const examples = await page.$$eval('[data-task]', (bs) => bs.map((b) => b.dataset.task));
+  assert.ok(examples.length >= 8);
+  for (const [i, task] of examples.entries()) {
+    await page.click(`.examples li:nth-child(${i + 1}) button`);
+    assert.equal(await page.$eval('#task', (e) => e.value), task);
+    // (the button may lie under the panel's sticky rows once the list has scrolled)
+    await page.$eval('#all', (b) => b.click());
+    assertPanel(await panel(page), task, '4');
+  }
   await page.close();
 });
