@@ -67,7 +67,8 @@
   function figureArgs() {
     const n = state.steps.length;
     if (n === 0) return { solution: state.revealed, step: -1 };
-    if (state.step === 0) return { solution: false, step: -1 };
+    // Step 0 is framed as every later step, so the cube stays put when the first step comes.
+    if (state.step === 0) return { solution: true, step: 0 };
     if (state.step >= n) return { solution: true, step: -1 };
     return { solution: true, step: state.step };
   }

@@ -164,8 +164,9 @@ public:
             return;
         // The farthest kept points give way first.
         const FigurePoint cubeCentre = Centre(cube);
-        std::ranges::sort(kept, {},
-                          [&](const FigurePoint& p) { return -Length(Difference(p, cubeCentre)); });
+        std::sort(kept.begin(), kept.end(), [&](const FigurePoint& a, const FigurePoint& b) {
+            return Length(Difference(a, cubeCentre)) > Length(Difference(b, cubeCentre));
+        });
         const auto keptBox = [&] {
             FigureBox box = cube;
             for (const FigurePoint& p : kept)

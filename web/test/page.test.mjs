@@ -407,7 +407,11 @@ test('a new task opens at its statement; the steps taken and the result come whe
   assert.equal(await stepStatus(page), 'Zadanie – krok 0 z 8');
   assert.deepEqual((await panel(page)).steps, []);
   assert.equal(await answerShown(page), false);
-  assert.equal(await shownFigure(page), (await coreFigure(page, TEXTBOOK.words, 0, -1)));
+  // the construction's step 0: its frame, and nothing more drawn than on the task's own figure
+  const shown = await shownFigure(page);
+  assert.equal(shown, await coreFigure(page, TEXTBOOK.words, 1, 0));
+  const kinds = (svg) => ['<line', '<polygon', '<path', '<circle', '<text'].map((k) => svg.split(k).length);
+  assert.deepEqual(kinds(shown), kinds(await coreFigure(page, TEXTBOOK.words, 0, -1)));
   const want = nativeText('K=AB L=AD M=CG:2:1', '12');
   await page.click('#next');
   await page.click('#next');
@@ -506,6 +510,20 @@ test('the view keeps its size at every step, on a board, a projector and a table
     }
     await page.close();
   }
+});
+
+test('the figure keeps its frame from step 0 to the last, so the given points stay put', async () => {
+  const page = await opened('#K=AB;L=CG;M=EH');
+  const dots = () => page.$eval('#sheet-view', (e) =>
+    [...e.querySelectorAll('circle')].map((c) => `${c.getAttribute('cx')},${c.getAttribute('cy')}`));
+  const atStart = await dots();
+  assert.ok(atStart.length >= 3, 'the given points are drawn at step 0');
+  for (let i = 0; i < 14; i++) {
+    await page.click('#next');
+    const now = await dots();
+    for (const d of atStart) assert.ok(now.includes(d), `step ${i + 1} draws the dot at ${d}`);
+  }
+  await page.close();
 });
 
 test('a button that becomes disabled hands the focus on, and the focus ring stands out 3:1', async () => {
