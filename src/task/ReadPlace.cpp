@@ -245,7 +245,7 @@ Reading<GivenPoint> ReadGivenPoint(std::string_view text) {
         return Reading<GivenPoint>::Wrong(
             "Pred " + Quoted(text) + " chýba názov bodu, napríklad K=AE.", text.substr(0, 1));
     std::string name(typedName);
-    std::ranges::transform(name, name.begin(), Capital);
+    std::transform(name.begin(), name.end(), name.begin(), Capital);
     if (name.size() == 1 && Vertex::FromLetter(name.front()))
         return Reading<GivenPoint>::Wrong(
             Quoted(typedName) + " je vrchol kocky, bod sa tak nemôže volať.", typedName);

@@ -97,7 +97,7 @@ std::vector<std::string_view> SplitWords(std::string_view text) {
 
 bool NamesTheEdge(std::string_view name) {
     std::string small(name);
-    std::ranges::transform(small, small.begin(), [](char c) {
+    std::transform(small.begin(), small.end(), small.begin(), [](char c) {
         return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
     });
     return small == "kocka" || small == "hrana";
