@@ -7,7 +7,7 @@
 #include "support/PanelCases.h"
 #include "support/ShownForm.h"
 #include "support/ViewPixels.h"
-#include "task/ReadPlace.h"
+#include "task/ReadTask.h"
 #include "ui/TSpinEdit.h"
 
 #include <QComboBox>
@@ -700,6 +700,10 @@ TEST_F(SectionModeTest, WrongTaskChangesNothingAndSaysWhy) {
          *task::ThreeGivenPoints(
               {*task::ReadGivenPoint("K=AE").Value(), *task::ReadGivenPoint("L=BF").Value()})
               .Error()},
+        {"OptionOfTheCommand", "K=AE --json L=BF M=GH",
+         *task::ReadTask("K=AE --json L=BF M=GH").Error()},
+        {"EdgeNotPositive", "K=AE L=BF M=GH kocka=0",
+         "Úlohu nemožno zadať do polí: hrana kocky musí byť kladná."},
         {"TooFineForTheFields", "K=AE@1/3000000000 L=BF M=GH",
          "Úlohu nemožno zadať do polí: body by na žiadnej kocke nemali celé súradnice v rozsahu "
          "polí."},
