@@ -641,6 +641,14 @@ TEST_F(SectionModeTest, TaskLineGivesTheCommandsTaskToScale) {
     EXPECT_EQ(form.SpinEdit11->Value(), 6);
     EXPECT_EQ(form.SpinEdit7->Value(), 3);
     EXPECT_FALSE(panel.TaskNote()->isVisible());
+
+    // A task's edge need not be whole: [1/2; 0; 0] on the edge 5/2 is a fifth of it from the
+    // centre, whole on the edge 10.
+    TypeTask(panel, "K=AE L=BF M=[1/2;0;0] kocka=2,5");
+    EXPECT_EQ(form.SpinEdit11->Value(), 10);
+    EXPECT_EQ(form.SpinEdit7->Value(), 2);
+    EXPECT_EQ(panel.TaskNote()->accessibleName().toStdString(),
+              "Kocka v okne má hranu 10, úloha hranu 5/2: dĺžky a obsah sú pre hranu 10.");
 }
 
 // A new size of the cube after a task takes its points with it: on the task's edges, exactly,
