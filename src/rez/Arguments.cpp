@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "number/ParseInteger.h"
-#include "task/ReadPlace.h"
+#include "task/ReadTask.h"
 
 namespace plandor::rez {
 
@@ -19,14 +19,13 @@ std::string Quoted(std::string_view text) {
     return "„" + std::string(text) + "“";
 }
 
-// The number in text, or the reason it is not one; `orElse` names what else it could have been.
-std::optional<std::int32_t> ReadInteger(std::string_view text, std::string& error,
-                                        std::string_view orElse = "") {
+// The number in text, or the reason it is not one.
+std::optional<std::int32_t> ReadInteger(std::string_view text, std::string& error) {
     const IntegerReading reading = ParseInteger(text);
     if (reading.Error() == IntegerError::OutOfRange)
         error = "Číslo " + Quoted(text) + " je mimo rozsahu od -2147483648 do 2147483647.";
     else if (reading.Error() == IntegerError::NotANumber)
-        error = Quoted(text) + " nie je celé číslo" + std::string(orElse) + ".";
+        error = Quoted(text) + " nie je celé číslo.";
     return reading.Value();
 }
 
@@ -157,12 +156,45 @@ bool SameFile(const std::string& first, const std::string& second) {
 }
 
 // The points as the arguments give them: nine numbers or three places on the cube, and the
-// first of each kind as typed, to say what is mixed.
+// first of each kind as typed, to say what is mixed; and the edge a task's own words give,
+// "kocka=6", as typed.
 struct PointArguments {
     std::size_t coordinates = 0;
     std::vector<task::GivenPoint> placed;
     std::string firstNumber, firstPlaced;
+    std::optional<task::TaskEdge> edge;
+    std::string edgeWord;
 };
+
+// The cube's size an edge gives: a letter's cube is 1; the cube's size is a whole number.
+std::optional<std::int32_t> CubeSizeOf(const task::TaskEdge& edge, std::string_view typed,
+                                       std::string& error) {
+    const section::Rational& length = edge.length;
+    if (exact::Denominator(length) != 1) {
+        error = "Hrana kocky " + Quoted(typed) +
+                " nie je celé číslo: plandor-rez počíta kocku s celou hranou (body na kocke, "
+                "napríklad AE:1:2, sú na každej hrane na tých istých miestach).";
+        return std::nullopt;
+    }
+    if (length < INT32_MIN || length > INT32_MAX) {
+        error = "Číslo " + Quoted(typed) + " je mimo rozsahu od -2147483648 do 2147483647.";
+        return std::nullopt;
+    }
+    return static_cast<std::int32_t>(exact::ToInt64(exact::Numerator(length)));
+}
+
+// The edge a task's words give ("kocka=6"), as `--cube` would.
+std::optional<std::string> SetTaskEdge(section::Problem& problem, const PointArguments& points) {
+    if (!points.edge)
+        return std::nullopt;
+    std::string error;
+    const auto size = CubeSizeOf(*points.edge, points.edgeWord, error);
+    if (!size)
+        return error;
+    problem.edgeName = points.edge->letter;
+    problem.cubeSize = *size;
+    return std::nullopt;
+}
 
 // Puts the points into the problem; places only now that the cube's size is known.
 std::optional<std::string> SetPoints(section::Problem& problem, const PointArguments& points) {
@@ -255,12 +287,22 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments) {
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         if (!argument.starts_with("--") && argument.find('=') != std::string::npos) {
-            const task::Reading<task::GivenPoint> point = task::ReadGivenPoint(argument);
-            if (point.Error() != nullptr)
-                return fail(*point.Error());
-            if (points.placed.empty())
-                points.firstPlaced = argument;
-            points.placed.push_back(*point.Value());
+            // A point, several with their separators ("K=AE, L=BF"), or the task's edge.
+            const auto words = task::ReadTaskWords(argument);
+            if (words.Error() != nullptr)
+                return fail(*words.Error());
+            for (const task::TaskWord& word : *words.Value()) {
+                if (const auto* point = std::get_if<task::GivenPoint>(&word)) {
+                    if (points.placed.empty())
+                        points.firstPlaced = argument;
+                    points.placed.push_back(*point);
+                } else if (points.edge || Given(given, "--cube")) {
+                    return fail("Hrana kocky je zadaná dvakrát.");
+                } else {
+                    points.edge = std::get<task::TaskEdge>(word);
+                    points.edgeWord = argument;
+                }
+            }
             continue;
         }
         if (!argument.starts_with("--")) {
@@ -286,6 +328,8 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments) {
             return fail("Neznáma voľba " + Quoted(name) + ".");
         if (std::find(given.begin(), given.end(), name) != given.end())
             return fail("Voľba " + Quoted(name) + " je zadaná dvakrát.");
+        if (name == "--cube" && points.edge)
+            return fail("Hrana kocky je zadaná dvakrát.");
         given.push_back(name);
         std::string value;
         if (option->takes == Takes::Nothing) {
@@ -303,10 +347,19 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments) {
                                                             : "názov súboru."));
         }
         std::int32_t number = 0;
-        const bool size = option->takes == Takes::Size;
-        if (option->takes == Takes::Number || (size && !IsEdgeLetter(value))) {
+        if (option->takes == Takes::Size) {
+            // As a task's "kocka=" takes it: a fraction or a decimal too.
+            const auto edge = task::ReadEdge(value);
+            if (edge.Error() != nullptr)
+                return fail(*edge.Error());
             std::string error;
-            const auto read = ReadInteger(value, error, size ? " ani písmeno a až z" : "");
+            const auto size = CubeSizeOf(*edge.Value(), value, error);
+            if (!size)
+                return fail(error);
+            number = *size;
+        } else if (option->takes == Takes::Number) {
+            std::string error;
+            const auto read = ReadInteger(value, error);
             if (!read)
                 return fail(error);
             number = *read;
@@ -317,6 +370,8 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments) {
         }
         option->set(a, {value, number, option->name});
     }
+    if (auto error = SetTaskEdge(a.problem, points))
+        return fail(*error);
     if (a.makeSet || Given(given, "--level") || Given(given, "--groups") ||
         Given(given, "--seed")) {
         if (auto error = CheckSet(a, given, points))

@@ -6,7 +6,8 @@
 #include "render/GLSceneViewer.h"
 #include "scene/GLCamera.h"
 #include "scene/GLLightSource.h"
-#include "task/ReadPlace.h"
+#include "section/Radical.h"
+#include "task/ReadTask.h"
 #include "ui/FormLayout.h"
 #include "ui/ScreenFit.h"
 #include "ui/TCreditLink.h"
@@ -109,38 +110,85 @@ QPushButton* AddButton(QHBoxLayout& layout, QWidget* parent, const QString& text
     return button;
 }
 
-// The smallest even edge, 4 where that suffices, on which every point lies at whole
-// coordinates within the fields' range, and those coordinates; none when there is no such edge.
-std::optional<std::pair<std::int32_t, std::array<std::array<std::int32_t, 3>, 3>>>
-WholeTask(const std::array<task::GivenPoint, 3>& points) {
-    // A place on the cube moves with the edge, in proportion; coordinates stay as written.
-    section::Integer edge = 2;
-    for (const task::GivenPoint& point : points) {
-        if (std::holds_alternative<task::AtCoordinates>(point.place))
-            continue;
-        const section::Point unit = task::PositionOf(point.place, 1);
-        for (const section::Rational* c : {&unit.x, &unit.y, &unit.z})
-            edge = exact::Lcm(edge, exact::Denominator(*c));
-    }
-    if (edge < 4)
-        edge = 4;
+std::array<task::GivenPoint, 3> Scaled(std::array<task::GivenPoint, 3> points,
+                                       const section::Rational& factor) {
+    for (task::GivenPoint& point : points)
+        point.place = task::ScaledPlace(point.place, factor);
+    return points;
+}
+
+// The whole number nearest to q, halves up, within the fields' range.
+std::int32_t Nearest(const section::Rational& q) {
+    const section::Integer twice = 2 * exact::Numerator(q) + exact::Denominator(q);
+    const section::Integer below = 2 * exact::Denominator(q);
+    // Division rounds towards zero; a floor is wanted.
+    section::Integer floor = twice / below;
+    if (twice < 0 && floor * below != twice)
+        floor -= 1;
     constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
     constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
-    if (edge > kMax)
+    return static_cast<std::int32_t>(exact::ToInt64(floor < kMin   ? section::Integer(kMin)
+                                                    : floor > kMax ? kMax
+                                                                   : floor));
+}
+
+// The task on the window's cube: its edge, the fields' values, and the points on it.
+struct WindowTask {
+    std::int32_t size;
+    std::array<std::array<std::int32_t, 3>, 3> values;
+    std::array<task::GivenPoint, 3> points;
+};
+
+// Coordinates are read at the task's edge (4, as plandor-rez's, when it names none), places
+// on any. The window keeps the task's edge when every point is whole on it, and takes the
+// smallest even edge, 4 where that suffices, on which they are otherwise: the same figure to
+// scale. None when no edge within the fields' range has them whole.
+std::optional<WindowTask> WholeTask(const task::Task& task) {
+    const bool named = task.edge && task.edge->letter.empty();
+    const section::Rational edge = task.edge ? task.edge->length : section::Rational(4);
+    std::array<section::Point, 3> unit;
+    for (size_t i = 0; i < unit.size(); ++i)
+        unit[i] = task::PositionOf(task::ScaledPlace(task.points[i].place, 1 / edge), 1);
+    section::Integer least = 2;
+    for (const section::Point& p : unit)
+        for (const section::Rational* c : {&p.x, &p.y, &p.z})
+            least = exact::Lcm(least, exact::Denominator(*c));
+    section::Integer size = least < 4 ? section::Integer(4) : least;
+    // An edge on which every point is whole is a multiple of the least one.
+    if (named && exact::Denominator(edge) == 1 && exact::Divides(least, exact::Numerator(edge)))
+        size = exact::Numerator(edge);
+    if (size > std::numeric_limits<std::int32_t>::max())
         return std::nullopt;
-    const auto size = static_cast<std::int32_t>(exact::ToInt64(edge));
-    std::array<std::array<std::int32_t, 3>, 3> values{};
-    for (size_t i = 0; i < points.size(); ++i) {
-        const section::Point p = task::PositionOf(points[i].place, size);
-        const std::array<const section::Rational*, 3> coordinates{&p.x, &p.y, &p.z};
+    WindowTask whole{static_cast<std::int32_t>(exact::ToInt64(size)),
+                     {},
+                     Scaled(task.points, section::Rational(size) / edge)};
+    for (size_t i = 0; i < unit.size(); ++i) {
+        const std::array<const section::Rational*, 3> coordinates{&unit[i].x, &unit[i].y,
+                                                                  &unit[i].z};
         for (size_t axis = 0; axis < 3; ++axis) {
-            const section::Rational& c = *coordinates[axis];
-            if (exact::Denominator(c) != 1 || c < kMin || c > kMax)
+            const section::Rational c = section::Rational(size) * *coordinates[axis];
+            if (c < std::numeric_limits<std::int32_t>::min() ||
+                c > std::numeric_limits<std::int32_t>::max())
                 return std::nullopt;
-            values[i][axis] = static_cast<std::int32_t>(exact::ToInt64(exact::Numerator(c)));
+            whole.values[i][axis] = Nearest(c);
         }
     }
-    return std::pair{size, values};
+    return whole;
+}
+
+// What the window says of its cube: nothing while it is the task's own, else that lengths
+// and the area are for the window's edge, and that the fields round what they cannot hold.
+QString CubeNote(std::int32_t size, const std::string& taskEdge, bool rounded) {
+    const QString edge = QString::number(size);
+    if (rounded)
+        return QStringLiteral("Body sú na svojich miestach na kocke s hranou %1; polia ukazujú "
+                              "ich súradnice zaokrúhlené.")
+            .arg(edge);
+    if (edge.toStdString() == taskEdge)
+        return {};
+    return QStringLiteral(
+               "Kocka v okne má hranu %1, úloha hranu %2: dĺžky a obsah sú pre hranu %1.")
+        .arg(edge, QString::fromStdString(taskEdge));
 }
 
 } // namespace
@@ -239,6 +287,11 @@ QWidget* SectionPanel::CreateStepsPanel(QWidget& client) {
     taskMessage_->setWordWrap(true);
     taskMessage_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     taskMessage_->hide();
+    // Under the line, what the window says of its cube when it is not the task's own.
+    taskNote_ = new QLabel(panel);
+    taskNote_->setWordWrap(true);
+    taskNote_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    taskNote_->hide();
     // Two rows, the strip being narrow: the steps, and the ends.
     auto* steps = new QHBoxLayout;
     previous_ =
@@ -250,6 +303,7 @@ QWidget* SectionPanel::CreateStepsPanel(QWidget& client) {
     layout->addWidget(taskLabel);
     layout->addWidget(task_);
     layout->addWidget(taskMessage_);
+    layout->addWidget(taskNote_);
     layout->addSpacing(4);
     layout->addLayout(steps);
     layout->addLayout(ends);
@@ -281,6 +335,15 @@ QWidget* SectionPanel::CreateStepsPanel(QWidget& client) {
 void SectionPanel::TakeTaskLine() {
     const std::optional<QString> error = TakeTask(task_->text());
     SetLine(*taskMessage_, error.value_or(QString()), kTaskWidth);
+    // The wrong part selected, to be typed over.
+    const std::string line = task_->text().toStdString();
+    const task::Reading<task::Task> read = task::ReadTask(line);
+    if (const auto span = task::SpanIn(line, read.ErrorPart())) {
+        const auto units = [&](std::size_t from, std::size_t bytes) {
+            return static_cast<int>(QString::fromUtf8(line.substr(from, bytes)).size());
+        };
+        task_->setSelection(units(0, span->offset), units(span->offset, span->length));
+    }
 }
 
 void SectionPanel::StartAtTheBoard() {
@@ -309,33 +372,58 @@ bool SectionPanel::StepByKey(QObject* watched, QEvent* event) {
 }
 
 std::optional<QString> SectionPanel::TakeTask(const QString& text) {
-    std::vector<task::GivenPoint> read;
-    for (const QString& word :
-         text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
-        const task::Reading<task::GivenPoint> point = task::ReadGivenPoint(word.toStdString());
-        if (const std::string* error = point.Error())
-            return QString::fromStdString(*error);
-        read.push_back(*point.Value());
-    }
-    const task::Reading<std::array<task::GivenPoint, 3>> three = task::ThreeGivenPoints(read);
-    if (const std::string* error = three.Error())
+    const std::string line = text.toStdString();
+    const task::Reading<task::Task> read = task::ReadTask(line);
+    if (const std::string* error = read.Error())
         return QString::fromStdString(*error);
-    const auto whole = WholeTask(*three.Value());
+    const task::Task& task = *read.Value();
+    if (task.edge && task.edge->length <= 0)
+        return QStringLiteral("Úlohu nemožno zadať do polí: hrana kocky musí byť kladná.");
+    const auto whole = WholeTask(task);
     if (!whole)
         return QStringLiteral("Úlohu nemožno zadať do polí: body by na žiadnej kocke nemali celé "
                               "súradnice v rozsahu polí.");
-    const auto& [size, values] = *whole;
     {
         // One change for the panel, after every field holds the task.
         const QSignalBlocker quiet(&form_);
         for (size_t i = 0; i < 3; ++i)
             for (size_t axis = 0; axis < 3; ++axis)
-                form_.Fields()[i * 3 + axis]->SetValue(values[i][axis]);
-        form_.SpinEdit11->SetValue(size);
+                form_.Fields()[i * 3 + axis]->SetValue(whole->values[i][axis]);
+        form_.SpinEdit11->SetValue(whole->size);
     }
-    taken_.emplace(TakenTask{*three.Value(), values, size});
+    const std::string taskEdge = !task.edge ? std::string("4")
+                                 : task.edge->letter.empty()
+                                     ? section::FormatRational(task.edge->length)
+                                     : task.edge->letter;
+    taken_.emplace(TakenTask{whole->points, whole->values, whole->size, whole->size, taskEdge});
+    SetLine(*taskNote_, CubeNote(whole->size, taskEdge, false), kTaskWidth);
     Update();
     return std::nullopt;
+}
+
+void SectionPanel::FollowCubeSize() {
+    const std::int32_t size = form_.SpinEdit11->Value();
+    if (!taken_ || form_.PointValues() != taken_->values || size == taken_->fieldsSize)
+        return;
+    // The points stay where the task puts them on the cube, grown or shrunk with it; the
+    // fields hold the nearest whole numbers.
+    const section::Problem problem = Problem();
+    bool rounded = false;
+    {
+        const QSignalBlocker quiet(&form_);
+        for (size_t i = 0; i < 3; ++i) {
+            const section::Point& p = problem.points[i];
+            const std::array<const section::Rational*, 3> coordinates{&p.x, &p.y, &p.z};
+            for (size_t axis = 0; axis < 3; ++axis) {
+                const std::int32_t value = Nearest(*coordinates[axis]);
+                rounded = rounded || section::Rational(value) != *coordinates[axis];
+                form_.Fields()[i * 3 + axis]->SetValue(value);
+                taken_->values[i][axis] = value;
+            }
+        }
+    }
+    taken_->fieldsSize = size;
+    SetLine(*taskNote_, CubeNote(size, taken_->taskEdge, rounded), kTaskWidth);
 }
 
 void SectionPanel::ShowWorksheet(bool worksheet) {
@@ -446,21 +534,21 @@ section::Problem SectionPanel::Problem() const {
     for (size_t point = 0; point < 3; ++point)
         problem.points[point] = {values[point][0], values[point][1], values[point][2]};
     problem.cubeSize = form_.SpinEdit11->Value();
-    if (taken_) {
-        if (problem.cubeSize == taken_->cubeSize) {
-            task::SetGivenPoints(problem, taken_->points);
-        } else {
-            for (size_t point = 0; point < 3; ++point)
-                problem.names[point] = taken_->points[point].name;
-        }
-    }
+    // The task's points where it puts them on the cube of the size shown.
+    if (taken_)
+        task::SetGivenPoints(
+            problem, Scaled(taken_->points, exact::Fraction(section::EdgeLength(problem.cubeSize),
+                                                            taken_->cubeSize)));
     return problem;
 }
 
 void SectionPanel::Update() {
+    FollowCubeSize();
     // A point typed by hand ends the task's names.
-    if (taken_ && form_.PointValues() != taken_->values)
+    if (taken_ && form_.PointValues() != taken_->values) {
         taken_.reset();
+        SetLine(*taskNote_, QString(), kTaskWidth);
+    }
     answer_ = answer::Solve(Problem());
     const SectionSummary summary = Summarize(answer_);
     const int width = contentsRect().width();

@@ -59,6 +59,8 @@ public:
     QPushButton* WholeButton() const { return whole_; }
     QLineEdit* TaskLine() const { return task_; }
     QLabel* TaskMessage() const { return taskMessage_; }
+    // What the window says of its cube when it is not the task's own edge.
+    QLabel* TaskNote() const { return taskNote_; }
     // The view's choice: kSpatialView, today's perspective, or kWorksheetView.
     QComboBox* ViewChoice() const { return view_; }
     static constexpr int kSpatialView = 0;
@@ -76,8 +78,9 @@ public:
     std::size_t ShownSteps() const { return shown_; }
     void ShowSteps(std::size_t shown);
 
-    // Takes a task "K=AE L=BF:1:2 M=GH" into the fields; the Slovak sentence why not, with
-    // nothing changed.
+    // Takes a task "K=AE L=BF:1:2 M=GH kocka=6" into the fields, on the task's edge or the
+    // smallest even one with whole coordinates, the note under the line saying which; the
+    // Slovak sentence why not, with nothing changed.
     std::optional<QString> TakeTask(const QString& text);
 
     // How a lesson at the board begins: the cube as the worksheet draws it, with the example
@@ -93,6 +96,8 @@ private:
     QWidget* CreateStepsPanel(QWidget& client);
     // Takes the task line's text, the message why not under it.
     void TakeTaskLine();
+    // After a task, a new size of the cube takes its points with it, the fields rounding them.
+    void FollowCubeSize();
     // PageUp and PageDown anywhere in the window step through the construction.
     bool StepByKey(QObject* watched, QEvent* event);
     void Update();
@@ -105,12 +110,15 @@ private:
     // it, everything goes back where it was.
     void Arrange();
 
-    // A textbook task taken into the fields, and the values it put there: its names hold
-    // while the point fields keep them, its places while the cube keeps its size too.
+    // A textbook task taken into the fields: its points on the cube of size cubeSize, the
+    // values the fields hold and the size they hold them for, and the task's own edge as it
+    // names it. Its names and places hold while the point fields keep the values.
     struct TakenTask {
         std::array<task::GivenPoint, 3> points;
         std::array<std::array<std::int32_t, 3>, 3> values;
         std::int32_t cubeSize;
+        std::int32_t fieldsSize;
+        std::string taskEdge;
     };
 
     TForm1& form_;
@@ -122,6 +130,7 @@ private:
     QPushButton *first_ = nullptr, *previous_ = nullptr, *next_ = nullptr, *whole_ = nullptr;
     QLineEdit* task_ = nullptr;
     QLabel* taskMessage_ = nullptr;
+    QLabel* taskNote_ = nullptr;
     answer::Answer answer_;
     std::size_t stepCount_ = 0;
     std::size_t shown_ = 0;

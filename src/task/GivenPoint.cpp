@@ -94,6 +94,12 @@ section::Point PositionOf(const Place& place, std::int32_t cubeSize) {
     return std::get<AtCoordinates>(place).point;
 }
 
+Place ScaledPlace(const Place& place, const Rational& factor) {
+    if (const auto* at = std::get_if<AtCoordinates>(&place))
+        return AtCoordinates{{factor * at->point.x, factor * at->point.y, factor * at->point.z}};
+    return place;
+}
+
 std::string PlaceCode(const Place& place) {
     using section::FormatRational;
     if (const auto* vertex = std::get_if<AtVertex>(&place))

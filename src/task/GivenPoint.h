@@ -116,6 +116,10 @@ struct GivenPoint {
 // as they are.
 section::Point PositionOf(const Place& place, std::int32_t cubeSize);
 
+// The place on a cube `factor` times as large: a place on the cube stays where it is on it,
+// coordinates grow with the cube.
+Place ScaledPlace(const Place& place, const Rational& factor);
+
 // The place written as ReadPlace reads it back: "AE", "BF:1:2", "AE@-1/2", "[1;-2;1/2]".
 std::string PlaceCode(const Place& place);
 

@@ -25,17 +25,19 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
     return parts;
 }
 
-// A number as a teacher types it: whole, a fraction "3/2" or a decimal "1,5" or "1.5", with a
-// minus sign (also the typeset one a worksheet shows) and spaces around. `within` names where an
-// empty one is missing.
+char Capital(char letter) {
+    return letter >= 'a' && letter <= 'z' ? static_cast<char>(letter - 'a' + 'A') : letter;
+}
+
+// `within` names where an empty number is missing.
 Reading<Rational> ReadNumber(std::string_view text, std::string_view within) {
-    const std::string_view typed = text;
     while (!text.empty() && text.front() == ' ')
         text.remove_prefix(1);
     while (!text.empty() && text.back() == ' ')
         text.remove_suffix(1);
+    const std::string_view typed = text;
     if (text.empty())
-        return Reading<Rational>::Wrong("V " + Quoted(within) + " chýba číslo.");
+        return Reading<Rational>::Wrong("V " + Quoted(within) + " chýba číslo.", within);
     bool negative = false;
     for (const std::string_view minus : {"-", "−"}) {
         if (text.starts_with(minus)) {
@@ -48,14 +50,14 @@ Reading<Rational> ReadNumber(std::string_view text, std::string_view within) {
     const std::string_view whole = text.substr(0, mark);
     const std::string_view after = mark == std::string_view::npos ? "" : text.substr(mark + 1);
     if (!IsDigits(whole) || (mark != std::string_view::npos && !IsDigits(after)))
-        return Reading<Rational>::Wrong(Quoted(typed) + " nie je číslo.");
+        return Reading<Rational>::Wrong(Quoted(typed) + " nie je číslo.", typed);
     Rational value;
     if (mark == std::string_view::npos) {
         value = exact::FromDigits(whole);
     } else if (text[mark] == '/') {
         const Integer denominator = exact::FromDigits(after);
         if (denominator == 0)
-            return Reading<Rational>::Wrong("Zlomok " + Quoted(typed) + " má menovateľ 0.");
+            return Reading<Rational>::Wrong("Zlomok " + Quoted(typed) + " má menovateľ 0.", typed);
         value = exact::Fraction(exact::FromDigits(whole), denominator);
     } else {
         value = exact::Fraction(exact::FromDigits(std::string(whole) + std::string(after)),
@@ -68,17 +70,17 @@ Reading<Rational> ReadNumber(std::string_view text, std::string_view within) {
 Reading<Ratio> ReadRatio(std::string_view text) {
     const std::vector<std::string_view> parts = Split(text.substr(1), ':');
     if (parts.size() != 2)
-        return Reading<Ratio>::Wrong(Quoted(text) +
-                                     " nie je pomer: píše sa :m:n, napríklad AE:1:2.");
+        return Reading<Ratio>::Wrong(
+            Quoted(text) + " nie je pomer: píše sa :m:n, napríklad AE:1:2.", text);
     for (const std::string_view part : parts) {
         if (!IsDigits(part))
-            return Reading<Ratio>::Wrong(Quoted(part) + " v pomere " + Quoted(text) +
-                                         " nie je celé nezáporné číslo.");
+            return Reading<Ratio>::Wrong(
+                Quoted(part) + " v pomere " + Quoted(text) + " nie je celé nezáporné číslo.", part);
     }
     const auto ratio = Ratio::Of(exact::FromDigits(parts[0]), exact::FromDigits(parts[1]));
     if (!ratio)
-        return Reading<Ratio>::Wrong(Quoted(text) +
-                                     " nie je pomer: pomer 0 : 0 neurčuje nijaký bod.");
+        return Reading<Ratio>::Wrong(
+            Quoted(text) + " nie je pomer: pomer 0 : 0 neurčuje nijaký bod.", text);
     return *ratio;
 }
 
@@ -127,12 +129,12 @@ Reading<std::vector<Rational>> ReadNumbers(std::string_view list, std::size_t co
     using Numbers = Reading<std::vector<Rational>>;
     const std::vector<std::string_view> parts = Split(list, ';');
     if (parts.size() != count)
-        return Numbers::Wrong(std::move(wrongCount));
+        return Numbers::Wrong(std::move(wrongCount), list);
     std::vector<Rational> numbers;
     for (const std::string_view part : parts) {
         const Reading<Rational> number = ReadNumber(part, text);
         if (number.Error() != nullptr)
-            return Numbers::Wrong(*number.Error());
+            return Numbers::WrongAs(number);
         numbers.push_back(*number.Value());
     }
     return numbers;
@@ -140,11 +142,11 @@ Reading<std::vector<Rational>> ReadNumbers(std::string_view list, std::size_t co
 
 Reading<Place> ReadCoordinates(std::string_view text) {
     if (!text.ends_with(']'))
-        return Reading<Place>::Wrong("Súradniciam " + Quoted(text) + " chýba na konci „]“.");
+        return Reading<Place>::Wrong("Súradniciam " + Quoted(text) + " chýba na konci „]“.", text);
     const auto xyz = ReadNumbers(text.substr(1, text.size() - 2), 3, text,
                                  Quoted(text) + " nie sú tri súradnice oddelené bodkočiarkou.");
     if (xyz.Error() != nullptr)
-        return Reading<Place>::Wrong(*xyz.Error());
+        return Reading<Place>::WrongAs(xyz);
     const std::vector<Rational>& c = *xyz.Value();
     return Place(AtCoordinates{{c[0], c[1], c[2]}});
 }
@@ -155,14 +157,15 @@ Reading<Place> ReadOnEdge(const WrittenEdge& edge, std::string_view rest, std::s
     if (rest.front() == ':') {
         const Reading<Ratio> ratio = ReadRatio(rest);
         if (ratio.Error() != nullptr)
-            return Reading<Place>::Wrong(*ratio.Error());
+            return Reading<Place>::WrongAs(ratio);
         return Place(OnEdge{edge, *ratio.Value()});
     }
     if (rest.size() == 1)
-        return Reading<Place>::Wrong("Za " + Quoted(text) + " chýba číslo, napríklad AE@3/2.");
+        return Reading<Place>::Wrong("Za " + Quoted(text) + " chýba číslo, napríklad AE@3/2.",
+                                     rest);
     const Reading<Rational> t = ReadNumber(rest.substr(1), text);
     if (t.Error() != nullptr)
-        return Reading<Place>::Wrong(*t.Error());
+        return Reading<Place>::WrongAs(t);
     return Place(OnEdgeLine{edge, *t.Value()});
 }
 
@@ -172,22 +175,27 @@ Reading<Place> ReadInFace(const WrittenFace& face, std::string_view letters, std
         return Place(FaceCentre{face});
     if (rest.front() == ':')
         return Reading<Place>::Wrong("Stena " + Quoted(letters) +
-                                     " sa nedelí v pomere; bod v rovine steny sa píše ako " +
-                                     std::string(letters) + "@1/4;1/2.");
+                                         " sa nedelí v pomere; bod v rovine steny sa píše ako " +
+                                         std::string(letters) + "@1/4;1/2.",
+                                     rest);
     const auto st =
         ReadNumbers(rest.substr(1), 2, text,
                     Quoted(rest) + " nie sú dve čísla oddelené bodkočiarkou, napríklad " +
                         std::string(letters) + "@1/4;1/2.");
     if (st.Error() != nullptr)
-        return Reading<Place>::Wrong(*st.Error());
+        return Reading<Place>::WrongAs(st);
     return Place(InFacePlane{face, (*st.Value())[0], (*st.Value())[1]});
 }
 
 } // namespace
 
+Reading<Rational> ReadNumber(std::string_view text) {
+    return ReadNumber(text, text);
+}
+
 Reading<Place> ReadPlace(std::string_view text) {
     if (text.empty())
-        return Reading<Place>::Wrong("Chýba miesto bodu, napríklad AE.");
+        return Reading<Place>::Wrong("Chýba miesto bodu, napríklad AE.", text);
     if (text.starts_with('['))
         return ReadCoordinates(text);
     const std::size_t mark = std::min(text.find_first_of(":@"), text.size());
@@ -196,20 +204,24 @@ Reading<Place> ReadPlace(std::string_view text) {
     if (letters.empty())
         return Reading<Place>::Wrong(
             "Pred " + Quoted(rest) + " chýba hrana alebo stena kocky, napríklad " +
-            (rest.find(';') == std::string_view::npos ? "AE" : "ABFE") + std::string(rest) + ".");
+                (rest.find(';') == std::string_view::npos ? "AE" : "ABFE") + std::string(rest) +
+                ".",
+            rest);
     std::vector<Vertex> vertices;
     for (const char letter : letters) {
-        const auto vertex = Vertex::FromLetter(letter);
+        const auto vertex = Vertex::FromLetter(Capital(letter));
         if (!vertex)
             return Reading<Place>::Wrong(Quoted(letters) +
-                                         " nie je vrchol, hrana ani stena kocky: vrcholy kocky "
-                                         "sú A až H.");
+                                             " nie je vrchol, hrana ani stena kocky: vrcholy "
+                                             "kocky sú A až H.",
+                                         letters);
         vertices.push_back(*vertex);
     }
     if (vertices.size() == 1) {
         if (!rest.empty())
             return Reading<Place>::Wrong("Za vrcholom " + Quoted(letters) + " nemôže nasledovať " +
-                                         Quoted(rest) + ".");
+                                             Quoted(rest) + ".",
+                                         rest);
         return Place(AtVertex{vertices[0]});
     }
     if (vertices.size() == 2) {
@@ -219,33 +231,36 @@ Reading<Place> ReadPlace(std::string_view text) {
         if (const auto face = WrittenFace::Of({vertices[0], vertices[1], vertices[2], vertices[3]}))
             return ReadInFace(*face, letters, rest, text);
     }
-    return Reading<Place>::Wrong(LettersError(letters, vertices));
+    return Reading<Place>::Wrong(LettersError(letters, vertices), letters);
 }
 
 Reading<GivenPoint> ReadGivenPoint(std::string_view text) {
     const std::size_t equals = text.find('=');
     if (equals == std::string_view::npos)
-        return Reading<GivenPoint>::Wrong(Quoted(text) +
-                                          " nie je bod zadaný ako názov=miesto, napríklad K=AE.");
-    const std::string_view name = text.substr(0, equals);
-    const std::string_view place = text.substr(equals + 1);
-    if (name.empty())
-        return Reading<GivenPoint>::Wrong("Pred " + Quoted(text) +
-                                          " chýba názov bodu, napríklad K=AE.");
-    if (name.size() == 1 && Vertex::FromLetter(name.front()))
-        return Reading<GivenPoint>::Wrong(Quoted(name) +
-                                          " je vrchol kocky, bod sa tak nemôže volať.");
-    if (name.front() < 'I' || name.front() > 'Z' || (name.size() > 1 && !IsDigits(name.substr(1))))
         return Reading<GivenPoint>::Wrong(
-            Quoted(name) + " nie je názov bodu: názov je veľké písmeno okrem A až H, za ktorým "
-                           "môžu byť číslice (K, L, P12).");
+            Quoted(text) + " nie je bod zadaný ako názov=miesto, napríklad K=AE.", text);
+    const std::string_view typedName = text.substr(0, equals);
+    const std::string_view place = text.substr(equals + 1);
+    if (typedName.empty())
+        return Reading<GivenPoint>::Wrong(
+            "Pred " + Quoted(text) + " chýba názov bodu, napríklad K=AE.", text.substr(0, 1));
+    std::string name(typedName);
+    std::transform(name.begin(), name.end(), name.begin(), Capital);
+    if (name.size() == 1 && Vertex::FromLetter(name.front()))
+        return Reading<GivenPoint>::Wrong(
+            Quoted(typedName) + " je vrchol kocky, bod sa tak nemôže volať.", typedName);
+    if (name.front() < 'I' || name.front() > 'Z' || (name.size() > 1 && !IsDigits(name.substr(1))))
+        return Reading<GivenPoint>::Wrong(Quoted(typedName) +
+                                              " nie je názov bodu: názov je veľké písmeno okrem "
+                                              "A až H, za ktorým môžu byť číslice (K, L, P12).",
+                                          typedName);
     if (place.empty())
-        return Reading<GivenPoint>::Wrong("Za " + Quoted(text) +
-                                          " chýba miesto bodu, napríklad K=AE.");
+        return Reading<GivenPoint>::Wrong(
+            "Za " + Quoted(text) + " chýba miesto bodu, napríklad K=AE.", text);
     const Reading<Place> read = ReadPlace(place);
     if (read.Error() != nullptr)
-        return Reading<GivenPoint>::Wrong(*read.Error());
-    return GivenPoint{std::string(name), *read.Value()};
+        return Reading<GivenPoint>::WrongAs(read);
+    return GivenPoint{std::move(name), *read.Value()};
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "web/WebCore.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <exception>
 #include <new>
@@ -15,6 +16,8 @@
 #include "rez/Arguments.h"
 #include "rez/Json.h"
 #include "rez/Report.h"
+#include "section/Radical.h"
+#include "task/ReadTask.h"
 
 namespace plandor::web {
 
@@ -22,6 +25,29 @@ namespace {
 
 std::string Error(const std::string& message) {
     return "{\"error\": " + rez::JsonString(message) + "}";
+}
+
+// How many UTF-16 units the page's string has for these UTF-8 bytes: one for each character,
+// two for one beyond the Basic Multilingual Plane.
+std::size_t Utf16Length(std::string_view bytes) {
+    std::size_t units = 0;
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte & 0xC0) != 0x80)
+            units += byte >= 0xF0 ? 2 : 1;
+    }
+    return units;
+}
+
+// With the wrong part of the words, for the page to mark it: "span": [its start, its length] in
+// the page's own string units.
+std::string Error(const std::string& message, std::string_view words, std::string_view part) {
+    const std::optional<task::Span> span = task::SpanIn(words, part);
+    if (!span)
+        return Error(message);
+    return "{\"error\": " + rez::JsonString(message) + ", \"span\": [" +
+           std::to_string(Utf16Length(words.substr(0, span->offset))) + ", " +
+           std::to_string(Utf16Length(part)) + "]}";
 }
 
 std::vector<std::string> Split(std::string_view words) {
@@ -38,15 +64,22 @@ std::vector<std::string> Split(std::string_view words) {
     return parts;
 }
 
+bool IsOption(std::string_view word) {
+    return word.size() > 1 && word.front() == '-' &&
+           (word[1] == '-' || (word[1] >= 'a' && word[1] <= 'z'));
+}
+
 // The task the words give, or the Slovak sentence saying why the page cannot answer them: the
-// command's own for bad words, and one for what only the command does (files, class sets).
+// command's own for bad words, and one for what only the command does (files, class sets), and
+// the wrong part of the words when the task line names it.
 struct Task {
     std::optional<rez::RezArguments> arguments;
     std::string error;
+    std::string_view part{};
 };
 
-Task Read(std::string_view words) {
-    const rez::ParsedArguments parsed = rez::ParseArguments(Split(words));
+Task FromArguments(const std::vector<std::string>& arguments) {
+    const rez::ParsedArguments parsed = rez::ParseArguments(arguments);
     if (parsed.request != rez::Request::Compute)
         return {std::nullopt, "Pomoc a verziu vypisuje len príkaz plandor-rez."};
     if (parsed.error)
@@ -56,6 +89,55 @@ Task Read(std::string_view words) {
     if (!parsed.arguments.figures.empty())
         return {std::nullopt, "Stránka nezapisuje súbory; obrázok si stiahnite tlačidlom."};
     return {parsed.arguments, {}};
+}
+
+// The words are the task line as typed and the page's own edge after it, "--cube 6". The line
+// is read as the window's task line is, then handed to the command's reading in its canonical
+// form, so both compute the same problem. The command's options in the line are the command's
+// business: those only it does say so, any other is not part of a task.
+Task Read(std::string_view words) {
+    const std::vector<std::string> all = Split(words);
+    std::string_view line = words;
+    std::optional<std::string> cube;
+    const std::size_t n = all.size();
+    if (n >= 2 && all[n - 2] == "--cube") {
+        cube = all[n - 1];
+    } else if (n >= 1 && all[n - 1].starts_with("--cube=")) {
+        cube = all[n - 1].substr(7);
+    }
+    if (cube)
+        line = line.substr(0, line.rfind("--cube"));
+    const std::vector<std::string> lineWords = Split(line);
+    const auto option = std::ranges::find_if(lineWords, IsOption);
+    if (option != lineWords.end()) {
+        Task task = FromArguments(all);
+        if (task.arguments)
+            return {std::nullopt, *task::ReadTaskWords(*option).Error(),
+                    line.substr(line.find(*option), option->size())};
+        return task;
+    }
+    if (line.find('=') == std::string_view::npos)
+        return FromArguments(all); // nine numbers
+    const task::Reading<task::Task> read = task::ReadTask(line);
+    if (read.Error() != nullptr)
+        return {std::nullopt, *read.Error(), read.ErrorPart()};
+    std::vector<std::string> canonical;
+    for (const task::GivenPoint& point : read.Value()->points)
+        canonical.push_back(point.name + "=" + task::PlaceCode(point.place));
+    if (const auto& edge = read.Value()->edge) {
+        const std::string typed =
+            edge->letter.empty() ? section::FormatRational(edge->length) : edge->letter;
+        if (cube && task::ReadEdge(*cube).Value() != nullptr &&
+            !(*task::ReadEdge(*cube).Value() == *edge))
+            return {std::nullopt, "Hrana kocky je zadaná dvakrát: v úlohe " + typed +
+                                      " a v poli hrany " + *cube + "."};
+        cube = typed;
+    }
+    if (cube) {
+        canonical.emplace_back("--cube");
+        canonical.push_back(*cube);
+    }
+    return FromArguments(canonical);
 }
 
 // Runs a call, turning a lack of memory into the command's message instead of an abort.
@@ -79,7 +161,7 @@ std::string AnswerJson(std::string_view words) {
     return Guarded(words, [&] {
         const Task task = Read(words);
         if (!task.arguments)
-            return Error(task.error);
+            return Error(task.error, words, task.part);
         return rez::JsonReport(answer::Solve(task.arguments->problem));
     });
 }
@@ -91,7 +173,7 @@ std::string FigureText(std::string_view words, std::string_view format, bool sol
         const auto text = format == "svg" ? figure::SvgPicture : figure::TikzPicture;
         const Task task = Read(words);
         if (!task.arguments)
-            return Error(task.error);
+            return Error(task.error, words, task.part);
         const answer::Answer answer = answer::Solve(task.arguments->problem);
         if (answer.kind == section::SectionKind::NoPlane)
             return Error("Obrázky sa nevytvorili, lebo rovina nie je určená.");
@@ -108,7 +190,7 @@ std::string SheetJson(std::string_view words) {
     return Guarded(words, [&] {
         const Task task = Read(words);
         if (!task.arguments)
-            return Error(task.error);
+            return Error(task.error, words, task.part);
         const answer::Answer answer = answer::Solve(task.arguments->problem);
         return "{\"task\": " + rez::JsonStrings(figure::TaskLines(answer.problem)) +
                ", \"solution\": " + rez::JsonStrings(figure::SolutionLines(answer)) +

@@ -7,9 +7,11 @@
 // page computes nothing itself. No Qt.
 namespace plandor::web {
 
-// What `plandor-rez --json` prints for the words (plandor-rez's arguments separated by spaces),
-// byte for byte; for words that ask for nothing to compute, or over 1000 bytes long,
-// {"error": "<Slovak sentence>"}.
+// What `plandor-rez --json` prints for the words, byte for byte: a task line as the window's
+// task line reads it ("k=ae, l=bf:1:2, m=gh kocka=6") or nine numbers, then perhaps the page's
+// own "--cube S". For words that ask for nothing to compute, or over 1000 bytes long,
+// {"error": "<Slovak sentence>"}, with "span": [start, length] of the wrong part in the words'
+// UTF-16 units when one part is.
 std::string AnswerJson(std::string_view words);
 
 // The worksheet figure of the words' task as `format` ("tikz" or "svg") text: the task or, with

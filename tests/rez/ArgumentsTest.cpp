@@ -108,6 +108,25 @@ TEST(Arguments, ALetterNamesTheEdge) {
     EXPECT_EQ(numbers.arguments.problem.points[2].z, 9); // 9z
 }
 
+// The edge as places take numbers: a fraction or a decimal of a whole number, also given by
+// the task's own words as the page's address and the window's task line give it.
+TEST(Arguments, CubeTakesAFractionOrADecimalAndTheTasksEdge) {
+    const std::vector<std::vector<std::string>> forms{NinePlus({"--cube", "12/2"}),
+                                                      NinePlus({"--cube=6,0"}),
+                                                      NinePlus({"--cube", "6.0"}),
+                                                      {"K=AE", "L=BF", "M=GH", "kocka=6"},
+                                                      {"kocka=6", "k=ae, l=bf, m=gh"}};
+    for (const std::vector<std::string>& form : forms) {
+        const ParsedArguments parsed = ParseArguments(form);
+        ASSERT_EQ(parsed.error, std::nullopt) << form.back() << ": " << *parsed.error;
+        EXPECT_EQ(parsed.arguments.problem.cubeSize, 6) << form.back();
+    }
+    const ParsedArguments letter = ParseArguments({"K=AE L=BF M=GH kocka=a"});
+    ASSERT_EQ(letter.error, std::nullopt);
+    EXPECT_EQ(letter.arguments.problem.edgeName, "a");
+    EXPECT_EQ(letter.arguments.problem.cubeSize, 1);
+}
+
 TEST(Arguments, HelpAndVersionWinOverEverythingElse) {
     EXPECT_EQ(ParseArguments({"x", "--help"}).request, Request::Help);
     EXPECT_EQ(ParseArguments({"-h"}).request, Request::Help);
@@ -161,11 +180,25 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"CubeWithoutNumber", NinePlus({"--cube"}),
                 "Za voľbou „--cube“ chýba číslo alebo písmeno."},
         BadCase{"CubeNotANumber", NinePlus({"--cube", "štyri"}),
-                "„štyri“ nie je celé číslo ani písmeno a až z."},
+                "„štyri“ nie je číslo ani písmeno a až z."},
         BadCase{"CubeCapitalLetter", NinePlus({"--cube", "A"}),
-                "„A“ nie je celé číslo ani písmeno a až z."},
-        BadCase{"CubeTwoLetters", NinePlus({"--cube=ab"}),
-                "„ab“ nie je celé číslo ani písmeno a až z."},
+                "„A“ nie je číslo ani písmeno a až z."},
+        BadCase{"CubeTwoLetters", NinePlus({"--cube=ab"}), "„ab“ nie je číslo ani písmeno a až z."},
+        BadCase{"CubeNotWhole", NinePlus({"--cube", "5/2"}),
+                "Hrana kocky „5/2“ nie je celé číslo: plandor-rez počíta kocku s celou hranou "
+                "(body na kocke, napríklad AE:1:2, sú na každej hrane na tých istých miestach)."},
+        BadCase{"CubeBeyondTheRange", NinePlus({"--cube", "4294967296/2"}),
+                "Číslo „4294967296/2“ je mimo rozsahu od -2147483648 do 2147483647."},
+        BadCase{"EdgeByOptionAndByTheTask",
+                {"K=AE", "L=BF", "M=GH", "kocka=6", "--cube", "6"},
+                "Hrana kocky je zadaná dvakrát."},
+        BadCase{"EdgeByTheTaskAfterTheOption",
+                {"--cube=6", "K=AE L=BF M=GH kocka=6"},
+                "Hrana kocky je zadaná dvakrát."},
+        BadCase{"OptionInsideATask",
+                {"K=AE --json", "L=BF", "M=GH"},
+                "„--json“ nie je časť úlohy: úloha má len body a hranu kocky, napríklad K=AE "
+                "L=BF:1:2 M=GH kocka=6."},
         BadCase{"FileNameMissing", NinePlus({"--svg", "--json"}),
                 "Za voľbou „--svg“ chýba názov súboru."},
         BadCase{"FileNameEmpty", NinePlus({"--pdf="}), "Za voľbou „--pdf“ chýba názov súboru."},

@@ -28,6 +28,12 @@ struct GoodCase : NamedCase {
 
 const GoodCase kGoodCases[] = {
     {{"Vertex"}, "K=E", "K", {-3, 3, 3}, "E"},
+    {{"SmallLetters"}, "k=ae", "K", {-3, 0, 3}, "AE"},
+    {{"SmallLettersOfAFacePlane"},
+     "n12=abfe@1/4;1/2",
+     "N12",
+     {Rational(-3, 2), 0, 3},
+     "ABFE@1/4;1/2"},
     {{"Midpoint"}, "K=AE", "K", {-3, 0, 3}, "AE"},
     {{"MidpointFromTheOtherEnd"}, "K=EA", "K", {-3, 0, 3}, "EA"},
     {{"RatioOneToOneIsTheMidpoint"}, "K=AE:1:1", "K", {-3, 0, 3}, "AE"},
@@ -104,10 +110,7 @@ const BadCase kBadCases[] = {
     {{"NoEqualsSign"}, "K", "„K“ nie je bod zadaný ako názov=miesto, napríklad K=AE."},
     {{"NoName"}, "=AE", "Pred „=AE“ chýba názov bodu, napríklad K=AE."},
     {{"VertexName"}, "E=AB", "„E“ je vrchol kocky, bod sa tak nemôže volať."},
-    {{"LowercaseName"},
-     "k=AE",
-     "„k“ nie je názov bodu: názov je veľké písmeno okrem A až H, za ktorým môžu byť číslice "
-     "(K, L, P12)."},
+    {{"SmallVertexName"}, "e=AB", "„e“ je vrchol kocky, bod sa tak nemôže volať."},
     {{"VertexLetterWithDigits"},
      "A1=AE",
      "„A1“ nie je názov bodu: názov je veľké písmeno okrem A až H, za ktorým môžu byť číslice "
@@ -134,7 +137,6 @@ const BadCase kBadCases[] = {
     {{"NotACubeLetter"},
      "K=AX",
      "„AX“ nie je vrchol, hrana ani stena kocky: vrcholy kocky sú A až H."},
-    {{"Lowercase"}, "K=ae", "„ae“ nie je vrchol, hrana ani stena kocky: vrcholy kocky sú A až H."},
     {{"RatioOfZeros"}, "K=AE:0:0", "„:0:0“ nie je pomer: pomer 0 : 0 neurčuje nijaký bod."},
     {{"RatioOfOneNumber"}, "K=AE:1", "„:1“ nie je pomer: píše sa :m:n, napríklad AE:1:2."},
     {{"RatioOfThreeNumbers"},

@@ -121,7 +121,8 @@ require(path.resolve(corePath))().then((core) => {
     };
     for (const words of tasks) {
         const native = Native(words, ['--json']);
-        const wasm = answer(words.join(' '));
+        // The core marks the wrong part of the words for the page's field; the command has none.
+        const wasm = answer(words.join(' ')).replace(/, "span": \[\d+, \d+\]\}$/, '}');
         if (wasm !== native.text) differ('answer', words, native.text, wasm);
         if (native.status !== 0) continue;
         for (const solution of [0, 1]) {

@@ -26,6 +26,18 @@ TEST(WebCore, AnswersAsTheCommandsJsonForTheSameWords) {
               rez::JsonReport(Solved({"K=AE", "L=BF:1:2", "M=GH", "--cube", "12"})));
 }
 
+// The task line as the window reads it, in any of its forms, is the command's task: a point by
+// its coordinates at the edge given, 4 without one.
+TEST(WebCore, ReadsTheTaskLineAsTheCommandReadsItsPoints) {
+    const std::string command = rez::JsonReport(Solved({"K=[1;-2;1]", "L=BF:1:2", "M=GH"}));
+    for (const char* words :
+         {"K=[1; -2; 1] L=BF:1:2 M=GH --cube 4", "k=[1;−2;1], l=bf:1:2, m=gh --cube 4",
+          "K=[1;-2;1];L=BF:1:2;M=GH;kocka=4 --cube 4", "K=[1;-2;1] L=BF:1:2 M=GH kocka=4"})
+        EXPECT_EQ(AnswerJson(words), command) << words;
+    EXPECT_EQ(AnswerJson("K=AE L=BF M=GH kocka=a"),
+              rez::JsonReport(Solved({"K=AE", "L=BF", "M=GH", "--cube", "a"})));
+}
+
 TEST(WebCore, DrawsTheWholeConstructionOrItsFirstSteps) {
     const answer::Answer answer = Solved({"K=AE", "L=BF:1:2", "M=GH"});
     EXPECT_EQ(FigureText("K=AE L=BF:1:2 M=GH", "tikz", true, -1),
@@ -83,6 +95,17 @@ const ErrorCase kErrors[] = {
      R"({"error": "Sadu úloh pre triedu vytvára len príkaz plandor-rez."})"},
     {"HelpIsTheCommands", "--help", nullptr, -1,
      R"({"error": "Pomoc a verziu vypisuje len príkaz plandor-rez."})"},
+    {"OptionInTheTaskLine", "K=AE --json L=BF M=GH --cube 4", nullptr, -1,
+     R"({"error": "„--json“ nie je časť úlohy: úloha má len body a hranu kocky, napríklad K=AE )"
+     R"(L=BF:1:2 M=GH kocka=6.", "span": [5, 6]})"},
+    // The span counts the page's string units: the typeset minus is one.
+    {"WrongPartMarked", "K=[1;−2;x] L=BF M=GH --cube 4", nullptr, -1,
+     R"({"error": "„x“ nie je číslo.", "span": [8, 1]})"},
+    {"WrongPlaceMarked", "K=AE L=bx M=GH", nullptr, -1,
+     R"({"error": "„bx“ nie je vrchol, hrana ani stena kocky: vrcholy kocky sú A až H.", )"
+     R"("span": [7, 2]})"},
+    {"EdgeInTheLineAndTheField", "K=AE L=BF M=GH kocka=6 --cube 4", nullptr, -1,
+     R"({"error": "Hrana kocky je zadaná dvakrát: v úlohe 6 a v poli hrany 4."})"},
     {"NoFigureWithoutAPlane", "K=A L=A M=G", "tikz", -1,
      R"({"error": "Obrázky sa nevytvorili, lebo rovina nie je určená."})"},
     {"NoStepBeyondTheLast", "K=AE L=BF:1:2 M=GH", "tikz", 99,

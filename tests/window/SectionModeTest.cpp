@@ -2,10 +2,12 @@
 
 #include "feedback/ErrorBox.h"
 #include "render/OverlayDrawing.h"
+#include "rez/Arguments.h"
+#include "section/Geometry.h"
 #include "support/PanelCases.h"
 #include "support/ShownForm.h"
 #include "support/ViewPixels.h"
-#include "task/ReadPlace.h"
+#include "task/ReadTask.h"
 #include "ui/TSpinEdit.h"
 
 #include <QComboBox>
@@ -614,6 +616,69 @@ TEST_F(SectionModeTest, TaskFillsTheFieldsAndNamesThePoints) {
     EXPECT_FALSE(NamesTheTasksPoints(*panel.StepList()));
 }
 
+// Coordinates are read at the task's edge, the command's 4 when it names none: K lies on the
+// face ABCD there. A third of BF needs an edge of 12 for whole fields, and the window says
+// so; its area is the command's, for an edge three times as long.
+TEST_F(SectionModeTest, TaskLineGivesTheCommandsTaskToScale) {
+    TypeTask(panel, "k=[1; −2; 1], l=bf:1:2, m=gh");
+    EXPECT_FALSE(panel.TaskMessage()->isVisible());
+    ASSERT_EQ(form.SpinEdit11->Value(), 12);
+    EXPECT_EQ(form.SpinEdit2->Value(), -6) << "K on the face ABCD, y = -12/2";
+    EXPECT_TRUE(panel.TaskNote()->isVisible());
+    EXPECT_EQ(panel.TaskNote()->accessibleName().toStdString(),
+              "Kocka v okne má hranu 12, úloha hranu 4: dĺžky a obsah sú pre hranu 12.");
+    const rez::ParsedArguments command = rez::ParseArguments({"K=[1;-2;1]", "L=BF:1:2", "M=GH"});
+    ASSERT_FALSE(command.error.has_value());
+    const answer::Answer inCommand = answer::Solve(command.arguments.problem);
+    const answer::Answer inWindow = answer::Solve(panel.Problem());
+    ASSERT_TRUE(inCommand.area && inWindow.area);
+    EXPECT_EQ(inCommand.area->shape, inWindow.area->shape);
+    // The squared area grows with the fourth power of the edge's ratio.
+    EXPECT_TRUE(inWindow.area->squaredArea == 81 * inCommand.area->squaredArea);
+
+    // The task's own edge, whole on it, is kept, and nothing needs saying.
+    TypeTask(panel, "K=AE L=BF M=[3;3;3] kocka=6");
+    EXPECT_EQ(form.SpinEdit11->Value(), 6);
+    EXPECT_EQ(form.SpinEdit7->Value(), 3);
+    EXPECT_FALSE(panel.TaskNote()->isVisible());
+
+    // A task's edge need not be whole: [1/2; 0; 0] on the edge 5/2 is a fifth of it from the
+    // centre, whole on the edge 10.
+    TypeTask(panel, "K=AE L=BF M=[1/2;0;0] kocka=2,5");
+    EXPECT_EQ(form.SpinEdit11->Value(), 10);
+    EXPECT_EQ(form.SpinEdit7->Value(), 2);
+    EXPECT_EQ(panel.TaskNote()->accessibleName().toStdString(),
+              "Kocka v okne má hranu 10, úloha hranu 5/2: dĺžky a obsah sú pre hranu 10.");
+}
+
+// A new size of the cube after a task takes its points with it: on the task's edges, exactly,
+// the fields holding them rounded where they must.
+TEST_F(SectionModeTest, CubeSizeKeepsTheTasksPointsInTheirPlaces) {
+    TypeTask(panel, "K=AE L=BF:1:2 M=GH");
+    ASSERT_EQ(form.SpinEdit11->Value(), 6);
+    const std::array<task::GivenPoint, 3> points{*task::ReadGivenPoint("K=AE").Value(),
+                                                 *task::ReadGivenPoint("L=BF:1:2").Value(),
+                                                 *task::ReadGivenPoint("M=GH").Value()};
+    for (const std::int32_t size : {12, 5}) {
+        SCOPED_TRACE(size);
+        form.SpinEdit11->SetValue(size);
+        const section::Problem problem = panel.Problem();
+        for (size_t i = 0; i < 3; ++i) {
+            EXPECT_TRUE(
+                section::SamePoint(problem.points[i], task::PositionOf(points[i].place, size)))
+                << i;
+            EXPECT_EQ(problem.names[i], points[i].name);
+        }
+        EXPECT_TRUE(NamesTheTasksPoints(*panel.StepList()));
+    }
+    // On the cube of 5, L = B + 1/3 (F − B) = [5/2; −5/2 + 5/3; 5/2]: the fields round it.
+    EXPECT_EQ(form.SpinEdit4->Value(), 3);
+    EXPECT_EQ(form.SpinEdit5->Value(), -1);
+    EXPECT_EQ(panel.TaskNote()->accessibleName().toStdString(),
+              "Body sú na svojich miestach na kocke s hranou 5; polia ukazujú ich súradnice "
+              "zaokrúhlené.");
+}
+
 // A figure saved after a task names its points as the task does.
 TEST_F(SectionModeTest, SavedFigureNamesTheTasksPoints) {
     TypeTask(panel, "K=AE L=BF:1:2 M=GH");
@@ -643,7 +708,11 @@ TEST_F(SectionModeTest, WrongTaskChangesNothingAndSaysWhy) {
          *task::ThreeGivenPoints(
               {*task::ReadGivenPoint("K=AE").Value(), *task::ReadGivenPoint("L=BF").Value()})
               .Error()},
-        {"HalfCoordinate", "K=[1/2;0;0] L=BF M=GH",
+        {"OptionOfTheCommand", "K=AE --json L=BF M=GH",
+         *task::ReadTask("K=AE --json L=BF M=GH").Error()},
+        {"EdgeNotPositive", "K=AE L=BF M=GH kocka=0",
+         "Úlohu nemožno zadať do polí: hrana kocky musí byť kladná."},
+        {"TooFineForTheFields", "K=AE@1/3000000000 L=BF M=GH",
          "Úlohu nemožno zadať do polí: body by na žiadnej kocke nemali celé súradnice v rozsahu "
          "polí."},
     };
@@ -661,6 +730,10 @@ TEST_F(SectionModeTest, WrongTaskChangesNothingAndSaysWhy) {
             after.push_back(field->Value());
         EXPECT_EQ(after, before);
     }
+    // The wrong part is selected in the line, after a typeset minus of one character.
+    TypeTask(panel, "K=[1;−2;x] L=BF M=GH");
+    EXPECT_EQ(panel.TaskLine()->selectionStart(), 8);
+    EXPECT_EQ(panel.TaskLine()->selectedText().toStdString(), "x");
 }
 
 // A point in no face's plane: the list says why there is no construction, as the library

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "task/ReadPlace.h"
+
+namespace plandor::task {
+
+// Where the wrong part of a typed text is: its first byte and how many bytes it takes.
+struct Span {
+    std::size_t offset = 0;
+    std::size_t length = 0;
+    bool operator==(const Span&) const = default;
+};
+
+// Where `part`, a view into `text` as a Reading's ErrorPart is, lies in it; none for an empty
+// part or one elsewhere.
+std::optional<Span> SpanIn(std::string_view text, std::string_view part);
+
+// The cube's edge as a task names it: a length, or a small letter whose multiples every length
+// and coordinate then is (the length is then 1).
+struct TaskEdge {
+    Rational length;
+    std::string letter;
+    bool operator==(const TaskEdge& other) const {
+        return length == other.length && letter == other.letter;
+    }
+};
+
+// An edge as `--cube` and "kocka=" take it: a whole number as the window's fields take it
+// ("6", "$10"), a fraction "5/2", a decimal "2,5" or "2.5", or a small letter "a".
+Reading<TaskEdge> ReadEdge(std::string_view text);
+
+// One word of a task: a point ("K=AE") or the cube's edge ("kocka=6", also "hrana=6").
+using TaskWord = std::variant<GivenPoint, TaskEdge>;
+
+// The words of a task as a teacher types them: separated by spaces, commas or semicolons
+// ("K=AE, L=BF:1:2; M=GH"), with spaces inside coordinates ("[1; −2; 1/2]") and after the
+// semicolon of a point in a face's plane, small letters as capitals. A decimal comma stays in
+// its number. A command's option ("--json") is not a word of a task.
+Reading<std::vector<TaskWord>> ReadTaskWords(std::string_view text);
+
+// A whole task: three points with different names and, at most once, the cube's edge.
+struct Task {
+    std::array<GivenPoint, 3> points;
+    std::optional<TaskEdge> edge;
+    bool operator==(const Task& other) const {
+        return points == other.points && edge == other.edge;
+    }
+};
+
+// The task a line states, "K=AE L=BF:1:2 M=GH kocka=6", or the Slovak sentence saying which of
+// its parts is wrong, and that part.
+Reading<Task> ReadTask(std::string_view line);
+
+} // namespace plandor::task
