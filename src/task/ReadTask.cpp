@@ -90,7 +90,9 @@ std::vector<std::string_view> SplitWords(std::string_view text) {
         if (text.empty())
             return words;
         const std::size_t end = WordEnd(text);
-        words.push_back(text.substr(0, end));
+        // An unclosed bracket runs to the end of the text, with the spaces the text ends in.
+        const std::size_t kept = text.substr(0, end).find_last_not_of(" \t");
+        words.push_back(text.substr(0, kept == std::string_view::npos ? end : kept + 1));
         text.remove_prefix(end);
     }
 }

@@ -84,6 +84,7 @@ const ErrorCase kErrors[] = {
      "bx"},
     {{"WrongCoordinate"}, "K=[1; x; 3] L=BF M=GH", "„x“ nie je číslo.", "x"},
     {{"WrongRatio"}, "K=AE L=BF:1:½ M=GH", "„½“ v pomere „:1:½“ nie je celé nezáporné číslo.", "½"},
+    {{"UnclosedCoordinatesAtTheEnd"}, "K=AE L=BF M=[1;2 ", "Súradniciam „[1;2“ chýba na konci „]“.", "[1;2"},
     {{"NoName"}, "K=AE L=BF GH", "„GH“ nie je bod zadaný ako názov=miesto, napríklad K=AE.", "GH"},
     {{"EdgeTwice"},
      "K=AE L=BF M=GH kocka=4 kocka=6",
