@@ -207,10 +207,14 @@
       if (piece.includes('=')) parts.push(piece);
       else parts.push(...piece.split(';').filter(Boolean));
     }
-    let cube = DEFAULT_CUBE;
+    return withoutEdge(parts, DEFAULT_CUBE);
+  }
+
+  // The task's words apart from a "kocka=" among them, which goes to the edge's field.
+  function withoutEdge(parts, cube) {
     const task = [];
     for (const p of parts) {
-      const m = /^(?:kocka|hrana)=(.*)$/.exec(p);
+      const m = /^(?:kocka|hrana)=(.*)$/i.exec(p);
       if (m) cube = m[1];
       else task.push(p);
     }
@@ -225,17 +229,33 @@
 
   // ---- applying a task --------------------------------------------------------------------
 
-  // The message goes under the fields; the field at fault is `field` when given, else the
-  // edge's when the same task on the usual edge is answered, the task's otherwise.
-  function setError(message, field) {
+  // The message goes under the fields; the field at fault is `field` when given, else the one
+  // the core's span of the wrong part falls in (`span` counts in words()), the wrong part then
+  // selected in the task line; the task's when the core names no part.
+  function setError(message, field, span) {
     $('error').textContent = message || '';
+    const taskWords = state.task.trim().split(/\s+/).join(' ');
     let cubeAtFault = field === 'cube';
-    if (message && !field && state.cube.trim() !== DEFAULT_CUBE) {
-      const usual = state.task.trim().split(/\s+/).join(' ') + ' --cube ' + DEFAULT_CUBE;
-      cubeAtFault = ask(usual).error === undefined;
-    }
+    if (message && !field && span) cubeAtFault = span[0] > taskWords.length;
     $('task').setAttribute('aria-invalid', message && !cubeAtFault ? 'true' : 'false');
     $('cube').setAttribute('aria-invalid', cubeAtFault ? 'true' : 'false');
+    if (message && !field && span && !cubeAtFault) selectWords($('task'), span);
+  }
+
+  // Selects in `input` what [start, length] marks in its words with their spaces folded.
+  function selectWords(input, [start, length]) {
+    const raw = input.value;
+    const at = []; // at[i]: where the folded text's i-th character stands in the raw one
+    let i = raw.search(/\S/);
+    if (i < 0) return;
+    for (const end = raw.trimEnd().length; i < end; i++) {
+      at.push(i);
+      if (/\s/.test(raw[i])) while (/\s/.test(raw[i + 1])) i++;
+    }
+    at.push(raw.trimEnd().length);
+    const from = at[Math.min(start, at.length - 1)];
+    const to = at[Math.min(start + length, at.length - 1)];
+    input.setSelectionRange(from, to);
   }
 
   // Words longer than the page answers at once are refused before the core sees them.
@@ -279,7 +299,7 @@
       answer = { error: 'Výpočet sa nepodaril: ' + e.message };
     }
     if (answer.error !== undefined) {
-      setError(answer.error);
+      setError(answer.error, undefined, answer.span);
       Object.assign(state, previous);
       if (!state.answer) render(started);
       return false;
@@ -903,7 +923,17 @@
 
   function applyForm(e) {
     if (e) e.preventDefault();
-    apply($('task').value, $('cube').value, {});
+    const typed = $('task').value;
+    const cube = $('cube').value;
+    // an overlong text goes as it is to be refused; a kocka= in the line fills the edge field
+    const t = typed.length <= MAX_TASK ? withoutEdge(typed.trim().split(/\s+/), cube) : null;
+    if (t && t.task !== typed.trim().split(/\s+/).join(' ')) {
+      $('task').value = t.task;
+      $('cube').value = t.cube;
+      apply(t.task, t.cube, {});
+    } else {
+      apply(typed, cube, {});
+    }
   }
 
   function applyHash() {

@@ -107,6 +107,13 @@ Task Read(std::string_view words) {
     }
     if (cube)
         line = line.substr(0, line.rfind("--cube"));
+    // A wrong edge is the edge field's part, whatever the line holds.
+    if (cube && task::ReadEdge(*cube).Value() == nullptr) {
+        Task task = FromArguments(all);
+        if (!task.arguments)
+            task.part = words.substr(words.rfind(*cube), cube->size());
+        return task;
+    }
     const std::vector<std::string> lineWords = Split(line);
     const auto option = std::ranges::find_if(lineWords, IsOption);
     if (option != lineWords.end()) {

@@ -144,6 +144,20 @@ for (const c of wrong) {
   });
 }
 
+test('the wrong part of a task is selected in the line, and a kocka= typed there goes to the edge', async () => {
+  const page = await opened();
+  await typeTask(page, 'K=AE  L=XY   M=GH', '4');
+  const selected = () => page.$eval('#task', (e) => e.value.slice(e.selectionStart, e.selectionEnd));
+  assert.equal(await selected(), 'XY');
+  await typeTask(page, 'K=AE L=BF M=GH --json', '4');
+  assert.equal(await selected(), '--json');
+  await typeTask(page, 'k=ae l=bf:1:2 m=gh kocka=6', '4');
+  assert.equal(await page.$eval('#cube', (e) => e.value), '6');
+  assert.deepEqual((await panel(page)).vertices, nativeText('K=AE L=BF:1:2 M=GH', '6').vertices);
+  assert.equal((await panel(page)).error, '');
+  await page.close();
+});
+
 const drawing = (page) => page.evaluate(() => {
   const canvas = document.getElementById('canvas');
   return canvas.hidden ? document.getElementById('sheet-view').innerHTML : canvas.toDataURL();
