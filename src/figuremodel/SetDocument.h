@@ -2,6 +2,7 @@
 
 #include "taskset/TaskSet.h"
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -15,6 +16,9 @@ inline constexpr std::size_t kTasksPerPage = 2 * kTasksAcross;
 
 // The line every task page starts with, for the pupil to fill in.
 inline constexpr const char* kFillInLine = "Meno: ________  Trieda: ______  Dátum: ________";
+
+// Where the set's figures draw a point of the cube, as the set's tasks are chosen by it.
+std::array<double, 2> SetProjection(const section::Point& point);
 
 // "Skupina A" above the group's pages when the set has groups; empty when it has one.
 std::string GroupHeading(const taskset::TaskSet& set, std::size_t group);

@@ -14,6 +14,7 @@
 #include "figure/WriteFigure.h"
 #include "figure/WriteFile.h"
 #include "figure/WriteTaskSet.h"
+#include "figuremodel/SetDocument.h"
 #include "rez/Arguments.h"
 #include "rez/Report.h"
 #include "rez/SetReport.h"
@@ -60,6 +61,7 @@ int RunSet(const plandor::rez::RezArguments& arguments) {
     // The clock, not std::random_device, which may throw where the system has no source.
     const auto now = std::chrono::system_clock::now().time_since_epoch().count();
     request.seed = arguments.seed ? *arguments.seed : static_cast<std::uint64_t>(now % 9999 + 1);
+    request.project = figure::SetProjection;
     const auto made = taskset::MakeTaskSet(request);
     const auto* madeSet = std::get_if<taskset::TaskSet>(&made);
     if (madeSet == nullptr) {

@@ -250,7 +250,11 @@ TEST_F(WriteFigureTest, ClassSetPdfHasTheTaskPagesAndThenTheKey) {
                     << line << "\n"
                     << text;
         }
-        EXPECT_EQ(WordCount(text, "H"), static_cast<int>(taskPages[k].tasks.size())) << text;
+        // A given point at H shares its label: "M=H".
+        int labels = WordCount(text, "H");
+        for (const char* point : {"K=H", "L=H", "M=H"})
+            labels += WordCount(text, point);
+        EXPECT_EQ(labels, static_cast<int>(taskPages[k].tasks.size())) << text;
     }
     std::vector<std::vector<int>> keyPageOf(2, std::vector<int>(5, 0));
     for (int k = 1; k <= keyPages; ++k) {
