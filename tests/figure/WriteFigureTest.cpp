@@ -284,6 +284,23 @@ TEST_F(WriteFigureTest, ClassSetPdfHasTheTaskPagesAndThenTheKey) {
     EXPECT_LT(keyPageOf[0].back(), keyPageOf[1].front()) << "groups share a page";
 }
 
+// Nothing of a ratio, a point or a length begins a line of a set's pages: thirty tasks of every
+// level, points on edges, on edges' lines and in faces among them.
+TEST_F(WriteFigureTest, ClassSetPdfKeepsEveryRatioAndPointOnOneLine) {
+    const taskset::TaskSet set = MakeClassSet(30, 2);
+    const std::string path = PathOf("sada-riadky.pdf");
+    ASSERT_EQ(WriteTaskSet(set, FigureFormat::Pdf, path).value_or(""), "");
+    const QString text =
+        Run(QStringLiteral("pdftotext"), {QString::fromStdString(path), QStringLiteral("-")});
+    ASSERT_TRUE(text.contains(QStringLiteral("|AK|"))) << "no ratio to look at";
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        const QString start = line.trimmed().left(1);
+        EXPECT_FALSE(start == QStringLiteral(":") || start == QStringLiteral(")") ||
+                     start == QStringLiteral("=") || start == QStringLiteral("·"))
+            << line.toStdString();
+    }
+}
+
 struct StepsCase : NamedCase {
     std::array<section::Point, 3> points;
 };
