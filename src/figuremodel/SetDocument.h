@@ -14,6 +14,21 @@ namespace plandor::figure {
 inline constexpr std::size_t kTasksAcross = 2;
 inline constexpr std::size_t kTasksPerPage = 2 * kTasksAcross;
 
+// What one document of a set holds: the pupils' task pages, the key, or both, the key after
+// the tasks; for printing on both sides, each group from an odd page, a blank page before it
+// where needed.
+struct SetLayout {
+    bool tasks = true;
+    bool key = true;
+    bool duplex = false;
+};
+
+// Whether a blank page goes before a group's first page, printed on both sides after `pages`
+// pages: when it would otherwise be on the back of a sheet.
+inline bool BlankBefore(const SetLayout& layout, std::size_t pages) {
+    return layout.duplex && pages % 2 == 1;
+}
+
 // The line every task page starts with, for the pupil to fill in.
 inline constexpr const char* kFillInLine = "Meno: ________  Trieda: ______  Dátum: ________";
 

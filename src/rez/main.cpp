@@ -69,15 +69,23 @@ int RunSet(const plandor::rez::RezArguments& arguments) {
         return badArguments;
     }
     const taskset::TaskSet& set = *madeSet;
-    if (!std::ranges::any_of(arguments.figures, IsOnStandardOutput))
+    if (!std::ranges::any_of(arguments.figures, IsOnStandardOutput) &&
+        !(arguments.key && IsOnStandardOutput(*arguments.key)))
         std::cout << (arguments.json ? rez::SetJson(set) : rez::SetSummary(set)) << std::flush;
     if (!std::cout) {
         std::cerr << "plandor-rez: Výsledok sa nepodarilo zapísať na štandardný výstup.\n";
         return notWritten;
     }
+    // With a key of its own, the pupils' pages go without it.
+    const figure::SetLayout pages{true, !arguments.key, arguments.duplex};
+    std::vector<std::pair<rez::FigureFile, figure::SetLayout>> documents;
+    for (const rez::FigureFile& file : arguments.figures)
+        documents.emplace_back(file, pages);
+    if (arguments.key)
+        documents.emplace_back(*arguments.key, figure::SetLayout{false, true, arguments.duplex});
     bool written = true;
-    for (const rez::FigureFile& file : arguments.figures) {
-        if (const auto error = figure::WriteTaskSet(set, file.format, file.path)) {
+    for (const auto& [file, layout] : documents) {
+        if (const auto error = figure::WriteTaskSet(set, file.format, file.path, layout)) {
             std::cerr << "plandor-rez: " << *error << "\n";
             written = false;
         }
