@@ -436,6 +436,7 @@ struct WorksheetCase : NamedCase {
     int pages;
     int setTasks = 0; // with groups of so many tasks, a class set's document instead
     int setGroups = 0;
+    SetLayout setLayout{};
 };
 
 // Roots, decimals and typeset minus signs in the answer, and the longest coordinates; the
@@ -452,6 +453,8 @@ const WorksheetCase kWorksheetCases[] = {
      1},
     // Four task pages, then the key on three pages a group, as the PDF lays them out.
     {{"ClassSet"}, kHexagon, 4, true, 10, 5, 2},
+    // The pupils' pages alone for both sides: a page a group, and a blank one after A and B.
+    {{"ClassSetPupilsBothSides"}, kHexagon, 4, true, 5, 3, 3, {true, false, true}},
 };
 
 class LatexWorksheetFile : public WriteFigureTest,
@@ -463,7 +466,7 @@ TEST_P(LatexWorksheetFile, CompilesToA4Pages) {
         GTEST_SKIP() << "pdflatex is not installed";
     const WorksheetCase& c = GetParam();
     ASSERT_EQ(c.setTasks > 0 ? WriteTaskSet(MakeClassSet(c.setTasks, c.setGroups),
-                                            FigureFormat::Tikz, PathOf("list.tex"))
+                                            FigureFormat::Tikz, PathOf("list.tex"), c.setLayout)
                                    .value_or("")
                              : Write(FigureFormat::Tex, PathOf("list.tex"), c.solution, 300,
                                      c.points, c.cubeSize),
