@@ -296,7 +296,7 @@ std::variant<TaskSet, SetShortage> MakeTaskSet(const SetRequest& request) {
         // Half as many again to choose shapes from, more while the places cannot be filled;
         // every try past those is bounded too.
         const std::size_t tries = 40 * needed + 4000;
-        std::size_t count = needed + needed / 2 + 30;
+        std::size_t count = needed + needed / 2 + 10;
         for (;;) {
             const bool triesLeft = drawer.Draw(level, pool, count, tries);
             const int filled = Fill(pool.candidates, slots, set.groups);
