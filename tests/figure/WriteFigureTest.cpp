@@ -455,6 +455,8 @@ const WorksheetCase kWorksheetCases[] = {
     {{"ClassSet"}, kHexagon, 4, true, 10, 5, 2},
     // The pupils' pages alone for both sides: a page a group, and a blank one after A and B.
     {{"ClassSetPupilsBothSides"}, kHexagon, 4, true, 5, 3, 3, {true, false, true}},
+    // A task's key alone, on the page it takes after its task's in the whole set.
+    {{"ClassSetKeyAlone"}, kHexagon, 4, true, 1, 1, 1, {false, true, false}},
 };
 
 class LatexWorksheetFile : public WriteFigureTest,
