@@ -45,12 +45,20 @@ std::vector<Paragraph> KeyText(const taskset::SetTask& task) {
 class SetPainter {
 public:
     SetPainter(QPainter& painter, QPagedPaintDevice& pages, const taskset::TaskSet& set,
-               double devicePerMm)
-        : painter_(painter), pages_(pages), set_(set), devicePerMm_(devicePerMm) {}
+               const SetLayout& layout, double devicePerMm)
+        : painter_(painter), pages_(pages), set_(set), layout_(layout), devicePerMm_(devicePerMm) {}
 
     void Paint() {
-        for (const SetPage& page : TaskPages(set_))
-            PaintTaskPage(page);
+        if (layout_.tasks) {
+            for (const SetPage& page : TaskPages(set_))
+                PaintTaskPage(page);
+        }
+        if (layout_.key)
+            PaintKey();
+    }
+
+private:
+    void PaintKey() {
         std::vector<std::vector<double>> heights(set_.groups.size());
         for (std::size_t g = 0; g < set_.groups.size(); ++g) {
             for (std::size_t t = 0; t < set_.groups[g].size(); ++t)
@@ -59,20 +67,26 @@ public:
         const double room =
             kPageHeightMm - 2 * kMarginMm - Height(painter_, KeyHeader(0), kWidthMm, devicePerMm_);
         for (const SetPage& page : KeyPages(heights, room)) {
-            double top = Start(KeyHeader(page.group));
+            double top = Start(KeyHeader(page.group), page.tasks.front() == 0);
             for (const std::size_t t : page.tasks)
                 top += KeyBlock(page.group, t, top, true);
         }
     }
 
-private:
     // Starts a page, the first on the device's own, and draws its header; gives where the
-    // page's content begins.
-    double Start(const std::vector<Paragraph>& header) {
-        if (started_)
-            pages_.newPage();
-        started_ = true;
+    // page's content begins. A group's first page goes on the front of a sheet when the set
+    // is printed on both sides.
+    double Start(const std::vector<Paragraph>& header, bool groupStarts) {
+        if (groupStarts && BlankBefore(layout_, pagesStarted_))
+            NewPage();
+        NewPage();
         return kMarginMm + LayAll(painter_, header, {kMarginMm, kMarginMm}, kWidthMm, devicePerMm_);
+    }
+
+    void NewPage() {
+        if (pagesStarted_ > 0)
+            pages_.newPage();
+        ++pagesStarted_;
     }
 
     std::vector<Paragraph> TaskHeader(std::size_t group) const {
@@ -90,7 +104,7 @@ private:
     // The tasks two across: each its sentence and, under it, its figure as large as the
     // row's room leaves it.
     void PaintTaskPage(const SetPage& page) {
-        const double top = Start(TaskHeader(page.group)) + kGapMm / 2;
+        const double top = Start(TaskHeader(page.group), page.tasks.front() == 0) + kGapMm / 2;
         const double rowMm = (kPageHeightMm - kMarginMm - top) / 2;
         for (std::size_t i = 0; i < page.tasks.size(); ++i) {
             const std::size_t t = page.tasks[i];
@@ -132,15 +146,16 @@ private:
     QPainter& painter_;
     QPagedPaintDevice& pages_;
     const taskset::TaskSet& set_;
+    SetLayout layout_;
     double devicePerMm_;
-    bool started_ = false;
+    std::size_t pagesStarted_ = 0;
 };
 
 } // namespace
 
 void PaintTaskSet(QPainter& painter, QPagedPaintDevice& pages, const taskset::TaskSet& set,
-                  double devicePerMm) {
-    SetPainter(painter, pages, set, devicePerMm).Paint();
+                  const SetLayout& layout, double devicePerMm) {
+    SetPainter(painter, pages, set, layout, devicePerMm).Paint();
 }
 
 } // namespace plandor::figure

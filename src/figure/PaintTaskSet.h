@@ -1,5 +1,6 @@
 #pragma once
 
+#include "figuremodel/SetDocument.h"
 #include "taskset/TaskSet.h"
 
 #include <QPagedPaintDevice>
@@ -9,8 +10,8 @@ namespace plandor::figure {
 
 // A class set on A4 pages: every group's tasks, several to a page with their figures and the
 // line for the pupil's name, then the key with each task's answer, construction and solved
-// figure, no task cut by a page's end.
+// figure, no task cut by a page's end; of them what the layout asks for.
 void PaintTaskSet(QPainter& painter, QPagedPaintDevice& pages, const taskset::TaskSet& set,
-                  double devicePerMm);
+                  const SetLayout& layout, double devicePerMm);
 
 } // namespace plandor::figure

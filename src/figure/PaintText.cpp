@@ -1,8 +1,8 @@
 #include "figure/PaintText.h"
 
 #include "answer/ConstructionText.h"
+#include "figuremodel/LineBreaks.h"
 
-#include <QRegularExpression>
 #include <QTextOption>
 
 #include <cmath>
@@ -22,14 +22,7 @@ double Lay(QPainter& painter, const Paragraph& paragraph, const QPointF& cornerM
     painter.setPen(Qt::black);
     painter.setFont(Font(paragraph.sizeMm, paragraph.bold));
     const QRectF room(cornerMm * kUnitsPerMm, QSizeF(widthMm * kUnitsPerMm, 1e6));
-    // Coordinates stay on one line, unless they are longer than a line; so do a ratio's parts,
-    // 3 : 2, and a length's opening bar with its letters, |EK|, which Unicode would let a line
-    // end after.
-    const QString text =
-        QString::fromStdString(paragraph.text)
-            .replace(QStringLiteral("; "), QStringLiteral(";\u00a0"))
-            .replace(QStringLiteral(" : "), QStringLiteral("\u00a0:\u00a0"))
-            .replace(QRegularExpression(QStringLiteral("\\|(?=\\w)")), QStringLiteral("|\u2060"));
+    const QString text = QString::fromStdString(KeptTogether(paragraph.text));
     QTextOption wrap;
     wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     if (draw)

@@ -9,9 +9,9 @@
 namespace plandor::figure {
 
 std::optional<std::string> WriteTaskSet(const taskset::TaskSet& set, FigureFormat format,
-                                        const std::string& path) {
+                                        const std::string& path, const SetLayout& layout) {
     if (format == FigureFormat::Tikz || format == FigureFormat::Tex)
-        return WriteFileBytes(path, LatexTaskSet(set));
+        return WriteFileBytes(path, LatexTaskSet(set, layout));
     const FigureApplication application;
     const std::string notPainted = "Sadu do súboru „" + path + "“ sa nepodarilo nakresliť";
     if (const auto failure = application.Failure())
@@ -19,7 +19,7 @@ std::optional<std::string> WriteTaskSet(const taskset::TaskSet& set, FigureForma
     const std::optional<QByteArray> bytes =
         PaintA4Pdf(QStringLiteral("Rez kocky: sada úloh"), QPageLayout::Portrait,
                    [&](QPainter& painter, QPagedPaintDevice& pages, double devicePerMm) {
-                       PaintTaskSet(painter, pages, set, devicePerMm);
+                       PaintTaskSet(painter, pages, set, layout, devicePerMm);
                    });
     if (!bytes)
         return notPainted + ".";

@@ -1,8 +1,14 @@
 #include "figuremodel/SetDocument.h"
 
+#include "figuremodel/Figure.h"
 #include "figuremodel/SolutionText.h"
 
 namespace plandor::figure {
+
+std::array<double, 2> SetProjection(const section::Point& point) {
+    const FigurePoint drawn = Project(point);
+    return {drawn.x, drawn.y};
+}
 
 std::string GroupHeading(const taskset::TaskSet& set, std::size_t group) {
     return set.groups.size() > 1 ? "Skupina " + taskset::GroupLetter(group) : "";

@@ -2,6 +2,7 @@
 
 #include "taskset/TaskSet.h"
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -13,8 +14,26 @@ namespace plandor::figure {
 inline constexpr std::size_t kTasksAcross = 2;
 inline constexpr std::size_t kTasksPerPage = 2 * kTasksAcross;
 
+// What one document of a set holds: the pupils' task pages, the key, or both, the key after
+// the tasks; for printing on both sides, each group from an odd page, a blank page before it
+// where needed.
+struct SetLayout {
+    bool tasks = true;
+    bool key = true;
+    bool duplex = false;
+};
+
+// Whether a blank page goes before a group's first page, printed on both sides after `pages`
+// pages: when it would otherwise be on the back of a sheet.
+inline bool BlankBefore(const SetLayout& layout, std::size_t pages) {
+    return layout.duplex && pages % 2 == 1;
+}
+
 // The line every task page starts with, for the pupil to fill in.
 inline constexpr const char* kFillInLine = "Meno: ________  Trieda: ______  Dátum: ________";
+
+// Where the set's figures draw a point of the cube, as the set's tasks are chosen by it.
+std::array<double, 2> SetProjection(const section::Point& point);
 
 // "Skupina A" above the group's pages when the set has groups; empty when it has one.
 std::string GroupHeading(const taskset::TaskSet& set, std::size_t group);

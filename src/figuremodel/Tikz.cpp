@@ -186,11 +186,14 @@ std::string TikzPicture(const Figure& figure) {
 
 namespace {
 
-// The start of a document for pdflatex on A4 paper, up to its first words.
-std::string DocumentStart(std::string_view title) {
+// The start of a document for pdflatex on A4 paper, up to its first words; `twoSided` for
+// printing on both sides, where \cleardoublepage goes on to an odd page.
+std::string DocumentStart(std::string_view title, bool twoSided = false) {
     return "% Rez kocky: " + std::string(title) +
            " z programu Plandor, na preklad programom pdflatex.\n"
-           "\\documentclass[a4paper,12pt]{article}\n"
+           "\\documentclass[a4paper,12pt" +
+           std::string(twoSided ? ",twoside" : "") +
+           "]{article}\n"
            "\\usepackage[T1]{fontenc}\n"
            "% Písmo Latin Modern, ak je nainštalované; inak tie isté písmená z EC.\n"
            "\\IfFileExists{lmodern.sty}{\\usepackage{lmodern}}{}\n"
@@ -265,12 +268,17 @@ std::string LatexWorksheet(const answer::Answer& answer, const Figure& figure,
     return tex + "\\end{document}\n";
 }
 
-std::string LatexTaskSet(const taskset::TaskSet& set) {
-    std::string tex = DocumentStart("sada úloh s kľúčom riešení");
-    for (const SetPage& page : TaskPages(set))
-        tex += TaskPage(set, page);
-    for (std::size_t g = 0; g < set.groups.size(); ++g) {
-        tex += (g > 0 ? "\\newpage\n" : "") + std::string("{\\large\\bfseries ") +
+std::string LatexTaskSet(const taskset::TaskSet& set, const SetLayout& layout) {
+    std::string tex = DocumentStart(layout.tasks && layout.key ? "sada úloh s kľúčom riešení"
+                                    : layout.tasks             ? "sada úloh"
+                                                               : "kľúč riešení sady úloh",
+                                    layout.duplex);
+    // Every page before a group's first has ended; on both sides the group begins on a front.
+    const std::string groupStart = layout.duplex ? "\\cleardoublepage\n" : "";
+    for (const SetPage& page : layout.tasks ? TaskPages(set) : std::vector<SetPage>{})
+        tex += (page.tasks.front() == 0 ? groupStart : "") + TaskPage(set, page);
+    for (std::size_t g = 0; layout.key && g < set.groups.size(); ++g) {
+        tex += (g > 0 ? "\\newpage\n" : "") + groupStart + std::string("{\\large\\bfseries ") +
                LatexText(KeyHeading(set, g)) + "\\par}\n\\medskip\n";
         for (std::size_t t = 0; t < set.groups[g].size(); ++t)
             tex += KeyBlock(set.groups[g][t], t + 1);

@@ -3,6 +3,7 @@
 #include "answer/Answer.h"
 #include "figuremodel/Figure.h"
 #include "figuremodel/FigureRequest.h"
+#include "figuremodel/SetDocument.h"
 #include "taskset/TaskSet.h"
 
 #include <string>
@@ -21,8 +22,9 @@ std::string LatexWorksheet(const answer::Answer& answer, const Figure& figure,
                            const FigureRequest& request);
 
 // A class set as one LaTeX document for pdflatex: every group's tasks, four to an A4 page with
-// their figures and the line for the pupil's name, then the key, each task's answer kept whole.
-std::string LatexTaskSet(const taskset::TaskSet& set);
+// their figures and the line for the pupil's name, then the key, each task's answer kept whole;
+// of them what the layout asks for.
+std::string LatexTaskSet(const taskset::TaskSet& set, const SetLayout& layout = {});
 
 // UTF-8 text as LaTeX writes it: its special characters escaped and the mathematical signs of
 // the answers (√, ≈, −, ≡ …) set in maths, so that it compiles in any document.

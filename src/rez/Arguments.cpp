@@ -70,7 +70,7 @@ std::optional<std::string> OutOfRange(std::string_view what, std::int32_t number
            std::to_string(to) + ", zadané je " + std::to_string(number) + ".";
 }
 
-constexpr std::array<Option, 14> options{{
+constexpr std::array<Option, 16> options{{
     {"--cube", Takes::Size, "S", "hrana kocky: číslo (predvolene 4) alebo písmeno a až z",
      [](RezArguments& a, const Value& v) {
          // Lengths and coordinates are then multiples of the edge: the cube's size is one.
@@ -108,6 +108,14 @@ constexpr std::array<Option, 14> options{{
     {"--seed", Takes::Number, "S", "číslo sady, z ktorého sa vytvorí znova tá istá",
      [](RezArguments& a, const Value& v) { a.seed = static_cast<std::uint32_t>(v.number); },
      [](std::int32_t n) { return OutOfRange("Číslo sady", n, 0, INT32_MAX); }},
+    {"--key", Takes::FileName, "SÚBOR", "kľúč riešení sady zvlášť: PDF, pre názov *.tex LaTeX",
+     [](RezArguments& a, const Value& v) {
+         const bool latex = v.text.ends_with(".tex");
+         a.key = FigureFile{latex ? FigureFormat::Tikz : FigureFormat::Pdf, v.text,
+                            std::string(v.option)};
+     }},
+    {"--duplex", Takes::Nothing, "", "obojstranná tlač sady: každá skupina od nepárnej strany",
+     [](RezArguments& a, const Value&) { a.duplex = true; }},
 }};
 
 // How many numbers were given, with the verb and the noun agreeing with the count as Slovak
@@ -127,7 +135,8 @@ std::string NumbersGiven(std::size_t count) {
 std::string FileOptionList() {
     std::vector<std::string_view> names;
     for (const Option& option : options) {
-        if (option.takes == Takes::FileName)
+        // The set's key is no figure.
+        if (option.takes == Takes::FileName && option.name != "--key")
             names.push_back(option.name);
     }
     std::string list;
@@ -220,11 +229,14 @@ bool Given(const std::vector<std::string>& given, std::string_view option) {
     return std::ranges::find(given, option) != given.end();
 }
 
+// The options only a set takes.
+constexpr std::array kSetOnly{"--level", "--groups", "--seed", "--key", "--duplex"};
+
 // A set's options: no points of its own, an output, and none of a single figure's options.
 std::optional<std::string> CheckSet(const RezArguments& a, const std::vector<std::string>& given,
                                     const PointArguments& points) {
     if (!a.makeSet) {
-        for (const char* option : {"--level", "--groups", "--seed"}) {
+        for (const char* option : kSetOnly) {
             if (Given(given, option))
                 return "Voľba " + Quoted(option) + " platí iba spolu so --set.";
         }
@@ -239,8 +251,10 @@ std::optional<std::string> CheckSet(const RezArguments& a, const std::vector<std
     }
     if (a.figure.solution)
         return "Voľba „--solution“ neplatí pre sadu: kľúč riešení je v nej vždy.";
-    if (a.figures.empty() && !a.json)
+    if (a.figures.empty() && !a.json && !a.key)
         return "Sada potrebuje výstup: --pdf, --tikz alebo --json.";
+    if (a.duplex && a.figures.empty() && !a.key)
+        return "Voľba „--duplex“ platí iba spolu s dokumentom sady (--pdf, --tikz alebo --key).";
     return std::nullopt;
 }
 
@@ -253,8 +267,12 @@ std::optional<std::string> CheckTogether(const RezArguments& a,
         return "Voľba --dpi platí iba spolu s --png.";
     if (a.figure.solution && a.figures.empty())
         return "Voľba --solution platí iba spolu s obrázkom (" + FileOptionList() + ").";
-    for (auto first = a.figures.begin(); first != a.figures.end(); ++first) {
-        for (auto second = first + 1; second != a.figures.end(); ++second) {
+    // The set's key is one more file written.
+    std::vector<FigureFile> outputs = a.figures;
+    if (a.key)
+        outputs.push_back(*a.key);
+    for (auto first = outputs.begin(); first != outputs.end(); ++first) {
+        for (auto second = first + 1; second != outputs.end(); ++second) {
             if (SameFile(first->path, second->path))
                 return "Voľby " + Quoted(first->option) + " a " + Quoted(second->option) +
                        " zapisujú do toho istého súboru " + Quoted(second->path) + ".";
@@ -372,8 +390,8 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments) {
     }
     if (auto error = SetTaskEdge(a.problem, points))
         return fail(*error);
-    if (a.makeSet || Given(given, "--level") || Given(given, "--groups") ||
-        Given(given, "--seed")) {
+    if (a.makeSet ||
+        std::ranges::any_of(kSetOnly, [&](const char* option) { return Given(given, option); })) {
         if (auto error = CheckSet(a, given, points))
             return fail(*error);
         a.set.cubeSize = a.problem.cubeSize;

@@ -28,6 +28,10 @@ struct RezArguments {
     bool makeSet = false;
     taskset::SetRequest set;
     std::optional<std::uint32_t> seed;
+    // The set's key in a file of its own, a LaTeX document when its name ends in ".tex" and a
+    // PDF otherwise; the set's --pdf and --tikz then hold only the pupils' pages.
+    std::optional<FigureFile> key;
+    bool duplex = false; // every group from an odd page, for printing on both sides
 };
 
 enum class Request { Compute, Help, Version };

@@ -14,6 +14,7 @@
 #include "figure/WriteFigure.h"
 #include "figure/WriteFile.h"
 #include "figure/WriteTaskSet.h"
+#include "figuremodel/SetDocument.h"
 #include "rez/Arguments.h"
 #include "rez/Report.h"
 #include "rez/SetReport.h"
@@ -60,6 +61,7 @@ int RunSet(const plandor::rez::RezArguments& arguments) {
     // The clock, not std::random_device, which may throw where the system has no source.
     const auto now = std::chrono::system_clock::now().time_since_epoch().count();
     request.seed = arguments.seed ? *arguments.seed : static_cast<std::uint64_t>(now % 9999 + 1);
+    request.project = figure::SetProjection;
     const auto made = taskset::MakeTaskSet(request);
     const auto* madeSet = std::get_if<taskset::TaskSet>(&made);
     if (madeSet == nullptr) {
@@ -67,15 +69,23 @@ int RunSet(const plandor::rez::RezArguments& arguments) {
         return badArguments;
     }
     const taskset::TaskSet& set = *madeSet;
-    if (!std::ranges::any_of(arguments.figures, IsOnStandardOutput))
+    if (!std::ranges::any_of(arguments.figures, IsOnStandardOutput) &&
+        !(arguments.key && IsOnStandardOutput(*arguments.key)))
         std::cout << (arguments.json ? rez::SetJson(set) : rez::SetSummary(set)) << std::flush;
     if (!std::cout) {
         std::cerr << "plandor-rez: Výsledok sa nepodarilo zapísať na štandardný výstup.\n";
         return notWritten;
     }
+    // With a key of its own, the pupils' pages go without it.
+    const figure::SetLayout pages{true, !arguments.key, arguments.duplex};
+    std::vector<std::pair<rez::FigureFile, figure::SetLayout>> documents;
+    for (const rez::FigureFile& file : arguments.figures)
+        documents.emplace_back(file, pages);
+    if (arguments.key)
+        documents.emplace_back(*arguments.key, figure::SetLayout{false, true, arguments.duplex});
     bool written = true;
-    for (const rez::FigureFile& file : arguments.figures) {
-        if (const auto error = figure::WriteTaskSet(set, file.format, file.path)) {
+    for (const auto& [file, layout] : documents) {
+        if (const auto error = figure::WriteTaskSet(set, file.format, file.path, layout)) {
             std::cerr << "plandor-rez: " << *error << "\n";
             written = false;
         }

@@ -25,7 +25,7 @@ section::Point Apply(const Symmetry& symmetry, const section::Point& point) {
             symmetry.sign[2] * *c[symmetry.axis[2]]};
 }
 
-std::string SymmetryKey(const std::array<section::Point, 3>& points) {
+std::string SymmetryKey(std::span<const section::Point> points) {
     std::string least;
     for (const Symmetry& symmetry : CubeSymmetries()) {
         std::vector<std::string> images;
@@ -36,7 +36,9 @@ std::string SymmetryKey(const std::array<section::Point, 3>& points) {
         }
         // The names go with the points, so only the set of images counts.
         std::ranges::sort(images);
-        const std::string key = images[0] + ";" + images[1] + ";" + images[2];
+        std::string key;
+        for (const std::string& image : images)
+            key += (key.empty() ? "" : ";") + image;
         if (least.empty() || key < least)
             least = key;
     }

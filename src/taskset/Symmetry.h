@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 
 #include "section/Cube.h"
@@ -18,8 +19,9 @@ const std::array<Symmetry, 48>& CubeSymmetries();
 
 section::Point Apply(const Symmetry& symmetry, const section::Point& point);
 
-// The same text for two tasks exactly when a symmetry of the cube takes the one's three points
-// to the other's, whatever the points are called.
-std::string SymmetryKey(const std::array<section::Point, 3>& points);
+// The same text for two sets of points exactly when a symmetry of the cube takes the one to the
+// other, whatever the points are called and in whatever order they come: a task's three given
+// points, or a section's vertices.
+std::string SymmetryKey(std::span<const section::Point> points);
 
 } // namespace plandor::taskset

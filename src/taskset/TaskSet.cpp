@@ -103,34 +103,42 @@ std::string Shortage(Level level, std::size_t found, std::size_t needed) {
            ". Zmenšite počet úloh alebo skupín, alebo zvoľte inú úroveň.";
 }
 
-// Draws tasks of one level until there are enough different ones to choose shapes from, or a
-// bounded number of tries is spent.
+// A task drawn, with what places it in a set: its named shape, its construction's step count
+// and its section up to the cube's symmetries.
+struct Candidate {
+    SetTask task;
+    std::string shape;
+    std::size_t steps = 0;
+    std::string section;
+    bool taken = false;
+};
+
+// The tasks of one level drawn so far, in the order drawn, and the tasks tried for it.
+struct LevelPool {
+    Pool places;
+    std::set<std::string> tried;
+    std::vector<Candidate> candidates;
+    std::size_t tries = 0;
+};
+
+// Draws the tasks a pupil can draw, none the same as another's up to the cube's symmetries,
+// nor as any drawn before for another level.
 class Drawer {
 public:
     Drawer(const SetRequest& request, std::mt19937_64& random)
         : request_(request), random_(random), h_(section::HalfEdge(request.cubeSize)) {}
 
-    // Tasks of the level by their number of section vertices, in the order drawn, none the same
-    // as another's up to the cube's symmetries, nor as any drawn before for another level.
-    std::map<std::size_t, std::vector<SetTask>> Draw(Level level, std::size_t needed,
-                                                     std::size_t& count) {
-        const Pool pool = PoolOf(level, request_.cubeSize);
-        std::set<std::string> tried;
-        std::map<std::size_t, std::vector<SetTask>> found;
-        count = 0;
-        // Half as many again to choose shapes from; every try past those is bounded too.
-        const std::size_t enough = needed + needed / 2 + 30;
-        const std::size_t tries = 20 * needed + 2000;
-        for (std::size_t n = 0; n < tries && count < enough; ++n) {
+    // Draws on until the pool holds `count` tasks or its bounded tries are spent; gives whether
+    // any tries are left.
+    bool Draw(Level level, LevelPool& pool, std::size_t count, std::size_t tries) {
+        for (; pool.tries < tries && pool.candidates.size() < count; ++pool.tries) {
             std::array<std::size_t, 3> pick{};
             for (std::size_t& p : pick)
-                p = static_cast<std::size_t>(random_() % pool.places.size());
-            if (auto task = TaskAt(pool, pick, level, tried)) {
-                found[task->answer.vertices.size()].push_back(std::move(*task));
-                ++count;
-            }
+                p = static_cast<std::size_t>(random_() % pool.places.places.size());
+            if (auto candidate = CandidateAt(pool, pick, level))
+                pool.candidates.push_back(std::move(*candidate));
         }
-        return found;
+        return pool.tries < tries;
     }
 
 private:
@@ -149,8 +157,9 @@ private:
         return least;
     }
 
-    std::optional<SetTask> TaskAt(const Pool& pool, const std::array<std::size_t, 3>& pick,
-                                  Level level, std::set<std::string>& tried) {
+    std::optional<Candidate> CandidateAt(LevelPool& levelPool,
+                                         const std::array<std::size_t, 3>& pick, Level level) {
+        const Pool& pool = levelPool.places;
         const auto& p = pool.positions;
         const auto vertex = [&](std::size_t i) {
             return std::holds_alternative<task::AtVertex>(pool.places[pick[i]]) ? 1 : 0;
@@ -162,7 +171,7 @@ private:
         // A task like one tried before is not worked out again; one like a task of the set is
         // no new task.
         std::string key = KeyOf(pool, pick);
-        if (used_.contains(key) || !tried.insert(key).second)
+        if (used_.contains(key) || !levelPool.tried.insert(key).second)
             return std::nullopt;
         std::vector<task::GivenPoint> points;
         for (std::size_t i = 0; i < 3; ++i)
@@ -173,15 +182,25 @@ private:
         problem.edgeName = request_.edgeName;
         task::SetGivenPoints(problem, given);
         section::Section section = section::ComputeSection(problem);
-        if (section::KindOf(section) != section::SectionKind::Polygon)
+        const auto* polygon = std::get_if<section::Polygon>(&section.result);
+        if (polygon == nullptr || NearACorner(section))
             return std::nullopt;
         construction::Construction built = construction::BuildConstruction(section);
-        if (LevelOf(built) != level)
+        const auto* steps = std::get_if<construction::Constructed>(&built);
+        if (LevelOf(built) != level ||
+            (request_.project != nullptr &&
+             FlattestMeeting(*steps, request_.project) < kLeastMeetingDegrees))
             return std::nullopt;
         used_.insert(std::move(key));
-        SetTask task{given, level, answer::MakeAnswer(section)};
-        task.answer.construction = std::move(built);
-        return task;
+        std::vector<section::Point> corners;
+        for (const section::SectionVertex& v : polygon->vertices)
+            corners.push_back(v.position);
+        Candidate candidate{{given, level, answer::MakeAnswer(section)},
+                            polygon->shapeName,
+                            steps->steps.size(),
+                            SymmetryKey(corners)};
+        candidate.task.answer.construction = std::move(built);
+        return candidate;
     }
 
     const SetRequest& request_;
@@ -189,6 +208,73 @@ private:
     std::set<std::string> used_;
     section::Rational h_;
 };
+
+// One task for each group at a place, all of one shape, their step counts within kStepSpread,
+// none with a section its group has had; the candidates' indices, or nothing.
+std::optional<std::vector<std::size_t>>
+PlaceOf(const std::vector<Candidate>& candidates, const std::string& shape,
+        const std::vector<std::set<std::string>>& sections) {
+    std::set<std::size_t> counts;
+    for (const Candidate& c : candidates) {
+        if (!c.taken && c.shape == shape)
+            counts.insert(c.steps);
+    }
+    for (const std::size_t least : counts) {
+        std::vector<std::size_t> chosen;
+        for (std::size_t g = 0; g < sections.size(); ++g) {
+            for (std::size_t i = 0; i < candidates.size(); ++i) {
+                const Candidate& c = candidates[i];
+                if (!c.taken && c.shape == shape && c.steps >= least &&
+                    c.steps <= least + kStepSpread && !sections[g].contains(c.section) &&
+                    std::ranges::find(chosen, i) == chosen.end()) {
+                    chosen.push_back(i);
+                    break;
+                }
+            }
+            if (chosen.size() == g)
+                break;
+        }
+        if (chosen.size() == sections.size())
+            return chosen;
+    }
+    return std::nullopt;
+}
+
+// The level's places of the set from the pool, each taking a shape in turn; gives how many
+// places it filled, all of them when it returns `slots`.
+int Fill(std::vector<Candidate>& candidates, int slots, std::vector<std::vector<SetTask>>& groups) {
+    std::vector<std::string> shapes; // in the order first drawn, for a turn each
+    for (const Candidate& c : candidates) {
+        if (std::ranges::find(shapes, c.shape) == shapes.end())
+            shapes.push_back(c.shape);
+    }
+    std::vector<std::set<std::string>> sections(groups.size());
+    std::vector<std::vector<std::size_t>> places;
+    std::size_t turn = 0;
+    for (int slot = 0; slot < slots; ++slot) {
+        std::optional<std::vector<std::size_t>> place;
+        for (std::size_t k = 0; k < shapes.size() && !place; ++k) {
+            place = PlaceOf(candidates, shapes[(turn + k) % shapes.size()], sections);
+            if (place)
+                turn += k + 1;
+        }
+        if (!place) {
+            for (Candidate& c : candidates)
+                c.taken = false;
+            return slot;
+        }
+        for (std::size_t g = 0; g < groups.size(); ++g) {
+            candidates[(*place)[g]].taken = true;
+            sections[g].insert(candidates[(*place)[g]].section);
+        }
+        places.push_back(std::move(*place));
+    }
+    for (const std::vector<std::size_t>& place : places) {
+        for (std::size_t g = 0; g < groups.size(); ++g)
+            groups[g].push_back(std::move(candidates[place[g]].task));
+    }
+    return slots;
+}
 
 } // namespace
 
@@ -205,43 +291,21 @@ std::variant<TaskSet, SetShortage> MakeTaskSet(const SetRequest& request) {
     Drawer drawer(request, random);
     const std::size_t groups = set.groups.size();
     for (const auto& [level, slots] : Slots(request)) {
-        std::size_t count = 0;
-        auto found = drawer.Draw(level, static_cast<std::size_t>(slots) * groups, count);
-        // Tasks are taken from the front of their shape's list; `next` counts them there.
-        std::map<std::size_t, std::size_t> next;
-        const auto left = [&](std::size_t corners) {
-            return found[corners].size() - next[corners];
-        };
-        const auto take = [&](std::size_t corners, std::size_t group) {
-            set.groups[group].push_back(std::move(found[corners][next[corners]++]));
-        };
-        // Each slot takes a shape in turn, one that still has a task for every group.
-        std::size_t turn = 0;
-        for (int slot = 0; slot < slots; ++slot) {
-            std::vector<std::size_t> shapes;
-            for (const auto& shape : found) {
-                if (left(shape.first) >= groups)
-                    shapes.push_back(shape.first);
-            }
-            if (!shapes.empty()) {
-                const std::size_t corners = shapes[turn++ % shapes.size()];
-                for (std::size_t g = 0; g < groups; ++g)
-                    take(corners, g);
-                continue;
-            }
-            // No one shape is left for every group: the groups' tasks at this place differ in
-            // shape, the most plentiful first.
-            for (std::size_t g = 0; g < groups; ++g) {
-                std::size_t most = 0;
-                for (const auto& shape : found) {
-                    if (left(shape.first) > 0 && (most == 0 || left(shape.first) > left(most)))
-                        most = shape.first;
-                }
-                if (most == 0)
-                    return SetShortage{
-                        Shortage(level, count, static_cast<std::size_t>(slots) * groups)};
-                take(most, g);
-            }
+        const std::size_t needed = static_cast<std::size_t>(slots) * groups;
+        LevelPool pool{PoolOf(level, request.cubeSize), {}, {}, 0};
+        // Half as many again to choose shapes from, more while the places cannot be filled;
+        // every try past those is bounded too.
+        const std::size_t tries = 40 * needed + 4000;
+        std::size_t count = needed + needed / 2 + 10;
+        for (;;) {
+            const bool triesLeft = drawer.Draw(level, pool, count, tries);
+            const int filled = Fill(pool.candidates, slots, set.groups);
+            if (filled == slots)
+                break;
+            if (!triesLeft)
+                return SetShortage{
+                    Shortage(level, static_cast<std::size_t>(filled) * groups, needed)};
+            count += needed;
         }
     }
     return set;

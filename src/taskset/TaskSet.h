@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -9,12 +10,14 @@
 
 #include "answer/Answer.h"
 #include "task/GivenPoint.h"
+#include "taskset/Drawable.h"
 #include "taskset/Level.h"
 
 namespace plandor::taskset {
 
 inline constexpr int kMaxTasks = 200;
 inline constexpr int kMaxGroups = 6;
+inline constexpr std::size_t kStepSpread = 2;
 
 // What a teacher asks of a set.
 struct SetRequest {
@@ -24,6 +27,9 @@ struct SetRequest {
     std::uint64_t seed = 0;
     std::int32_t cubeSize = 4;
     std::string edgeName; // "a" when lengths are in multiples of the edge
+    // How the worksheet's figure draws the cube, by which the angles of the construction's
+    // lines are judged; without one they are not.
+    Projection project = nullptr;
 };
 
 // One task of a set: its points as the textbook states them, its level and its whole answer,
@@ -45,9 +51,12 @@ struct SetShortage {
 };
 
 // Different tasks at the level asked, the same seed giving the same set: every section a
-// polygon with a construction, no two tasks of the set the same up to the cube's symmetries,
-// the shapes mixed, and every group's task i of the same level and shape as the others'.
-// Bounded: after a fixed number of tries it says how many different tasks it found instead.
+// polygon with a construction a pupil can draw (no vertex of it near a corner, no lines
+// meeting at too flat an angle), no two tasks of the set the same up to the cube's symmetries,
+// the shapes mixed. Groups are equal place by place: every group's task i has the same level
+// and the same named shape as the others', and their constructions' step counts differ by
+// kStepSpread at most; no section comes twice within a group, up to the cube's symmetries.
+// Bounded: after a fixed number of tries it says how many tasks it could place instead.
 [[nodiscard]] std::variant<TaskSet, SetShortage> MakeTaskSet(const SetRequest& request);
 
 // "A", "B", ... for the group's heading "Skupina A".

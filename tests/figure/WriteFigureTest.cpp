@@ -258,7 +258,11 @@ TEST_F(WriteFigureTest, ClassSetPdfHasTheTaskPagesAndThenTheKey) {
                     << line << "\n"
                     << text;
         }
-        EXPECT_EQ(WordCount(text, "H"), static_cast<int>(taskPages[k].tasks.size())) << text;
+        // A given point at H shares its label: "M=H".
+        int labels = WordCount(text, "H");
+        for (const char* point : {"K=H", "L=H", "M=H"})
+            labels += WordCount(text, point);
+        EXPECT_EQ(labels, static_cast<int>(taskPages[k].tasks.size())) << text;
     }
     std::vector<std::vector<int>> keyPageOf(2, std::vector<int>(5, 0));
     for (int k = 1; k <= keyPages; ++k) {
@@ -286,6 +290,23 @@ TEST_F(WriteFigureTest, ClassSetPdfHasTheTaskPagesAndThenTheKey) {
         EXPECT_EQ(std::ranges::count(group, 0), 0) << "a task missing from the key";
     }
     EXPECT_LT(keyPageOf[0].back(), keyPageOf[1].front()) << "groups share a page";
+}
+
+// Nothing of a ratio, a point or a length begins a line of a set's pages: thirty tasks of every
+// level, points on edges, on edges' lines and in faces among them.
+TEST_F(WriteFigureTest, ClassSetPdfKeepsEveryRatioAndPointOnOneLine) {
+    const taskset::TaskSet set = MakeClassSet(30, 2);
+    const std::string path = PathOf("sada-riadky.pdf");
+    ASSERT_EQ(WriteTaskSet(set, FigureFormat::Pdf, path).value_or(""), "");
+    const QString text =
+        Run(QStringLiteral("pdftotext"), {QString::fromStdString(path), QStringLiteral("-")});
+    ASSERT_TRUE(text.contains(QStringLiteral("|AK|"))) << "no ratio to look at";
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        const QString start = line.trimmed().left(1);
+        EXPECT_FALSE(start == QStringLiteral(":") || start == QStringLiteral(")") ||
+                     start == QStringLiteral("=") || start == QStringLiteral("·"))
+            << line.toStdString();
+    }
 }
 
 struct StepsCase : NamedCase {
@@ -462,6 +483,7 @@ struct WorksheetCase : NamedCase {
     int pages;
     int setTasks = 0; // with groups of so many tasks, a class set's document instead
     int setGroups = 0;
+    SetLayout setLayout{};
 };
 
 // Roots, decimals and typeset minus signs in the answer, and the longest coordinates; the
@@ -478,6 +500,10 @@ const WorksheetCase kWorksheetCases[] = {
      1},
     // Four task pages, then the key on three pages a group, as the PDF lays them out.
     {{"ClassSet"}, kHexagon, 4, true, 10, 5, 2},
+    // The pupils' pages alone for both sides: a page a group, and a blank one after A and B.
+    {{"ClassSetPupilsBothSides"}, kHexagon, 4, true, 5, 3, 3, {true, false, true}},
+    // A task's key alone, on the page it takes after its task's in the whole set.
+    {{"ClassSetKeyAlone"}, kHexagon, 4, true, 1, 1, 1, {false, true, false}},
 };
 
 class LatexWorksheetFile : public WriteFigureTest,
@@ -489,7 +515,7 @@ TEST_P(LatexWorksheetFile, CompilesToA4Pages) {
         GTEST_SKIP() << "pdflatex is not installed";
     const WorksheetCase& c = GetParam();
     ASSERT_EQ(c.setTasks > 0 ? WriteTaskSet(MakeClassSet(c.setTasks, c.setGroups),
-                                            FigureFormat::Tikz, PathOf("list.tex"))
+                                            FigureFormat::Tikz, PathOf("list.tex"), c.setLayout)
                                    .value_or("")
                              : Write(FigureFormat::Tex, PathOf("list.tex"), c.solution, 300,
                                      c.points, c.cubeSize),

@@ -92,6 +92,21 @@ TEST(Arguments, ASetTakesItsCountLevelGroupsAndCube) {
     EXPECT_EQ(ParseArguments({"--set", "1", "--seed", "0", "--json"}).arguments.seed, 0U);
 }
 
+// The key in a file of its own: a LaTeX document by its name's ending, a PDF otherwise; a key
+// alone is an output too.
+TEST(Arguments, ASetsKeyGoesToItsOwnFile) {
+    const ParsedArguments pdf = ParseArguments({"--set", "4", "--key", "kluc.pdf", "--duplex"});
+    ASSERT_EQ(pdf.error, std::nullopt);
+    ASSERT_TRUE(pdf.arguments.key.has_value());
+    EXPECT_EQ(pdf.arguments.key->format, figure::FigureFormat::Pdf);
+    EXPECT_EQ(pdf.arguments.key->path, "kluc.pdf");
+    EXPECT_TRUE(pdf.arguments.duplex);
+    const ParsedArguments tex = ParseArguments({"--set", "4", "--tikz", "sada.tex", "--key=k.tex"});
+    ASSERT_EQ(tex.error, std::nullopt);
+    EXPECT_EQ(tex.arguments.key->format, figure::FigureFormat::Tikz);
+    EXPECT_FALSE(tex.arguments.duplex);
+}
+
 // With a letter for the edge, lengths and coordinates are its multiples: the cube of size 1.
 TEST(Arguments, ALetterNamesTheEdge) {
     const ParsedArguments places = ParseArguments({"K=AE:1:3", "L=BF", "M=G", "--cube", "a"});
@@ -269,6 +284,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"SetWithSolution",
                 {"--set", "5", "--json", "--solution"},
                 "Voľba „--solution“ neplatí pre sadu: kľúč riešení je v nej vždy."},
+        BadCase{"KeyWithoutSet", NinePlus({"--pdf", "a.pdf", "--key", "k.pdf"}),
+                "Voľba „--key“ platí iba spolu so --set."},
+        BadCase{"DuplexWithoutADocument",
+                {"--set", "5", "--json", "--duplex"},
+                "Voľba „--duplex“ platí iba spolu s dokumentom sady (--pdf, --tikz alebo --key)."},
+        BadCase{"KeyIntoThePupilsFile",
+                {"--set", "5", "--pdf", "sada.pdf", "--key", "./sada.pdf"},
+                "Voľby „--pdf“ a „--key“ zapisujú do toho istého súboru „./sada.pdf“."},
         BadCase{"StandardOutputTwice", NinePlus({"--svg", "/dev/stdout", "--pdf", "/dev/fd/1"}),
                 "Voľby „--svg“ a „--pdf“ zapisujú do toho istého súboru „/dev/fd/1“."}),
     [](const testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "figuremodel/SetDocument.h"
 #include "taskset/TaskSet.h"
 
 #include <variant>
@@ -12,6 +13,7 @@ inline taskset::TaskSet MakeClassSet(int tasks, int groups) {
     request.tasks = tasks;
     request.groups = groups;
     request.seed = 7431;
+    request.project = figure::SetProjection;
     return std::get<taskset::TaskSet>(taskset::MakeTaskSet(request));
 }
 

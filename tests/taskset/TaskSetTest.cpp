@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "construction/Construction.h"
+#include "figuremodel/SetDocument.h"
 #include "section/Section.h"
 #include "taskset/Symmetry.h"
 #include "taskset/TaskSet.h"
@@ -68,6 +69,97 @@ TEST_P(LevelSetTest, ThirtyDifferentTasksOfTheLevel) {
         shapes.insert(section::VerticesOf(again.section).size());
     }
     EXPECT_GE(shapes.size(), 2U);
+}
+
+// A teacher's test for a class: thirty places in four groups.
+TaskSet ClassTest(Level level) {
+    SetRequest request;
+    request.tasks = 30;
+    request.groups = 4;
+    request.level = level;
+    request.seed = 35;
+    request.cubeSize = 6;
+    request.project = figure::SetProjection;
+    return Made(request);
+}
+
+// The squared distance of two points.
+section::Rational Squared(const section::Point& p, const section::Point& q) {
+    return (p.x - q.x) * (p.x - q.x) + (p.y - q.y) * (p.y - q.y) + (p.z - q.z) * (p.z - q.z);
+}
+
+// Every vertex of the section at a corner, or a sixth of the edge from every corner or more.
+TEST_P(LevelSetTest, NoVertexBesideACorner) {
+    const TaskSet set = ClassTest(GetParam());
+    const section::Rational sixth = 1; // of the edge 6
+    for (const auto& group : set.groups) {
+        for (const SetTask& task : group) {
+            const Recomputed again = Recompute(task, 6);
+            for (const auto& vertex : section::VerticesOf(again.section)) {
+                for (int corner = 0; corner < 8; ++corner) {
+                    const section::Rational d =
+                        Squared(vertex.position, section::CubeVertex(corner, 6));
+                    EXPECT_TRUE(d == 0 || d >= sixth * sixth)
+                        << task.answer.message << " " << vertex.place.name;
+                }
+            }
+        }
+    }
+}
+
+// Task i of every group: the same named shape and level, step counts at most two apart, and
+// lines that meet at angles a pupil can draw.
+TEST_P(LevelSetTest, GroupsAreEqualPlaceByPlace) {
+    const TaskSet set = ClassTest(GetParam());
+    ASSERT_EQ(set.groups.size(), 4U);
+    for (std::size_t i = 0; i < 30; ++i) {
+        std::set<std::string> shapes;
+        std::set<std::size_t> steps;
+        for (const auto& group : set.groups) {
+            ASSERT_EQ(group.size(), 30U);
+            const Recomputed task = Recompute(group[i], 6);
+            EXPECT_EQ(task.level, GetParam());
+            shapes.insert(std::get<section::Polygon>(task.section.result).shapeName);
+            const auto built = construction::BuildConstruction(task.section);
+            const auto& constructed = std::get<construction::Constructed>(built);
+            steps.insert(constructed.steps.size());
+            EXPECT_GE(taskset::FlattestMeeting(constructed, figure::SetProjection),
+                      taskset::kLeastMeetingDegrees);
+        }
+        EXPECT_EQ(shapes.size(), 1U) << "place " << i + 1;
+        EXPECT_LE(*steps.rbegin() - *steps.begin(), 2U) << "place " << i + 1;
+    }
+}
+
+// The section's vertices as a symmetry of the cube takes them, as text in any order.
+std::set<std::string> Corners(const section::Section& section, const taskset::Symmetry& symmetry) {
+    std::set<std::string> corners;
+    for (const auto& vertex : section::VerticesOf(section)) {
+        const section::Point p = taskset::Apply(symmetry, vertex.position);
+        corners.insert(exact::ToString(p.x) + " " + exact::ToString(p.y) + " " +
+                       exact::ToString(p.z));
+    }
+    return corners;
+}
+
+// No two tasks of a group have sections that a symmetry of the cube takes one onto the other.
+TEST_P(LevelSetTest, NoSectionTwiceInAGroup) {
+    const TaskSet set = ClassTest(GetParam());
+    for (const auto& group : set.groups) {
+        // Each section's images under all the symmetries, the identity's among them.
+        std::vector<std::set<std::set<std::string>>> images;
+        for (const SetTask& task : group) {
+            const Recomputed again = Recompute(task, 6);
+            images.emplace_back();
+            for (const taskset::Symmetry& symmetry : taskset::CubeSymmetries())
+                images.back().insert(Corners(again.section, symmetry));
+        }
+        for (std::size_t a = 0; a < images.size(); ++a) {
+            for (std::size_t b = a + 1; b < images.size(); ++b)
+                EXPECT_NE(images[a], images[b])
+                    << group[a].answer.message << " / " << group[b].answer.message;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelSetTest,
