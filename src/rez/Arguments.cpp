@@ -140,8 +140,13 @@ std::string FileOptionList() {
 // Whether two names lead to one file: the same file when both exist (through a link, or another
 // spelling), otherwise the same path once "." and ".." are taken out. Names are the file
 // system's bytes, never converted.
-bool SameFile(const std::string& first, const std::string& second) {
+bool SameFile(const std::string& firstName, const std::string& secondName) {
     namespace fs = std::filesystem;
+    // "-" is standard output, which /dev/stdout names.
+    const auto named = [](const std::string& name) {
+        return name == "-" ? std::string("/dev/stdout") : name;
+    };
+    const std::string first = named(firstName), second = named(secondName);
     // Not std::filesystem::equivalent: it refuses to compare two pipes or devices.
     struct stat firstFile {};
     struct stat secondFile {};
@@ -351,6 +356,7 @@ const std::string& Usage() {
                            "[1;-2;1/2].\n"
                            "Bod so znakmi ; [ ] sa v shelli píše v úvodzovkách: "
                            "'N=ABFE@1/4;1/2'.\n"
+                           "SÚBOR - je štandardný výstup.\n"
                            "Voľby:\n";
         for (const Option& option : options) {
             std::string words = "  " + std::string(option.name);
