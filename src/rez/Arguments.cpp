@@ -19,12 +19,27 @@ std::string Quoted(std::string_view text) {
     return "„" + std::string(text) + "“";
 }
 
-// The number in text, or the reason it is not one; `orElse` names what else it could have been.
+// The numbers an option takes, and what its message calls the number.
+struct Range {
+    std::string_view what;
+    std::int32_t from, to;
+};
+
+// "Počet úloh v sade musí byť od 1 do 200, zadali ste 0.": a number out of its range, as given.
+std::string OutOfRange(const Range& range, std::string_view given) {
+    return std::string(range.what) + " musí byť od " + std::to_string(range.from) + " do " +
+           std::to_string(range.to) + ", zadali ste " + std::string(given) + ".";
+}
+
+// The number in text, or the reason it is not one; `orElse` names what else it could have been,
+// and a number too large for any option is told the option's own range when it has one.
 std::optional<std::int32_t> ReadInteger(std::string_view text, std::string& error,
-                                        std::string_view orElse = "") {
+                                        std::string_view orElse = "",
+                                        const std::optional<Range>& range = std::nullopt) {
     const IntegerReading reading = ParseInteger(text);
     if (reading.Error() == IntegerError::OutOfRange)
-        error = "Číslo " + Quoted(text) + " je mimo rozsahu od -2147483648 do 2147483647.";
+        error = range ? OutOfRange(*range, text)
+                      : "Číslo " + Quoted(text) + " je mimo rozsahu od -2147483648 do 2147483647.";
     else if (reading.Error() == IntegerError::NotANumber)
         error = Quoted(text) + " nie je celé číslo" + std::string(orElse) + ".";
     return reading.Value();
@@ -45,7 +60,7 @@ struct Value {
 };
 
 // Every option, defined here once: its name, what it takes as the usage shows it, what it
-// says there, and what it sets; a number's range is checked by `check`.
+// says there, and what it sets; a number is checked by `check` or against its `range`.
 struct Option {
     std::string_view name;
     // Size: a number, or a letter naming the cube's edge.
@@ -54,21 +69,13 @@ struct Option {
     std::string_view help;
     void (*set)(RezArguments&, const Value&);
     std::optional<std::string> (*check)(std::int32_t) = nullptr;
+    std::optional<Range> range = std::nullopt;
 };
 
 using Takes = Option::Takes;
 
 template <FigureFormat format> void AddFigure(RezArguments& a, const Value& v) {
     a.figures.push_back({format, v.text, std::string(v.option)});
-}
-
-// "Počet úloh v sade musí byť od 1 do 200, zadané je 0.": a number out of its range.
-std::optional<std::string> OutOfRange(std::string_view what, std::int32_t number, int from,
-                                      int to) {
-    if (number >= from && number <= to)
-        return std::nullopt;
-    return std::string(what) + " musí byť od " + std::to_string(from) + " do " +
-           std::to_string(to) + ", zadané je " + std::to_string(number) + ".";
 }
 
 constexpr std::array<Option, 14> options{{
@@ -99,16 +106,16 @@ constexpr std::array<Option, 14> options{{
          a.makeSet = true;
          a.set.tasks = v.number;
      },
-     [](std::int32_t n) { return OutOfRange("Počet úloh v sade", n, 1, taskset::kMaxTasks); }},
+     nullptr, Range{"Počet úloh v sade", 1, taskset::kMaxTasks}},
     {"--level", Takes::Number, "U", "úroveň úloh sady: 1, 2 alebo 3 (predvolene zmes)",
      [](RezArguments& a, const Value& v) { a.set.level = static_cast<taskset::Level>(v.number); },
-     [](std::int32_t n) { return OutOfRange("Úroveň", n, 1, 3); }},
+     nullptr, Range{"Úroveň", 1, 3}},
     {"--groups", Takes::Number, "G", "počet skupín sady (predvolene 1)",
      [](RezArguments& a, const Value& v) { a.set.groups = v.number; },
-     [](std::int32_t n) { return OutOfRange("Počet skupín", n, 1, taskset::kMaxGroups); }},
-    {"--seed", Takes::Number, "S", "číslo sady, z ktorého sa vytvorí znova tá istá",
+     nullptr, Range{"Počet skupín", 1, taskset::kMaxGroups}},
+    {"--seed", Takes::Number, "S", "číslo sady; s tým istým číslom vznikne znova tá istá sada",
      [](RezArguments& a, const Value& v) { a.seed = static_cast<std::uint32_t>(v.number); },
-     [](std::int32_t n) { return OutOfRange("Číslo sady", n, 0, INT32_MAX); }},
+     nullptr, Range{"Číslo sady", 0, INT32_MAX}},
 }};
 
 // How many numbers were given, with the verb and the noun agreeing with the count as Slovak
@@ -195,7 +202,7 @@ bool Given(const std::vector<std::string>& given, std::string_view option) {
 
 // A set's options: no points of its own, an output, and none of a single figure's options.
 std::optional<std::string> CheckSet(const RezArguments& a, const std::vector<std::string>& given,
-                                    const PointArguments& points) {
+                                    const PointArguments& points, const std::string& cube) {
     if (!a.makeSet) {
         for (const char* option : {"--level", "--groups", "--seed"}) {
             if (Given(given, option))
@@ -204,6 +211,9 @@ std::optional<std::string> CheckSet(const RezArguments& a, const std::vector<std
     }
     if (points.coordinates > 0 || !points.placed.empty())
         return "Sada si úlohy vytvára sama: body sa k voľbe --set nezadávajú.";
+    // A single task may show a cube shrunk to a point; a set's tasks need a cube to cut.
+    if (a.makeSet && a.problem.edgeName.empty() && a.problem.cubeSize <= 0)
+        return "Hrana kocky sady musí byť kladná, zadali ste " + cube + ".";
     // A set is a document of many tasks: a PDF or a LaTeX one, never a single figure.
     for (const FigureFile& file : a.figures) {
         if (file.format != FigureFormat::Pdf && file.format != FigureFormat::Tikz)
@@ -253,12 +263,16 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments) {
     RezArguments& a = parsed.arguments;
     std::vector<std::string> given; // option names seen, so none is given twice
     PointArguments points;
+    std::string cube; // the cube's edge as given, for a set's message
     const auto fail = [&parsed](std::string error) {
         parsed.error = std::move(error);
         return parsed;
     };
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
+        // As a shell passes "" or an unset variable in quotes: nothing to read as a number.
+        if (argument.empty())
+            return fail("Na " + std::to_string(i + 1) + ". mieste je prázdny argument.");
         if (!argument.starts_with("--") && argument.find('=') != std::string::npos) {
             const task::Reading<task::GivenPoint> point = task::ReadGivenPoint(argument);
             if (point.Error() != nullptr)
@@ -311,7 +325,8 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments) {
         const bool size = option->takes == Takes::Size;
         if (option->takes == Takes::Number || (size && !IsEdgeLetter(value))) {
             std::string error;
-            const auto read = ReadInteger(value, error, size ? " ani písmeno a až z" : "");
+            const auto read =
+                ReadInteger(value, error, size ? " ani písmeno a až z" : "", option->range);
             if (!read)
                 return fail(error);
             number = *read;
@@ -319,12 +334,16 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments) {
                 if (auto problem = option->check(number))
                     return fail(*problem);
             }
+            if (option->range && (number < option->range->from || number > option->range->to))
+                return fail(OutOfRange(*option->range, std::to_string(number)));
         }
         option->set(a, {value, number, option->name});
+        if (name == "--cube")
+            cube = value;
     }
     if (a.makeSet || Given(given, "--level") || Given(given, "--groups") ||
         Given(given, "--seed")) {
-        if (auto error = CheckSet(a, given, points))
+        if (auto error = CheckSet(a, given, points, cube))
             return fail(*error);
         a.set.cubeSize = a.problem.cubeSize;
         a.set.edgeName = a.problem.edgeName;

@@ -142,7 +142,7 @@ TEST(RezProcess, AnswersTheHexagonInJson) {
     };
     EXPECT_EQ(
         f.out,
-        R"({"points": [[2, -2, 0], [0, 2, -2], [-2, 0, 2]], "given": [)"
+        R"({"points": [["2", "-2", "0"], ["0", "2", "-2"], ["-2", "0", "2"]], "given": [)"
         R"({"label": "X", "x": "2", "y": "-2", "z": "0", "place": null, "text": "X[2; -2; 0]"}, )"
         R"({"label": "Y", "x": "0", "y": "2", "z": "-2", "place": null, "text": "Y[0; 2; -2]"}, )"
         R"({"label": "Z", "x": "-2", "y": "0", "z": "2", "place": null, "text": "Z[-2; 0; 2]"}], )"
@@ -257,7 +257,7 @@ TEST(RezProcess, PointsOnOneLineExitWithThree) {
     EXPECT_EQ(f.exitCode, 3);
     EXPECT_EQ(
         f.out,
-        R"({"points": [[1, 1, 1], [2, 2, 2], [3, 3, 3]], "given": [)"
+        R"({"points": [["1", "1", "1"], ["2", "2", "2"], ["3", "3", "3"]], "given": [)"
         R"({"label": "X", "x": "1", "y": "1", "z": "1", "place": null, "text": "X[1; 1; 1]"}, )"
         R"({"label": "Y", "x": "2", "y": "2", "z": "2", "place": null, "text": "Y[2; 2; 2]"}, )"
         R"({"label": "Z", "x": "3", "y": "3", "z": "3", "place": null, "text": "Z[3; 3; 3]"}], )"
@@ -270,11 +270,12 @@ TEST(RezProcess, PointsOnOneLineExitWithThree) {
         "\n");
 }
 
-TEST(RezProcess, BadArgumentsExitWithTwoAndTheUsage) {
+// The reason on one line, and where the usage is: not the whole usage again.
+TEST(RezProcess, BadArgumentsExitWithTwoAndTheWayToTheHelp) {
     const Finished f = RunRez({"1", "2", "3", "4", "5", "6", "7", "8", "9", "--kocka"});
     EXPECT_EQ(f.exitCode, 2);
     EXPECT_EQ(f.out, "");
-    EXPECT_EQ(f.err, "plandor-rez: Neznáma voľba „--kocka“.\n" + Usage());
+    EXPECT_EQ(f.err, "plandor-rez: Neznáma voľba „--kocka“.\nPomoc: plandor-rez --help\n");
     const Finished help = RunRez({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_EQ(help.out, Usage());
@@ -454,7 +455,7 @@ TEST(RezProcess, TwoOutputsToOnePathWriteNothing) {
     EXPECT_EQ(f.exitCode, 2);
     EXPECT_EQ(f.out, "");
     EXPECT_EQ(f.err, "plandor-rez: Voľby „--svg“ a „--png“ zapisujú do toho istého súboru „" +
-                         path + "“.\n" + Usage());
+                         path + "“.\nPomoc: plandor-rez --help\n");
     EXPECT_NE(std::remove(path.c_str()), 0) << "nothing is written";
 }
 
