@@ -108,6 +108,15 @@ TEST(Arguments, ALetterNamesTheEdge) {
     EXPECT_EQ(numbers.arguments.problem.points[2].z, 9); // 9z
 }
 
+// The help's lines a teacher reads to make a set again and to send a figure to a pipe.
+TEST(Arguments, HelpSaysWhatTheSeedAndADashAre) {
+    EXPECT_NE(Usage().find("\n  --seed S        číslo sady; s tým istým číslom vznikne znova tá "
+                           "istá sada\n"),
+              std::string::npos)
+        << Usage();
+    EXPECT_NE(Usage().find("\nSÚBOR - je štandardný výstup.\n"), std::string::npos) << Usage();
+}
+
 TEST(Arguments, HelpAndVersionWinOverEverythingElse) {
     EXPECT_EQ(ParseArguments({"x", "--help"}).request, Request::Help);
     EXPECT_EQ(ParseArguments({"-h"}).request, Request::Help);

@@ -207,7 +207,7 @@ TEST(TextReport, WritesPointsForAShellAndSidesWithTheirPlace) {
               "Obsah: S = 16\n"
               "Obvod: o = 16\n"
               "Postup konštrukcie:\n"
-              "  Rovina XYZ obsahuje stenu EFGH, rez je táto stena a nijaké kroky netreba.\n");
+              "  Rovina XYZ obsahuje stenu EFGH: rezom je táto stena; konštrukcia nie je potrebná.\n");
 }
 
 // A task given by places is stated as the teacher wrote it, then with the points' coordinates;
