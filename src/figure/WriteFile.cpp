@@ -172,11 +172,12 @@ std::optional<std::string> Followed(std::string path, int& error) {
             error = length < 0 ? errno : ENAMETOOLONG;
             return std::nullopt;
         }
-        const std::string link(buffer.data(), static_cast<std::size_t>(length));
+        std::string link(buffer.data(), static_cast<std::size_t>(length));
+        // A relative link is read from its own folder.
         const std::string folder = FolderOf(path);
-        path = link.starts_with('/') || folder == "." ? link
-               : folder == "/"                        ? "/" + link
-                                                      : folder + "/" + link;
+        if (!link.starts_with('/') && folder != ".")
+            link.insert(0, folder == "/" ? "/" : folder + "/");
+        path = std::move(link);
     }
     error = ELOOP;
     return std::nullopt;

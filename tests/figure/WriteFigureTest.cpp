@@ -107,8 +107,7 @@ protected:
         for (const auto& entry : std::filesystem::recursive_directory_iterator(Root())) {
             // A link that leads nowhere is no file, not an error.
             std::error_code error;
-            const std::string contents =
-                entry.is_regular_file(error) ? Contents(entry.path()) : "";
+            const std::string contents = entry.is_regular_file(error) ? Contents(entry.path()) : "";
             files[entry.path().string()] =
                 contents.size() <= 80 ? contents
                                       : std::to_string(contents.size()) + " bytes, hash " +

@@ -261,8 +261,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "Voľba „--solution“ neplatí pre sadu: kľúč riešení je v nej vždy."},
         BadCase{"StandardOutputTwice", NinePlus({"--svg", "/dev/stdout", "--pdf", "/dev/fd/1"}),
                 "Voľby „--svg“ a „--pdf“ zapisujú do toho istého súboru „/dev/fd/1“."},
-        BadCase{"StandardOutputAsADashAndByName",
-                NinePlus({"--tikz", "-", "--svg", "/dev/stdout"}),
+        BadCase{"StandardOutputAsADashAndByName", NinePlus({"--tikz", "-", "--svg", "/dev/stdout"}),
                 "Voľby „--tikz“ a „--svg“ zapisujú do toho istého súboru „/dev/stdout“."}),
     [](const testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });
 

@@ -190,24 +190,24 @@ INSTANTIATE_TEST_SUITE_P(Report, JsonKinds, testing::ValuesIn(kKindCases),
 // value is rounded, and every side says where it lies.
 TEST(TextReport, WritesPointsForAShellAndSidesWithTheirPlace) {
     const std::string text = TextReport(answer::Solve({{{{0, 2, 0}, {1, 2, 0}, {0, 2, 1}}}, 4}));
-    EXPECT_EQ(text,
-              "Kocka ABCDEFGH s hranou 4, rovina XYZ: X[0; 2; 0], Y[1; 2; 0], Z[0; 2; 1].\n"
-              "Rezom je stena EFGH.\n"
-              "Tvar: štvorec\n"
-              "Vrcholy:\n"
-              "  E[-2; 2; 2] – vrchol kocky\n"
-              "  H[-2; 2; -2] – vrchol kocky\n"
-              "  G[2; 2; -2] – vrchol kocky\n"
-              "  F[2; 2; 2] – vrchol kocky\n"
-              "Strany:\n"
-              "  |EH| = 4 – na hrane EH\n"
-              "  |HG| = 4 – na hrane GH\n"
-              "  |GF| = 4 – na hrane FG\n"
-              "  |FE| = 4 – na hrane EF\n"
-              "Obsah: S = 16\n"
-              "Obvod: o = 16\n"
-              "Postup konštrukcie:\n"
-              "  Rovina XYZ obsahuje stenu EFGH: rezom je táto stena; konštrukcia nie je potrebná.\n");
+    EXPECT_EQ(text, "Kocka ABCDEFGH s hranou 4, rovina XYZ: X[0; 2; 0], Y[1; 2; 0], Z[0; 2; 1].\n"
+                    "Rezom je stena EFGH.\n"
+                    "Tvar: štvorec\n"
+                    "Vrcholy:\n"
+                    "  E[-2; 2; 2] – vrchol kocky\n"
+                    "  H[-2; 2; -2] – vrchol kocky\n"
+                    "  G[2; 2; -2] – vrchol kocky\n"
+                    "  F[2; 2; 2] – vrchol kocky\n"
+                    "Strany:\n"
+                    "  |EH| = 4 – na hrane EH\n"
+                    "  |HG| = 4 – na hrane GH\n"
+                    "  |GF| = 4 – na hrane FG\n"
+                    "  |FE| = 4 – na hrane EF\n"
+                    "Obsah: S = 16\n"
+                    "Obvod: o = 16\n"
+                    "Postup konštrukcie:\n"
+                    "  Rovina XYZ obsahuje stenu EFGH: rezom je táto stena; konštrukcia nie je "
+                    "potrebná.\n");
 }
 
 // A task given by places is stated as the teacher wrote it, then with the points' coordinates;
