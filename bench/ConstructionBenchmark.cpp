@@ -6,12 +6,14 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <random>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "Alternate.h"
+#include "Smoke.h"
 #include "answer/Answer.h"
 #include "construction/Construction.h"
 #include "section/Section.h"
@@ -24,7 +26,8 @@ struct Task {
     std::array<construction::NamedPoint, 3> given;
 };
 
-constexpr std::size_t kTasks = 1000;
+// A few in the smoke run.
+const std::size_t kTasks = SmokeRun() ? 3 : 1000;
 
 // A point of a face's plane with whole coordinates, the cube's half edge being h: on an edge, on
 // an edge's line beyond a vertex by at most two edges, or inside a face.
@@ -126,11 +129,13 @@ void BM_Solve(benchmark::State& state) {
 }
 
 // Twice through the set in every repetition, so that the mean weighs every task alike.
-BENCHMARK(BM_BuildConstruction)
-    ->UseManualTime()
-    ->Iterations(2 * kTasks)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Solve)->UseManualTime()->Iterations(2 * kTasks)->Unit(benchmark::kMicrosecond);
+void TwiceThroughTheSet(benchmark::internal::Benchmark* registered) {
+    Runs(registered->UseManualTime()->Unit(benchmark::kMicrosecond),
+         static_cast<std::int64_t>(2 * kTasks));
+}
+
+BENCHMARK(BM_BuildConstruction)->Apply(TwiceThroughTheSet);
+BENCHMARK(BM_Solve)->Apply(TwiceThroughTheSet);
 
 } // namespace
 } // namespace plandor

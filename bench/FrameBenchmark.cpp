@@ -5,6 +5,7 @@
 // is timed the same way against the plain window showing the same scene, and its example's whole
 // construction against the same window before the construction's first step.
 #include "Alternate.h"
+#include "Smoke.h"
 #include "app/FloatingPoint.h"
 #include "app/PlandorApplication.h"
 #include "render/GLSceneViewer.h"
@@ -147,7 +148,8 @@ int main(int argc, char** argv) {
             benchmark::RegisterBenchmark(name.c_str(), plandor::Frame, &form,
                                          plandor::Setting{scene, size})
                 ->UseManualTime()
-                ->Unit(benchmark::kMillisecond);
+                ->Unit(benchmark::kMillisecond)
+                ->Apply(plandor::DefaultRuns);
         }
     plandor::TForm1 withSection;
     new plandor::SectionPanel(withSection);
@@ -160,7 +162,8 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("HexagonSectionModeFrame/985x713", plandor::SectionModeFrame,
                                  &form, &withSection)
         ->UseManualTime()
-        ->Unit(benchmark::kMillisecond);
+        ->Unit(benchmark::kMillisecond)
+        ->Apply(plandor::DefaultRuns);
     // Two windows as plandor --rez starts, the view at its designed size.
     plandor::TForm1 wholeForm, noneForm;
     auto* whole = new plandor::SectionPanel(wholeForm);
@@ -182,7 +185,8 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(name.c_str(), plandor::ConstructionFrame, whole, none,
                                      worksheet)
             ->UseManualTime()
-            ->Unit(benchmark::kMillisecond);
+            ->Unit(benchmark::kMillisecond)
+            ->Apply(plandor::DefaultRuns);
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -11,6 +11,7 @@
 
 #include "Alternate.h"
 #include "Process.h"
+#include "Smoke.h"
 #include "section/Section.h"
 
 namespace plandor::section {
@@ -65,10 +66,10 @@ void BM_RezAgainstVersion(benchmark::State& state, std::vector<std::string> opti
 
 // A process takes tens of milliseconds: two seconds give the medians some twenty turns each.
 void AsProcess(benchmark::internal::Benchmark* registered) {
-    registered->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
+    Runs(registered->UseManualTime()->Unit(benchmark::kMillisecond), 0, 2);
 }
 
-BENCHMARK(BM_ComputeSection)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ComputeSection)->UseManualTime()->Unit(benchmark::kMicrosecond)->Apply(DefaultRuns);
 BENCHMARK(BM_RezProcess)->Apply(AsProcess);
 BENCHMARK(BM_RezConstruction)->Apply(AsProcess);
 BENCHMARK_CAPTURE(BM_RezAgainstVersion, text, std::vector<std::string>{})->Apply(AsProcess);

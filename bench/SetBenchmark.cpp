@@ -13,11 +13,13 @@
 
 #include "Alternate.h"
 #include "Process.h"
+#include "Smoke.h"
 
 namespace plandor {
 namespace {
 
-const std::string kTasks = "30";
+// Two in the smoke run.
+const std::string kTasks = SmokeRun() ? "2" : "30";
 const std::string kSeed = "1";
 
 // What plandor-rez prints for these arguments, read through a pipe.
@@ -52,8 +54,8 @@ std::vector<std::vector<std::string>> SetTasks() {
 
 void BM_SetAgainstSingleWorksheets(benchmark::State& state) {
     const std::vector<std::vector<std::string>> tasks = SetTasks();
-    if (tasks.size() != 30 || tasks.back().size() != 3) {
-        std::cerr << "the set's JSON gave " << tasks.size() << " tasks, not 30\n";
+    if (std::to_string(tasks.size()) != kTasks || tasks.back().size() != 3) {
+        std::cerr << "the set's JSON gave " << tasks.size() << " tasks, not " << kTasks << "\n";
         std::exit(1);
     }
     const std::string pdf = (std::filesystem::temp_directory_path() / "plandor-set-bench.pdf");
@@ -79,7 +81,7 @@ void BM_SetAgainstSingleWorksheets(benchmark::State& state) {
 BENCHMARK(BM_SetAgainstSingleWorksheets)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(5);
+    ->Apply([](benchmark::internal::Benchmark* registered) { Runs(registered, 5); });
 
 } // namespace
 } // namespace plandor

@@ -124,7 +124,7 @@ std::string ParallelText(const Constructed& constructed, const Parallel& paralle
         if (!faces.empty())
             target = " do " + FacePlanesText(faces, true);
     }
-    return text + "bod " + parallel.point + " premietame" + target + " v smere " +
+    return text + "bod " + parallel.point + " premietneme" + target + " v smere " +
            (IsEdgeName(parallel.to) ? "hrany " : "priamky ") + parallel.to + ".";
 }
 
@@ -187,7 +187,7 @@ std::string ConstructionConclusion(const Answer& answer) {
         const section::Problem& problem = answer.problem;
         return "Rovina " + problem.names[0] + problem.names[1] + problem.names[2] +
                " obsahuje stenu " + *answer.area->face +
-               ", rez je táto stena a nijaké kroky netreba.";
+               ": rezom je táto stena; konštrukcia nie je potrebná.";
     }
     const std::string shape = answer.area ? answer.area->shape : "mnohouholník";
     return "Rez je " + shape + " " + names + ".";

@@ -579,7 +579,8 @@ Constructed Builder::Result() const {
     }
 
     // Names: the section's vertices as every answer names them, a foot after its point, other
-    // points P, Q, R, ... and the parallels p, q, r, ... passing over names in use.
+    // points P, Q, T, ... (not R beside a line r, nor S beside the area S) and the parallels p,
+    // q, r, ... passing over names in use.
     std::set<std::string> used = usedNames_;
     for (int i = 0; i < 8; ++i)
         used.insert(At(i).name);
@@ -608,7 +609,7 @@ Constructed Builder::Result() const {
         if (!pointNames.contains(point)) {
             const Known& p = At(point);
             if (p.projectionOf < 0) {
-                pointNames[point] = fresh("PQRSTUVW");
+                pointNames[point] = fresh("PQTUVWXY");
             } else {
                 // A point's feet on two face planes are K' and K''.
                 std::string foot = pointNames.at(p.projectionOf) + "'";

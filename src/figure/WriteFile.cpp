@@ -4,8 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <random>
 
@@ -15,10 +18,6 @@ namespace {
 
 std::string Quoted(std::string_view text) {
     return "„" + std::string(text) + "“";
-}
-
-std::string Failure(const std::string& path, const std::string& reason) {
-    return "Súbor " + Quoted(path) + " sa nepodarilo zapísať: " + reason + ".";
 }
 
 // The folder part of a path as given: "." for a bare name, "/" for a name in the root.
@@ -40,28 +39,54 @@ std::string NonFolderOnTheWay(std::string folder) {
     }
 }
 
+bool IsFolder(const std::string& path) {
+    struct stat status {};
+    return stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+// The first folder on the way to `folder` that is missing, or nothing when it is there.
+std::optional<std::string> MissingFolder(const std::string& folder) {
+    if (IsFolder(folder))
+        return std::nullopt;
+    std::string missing = folder;
+    while (missing != "." && missing != "/" && !IsFolder(FolderOf(missing)))
+        missing = FolderOf(missing);
+    return missing;
+}
+
 // Why writing failed, in words a user can act on. `folder` is where the file was being created,
-// or nothing when an existing file was opened directly.
+// or nothing when an existing file was opened directly. What a teacher may meet is said in
+// Slovak; anything else in the system's own words.
 std::string Reason(int error, const std::optional<std::string>& folder) {
     switch (error) {
     case ENOSPC:
-    case EDQUOT:
         return "disk je plný";
+    case EDQUOT:
+        return "miesto na disku pridelené používateľovi je vyčerpané";
     case EACCES:
     case EPERM:
-    case EROFS:
         return folder ? "do priečinka " + Quoted(*folder) + " nie je povolený zápis"
                       : "nie je povolený zápis";
+    case EROFS:
+        return "súborový systém je len na čítanie";
     case ENOENT:
-        return "priečinok " + Quoted(folder.value_or(".")) + " neexistuje";
+        // A folder that is there but takes no new files, as /proc.
+        if (const auto missing = MissingFolder(folder.value_or(".")))
+            return "priečinok " + Quoted(*missing) + " neexistuje";
+        return "v priečinku " + Quoted(folder.value_or(".")) + " nemožno vytvoriť súbor";
     case ENOTDIR:
         return Quoted(NonFolderOnTheWay(folder.value_or("."))) + " nie je priečinok";
     case EISDIR:
         return "je to priečinok";
     case ENAMETOOLONG:
         return "názov je príliš dlhý";
+    case ELOOP:
+        return "symbolické odkazy vedú dookola";
+    case ENXIO:
+    case ENODEV:
+        return "zariadenie nie je pripojené (napríklad program nebeží v termináli)";
     default:
-        return "systém hlási chybu č. " + std::to_string(error);
+        return "systém hlási: " + std::string(std::strerror(error));
     }
 }
 
@@ -95,22 +120,30 @@ int StandardStreamOf(const struct stat& file) {
     return -1;
 }
 
+// What a failure names: the file as the user gave it, or standard output for "-".
+std::string Failure(const std::string& path, const std::string& reason) {
+    if (path == "-")
+        return "Na štandardný výstup sa nepodarilo zapísať: " + reason + ".";
+    return "Súbor " + Quoted(path) + " sa nepodarilo zapísať: " + reason + ".";
+}
+
 // A FIFO, a device or a standard stream gets the bytes as they are: there is nothing to rename
 // over it, and a reader may be waiting on it. A standard stream is written where it stands,
-// keeping its position and appending if it appends.
-std::optional<std::string> WriteDirectly(const std::string& path, std::string_view bytes,
-                                         int stream) {
-    const int fd = stream >= 0 ? stream : open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return Failure(path, Reason(errno, std::nullopt));
-    int error = WriteAll(fd, bytes);
-    if (stream < 0) {
+// keeping its position and appending if it appends. `target` is the file `path` leads to.
+std::optional<std::string> WriteDirectly(const std::string& path, const std::string& target,
+                                         std::string_view bytes, int stream) {
+    const int fd = stream >= 0 ? stream : open(target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    int error = fd < 0 ? errno : WriteAll(fd, bytes);
+    if (fd >= 0 && stream < 0) {
         const int closed = CloseWritten(fd);
         error = error != 0 ? error : closed;
     }
-    if (error != 0)
-        return Failure(path, Reason(error, std::nullopt));
-    return std::nullopt;
+    if (error == 0)
+        return std::nullopt;
+    // The terminal of a program started without one, as from a timer or a service.
+    if (error == ENXIO && target == "/dev/tty")
+        return Failure(path, "program nebeží v termináli");
+    return Failure(path, Reason(error, std::nullopt));
 }
 
 std::string RandomSuffix() {
@@ -124,19 +157,48 @@ std::string RandomSuffix() {
     return suffix;
 }
 
-// A regular file, or none yet: written beside it and renamed over it. `old` is the file there
-// now, whose permissions and owner the new one keeps.
-std::optional<std::string> Replace(const std::string& path, std::string_view bytes,
-                                   const struct stat* old) {
-    // Through a symbolic link its file is replaced, and the link stays.
-    std::string target = path;
-    struct stat link {};
-    if (old != nullptr && lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
-        const std::unique_ptr<char, decltype(&std::free)> resolved(realpath(path.c_str(), nullptr),
-                                                                   &std::free);
-        if (resolved)
-            target = resolved.get();
+// Where `path`, which leads to no file, would lead through its symbolic links: the last one is
+// followed although its file does not exist yet, as the shell's > creates it, so that the link
+// stays a link. ELOOP when the links go round. (Links that lead to a file, /proc's among them,
+// are left to the system.)
+std::optional<std::string> Followed(std::string path, int& error) {
+    for (int links = 0; links < 40; ++links) {
+        struct stat status {};
+        if (lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
+            return path;
+        std::array<char, PATH_MAX> buffer{};
+        const ssize_t length = readlink(path.c_str(), buffer.data(), buffer.size());
+        if (length < 0 || static_cast<std::size_t>(length) >= buffer.size()) {
+            error = length < 0 ? errno : ENAMETOOLONG;
+            return std::nullopt;
+        }
+        std::string link(buffer.data(), static_cast<std::size_t>(length));
+        // A relative link is read from its own folder.
+        const std::string folder = FolderOf(path);
+        if (!link.starts_with('/') && folder != ".")
+            link.insert(0, folder == "/" ? "/" : folder + "/");
+        path = std::move(link);
     }
+    error = ELOOP;
+    return std::nullopt;
+}
+
+// Why a regular file the user could not write in place is kept rather than replaced: a new file
+// renamed over it would take away what its permissions or its owner protect. Only root may give
+// the new file the old one's owner, and root writes any file.
+std::optional<std::string> Protected(const std::string& target, const struct stat& file) {
+    if (geteuid() != 0 && file.st_uid != geteuid())
+        return "súbor " + Quoted(target) + " patrí inému používateľovi";
+    if (faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+        return errno == EROFS ? Reason(EROFS, std::nullopt)
+                              : "súbor " + Quoted(target) + " je len na čítanie";
+    return std::nullopt;
+}
+
+// A regular file, or none yet, at `target` (where `path` leads): written beside it and renamed
+// over it. `old` is the file there now, whose permissions and owner the new one keeps.
+std::optional<std::string> Replace(const std::string& path, const std::string& target,
+                                   std::string_view bytes, const struct stat* old) {
     const std::string folder = FolderOf(target);
     const std::string name = target.substr(target.find_last_of('/') + 1);
     if (name.empty() || name == "." || name == "..")
@@ -156,8 +218,8 @@ std::optional<std::string> Replace(const std::string& path, std::string_view byt
     if (fd < 0)
         return Failure(path, Reason(EEXIST, folder));
     if (old != nullptr) {
-        // Kept where allowed: only root may give a file to another owner, and a mode the old
-        // file had is no reason to fail.
+        // The owner is the old one's (Protected saw to that); a group or a mode the old file
+        // had and this one cannot is no reason to fail.
         [[maybe_unused]] const int owned = fchown(fd, old->st_uid, old->st_gid);
         [[maybe_unused]] const int moded = fchmod(fd, old->st_mode & 07777);
     }
@@ -179,21 +241,35 @@ std::optional<std::string> Replace(const std::string& path, std::string_view byt
 } // namespace
 
 std::optional<std::string> WriteFileBytes(const std::string& path, std::string_view bytes) {
-    struct stat target {};
-    if (stat(path.c_str(), &target) != 0)
-        return errno == ENOENT ? Replace(path, bytes, nullptr)
-                               : Failure(path, Reason(errno, FolderOf(path)));
-    if (S_ISDIR(target.st_mode))
+    if (path == "-")
+        return WriteDirectly(path, path, bytes, STDOUT_FILENO);
+    struct stat file {};
+    if (stat(path.c_str(), &file) != 0) {
+        if (errno != ENOENT)
+            return Failure(path, Reason(errno, FolderOf(path)));
+        int error = 0;
+        const std::optional<std::string> target = Followed(path, error);
+        return target ? Replace(path, *target, bytes, nullptr)
+                      : Failure(path, Reason(error, FolderOf(path)));
+    }
+    if (S_ISDIR(file.st_mode))
         return Failure(path, Reason(EISDIR, std::nullopt));
-    const int stream = StandardStreamOf(target);
-    if (stream >= 0 || !S_ISREG(target.st_mode))
-        return WriteDirectly(path, bytes, stream);
-    return Replace(path, bytes, &target);
+    const int stream = StandardStreamOf(file);
+    if (stream >= 0 || !S_ISREG(file.st_mode))
+        return WriteDirectly(path, path, bytes, stream);
+    // Through a symbolic link its file is replaced, and the link stays.
+    const std::unique_ptr<char, decltype(&std::free)> resolved(realpath(path.c_str(), nullptr),
+                                                               &std::free);
+    const std::string target = resolved ? resolved.get() : path;
+    if (auto protectedFile = Protected(target, file))
+        return Failure(path, *protectedFile);
+    return Replace(path, target, bytes, &file);
 }
 
 bool IsStandardOutput(const std::string& path) {
     struct stat target {};
-    return stat(path.c_str(), &target) == 0 && StandardStreamOf(target) == STDOUT_FILENO;
+    return path == "-" ||
+           (stat(path.c_str(), &target) == 0 && StandardStreamOf(target) == STDOUT_FILENO);
 }
 
 } // namespace plandor::figure

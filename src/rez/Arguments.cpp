@@ -19,11 +19,26 @@ std::string Quoted(std::string_view text) {
     return "„" + std::string(text) + "“";
 }
 
-// The number in text, or the reason it is not one.
-std::optional<std::int32_t> ReadInteger(std::string_view text, std::string& error) {
+// The numbers an option takes, and what its message calls the number.
+struct Range {
+    std::string_view what;
+    std::int32_t from, to;
+};
+
+// "Počet úloh v sade musí byť od 1 do 200, zadali ste 0.": a number out of its range, as given.
+std::string OutOfRange(const Range& range, std::string_view given) {
+    return std::string(range.what) + " musí byť od " + std::to_string(range.from) + " do " +
+           std::to_string(range.to) + ", zadali ste " + std::string(given) + ".";
+}
+
+// The number in text, or the reason it is not one; a number too large for any option is told
+// the option's own range when it has one.
+std::optional<std::int32_t> ReadInteger(std::string_view text, std::string& error,
+                                        const std::optional<Range>& range = std::nullopt) {
     const IntegerReading reading = ParseInteger(text);
     if (reading.Error() == IntegerError::OutOfRange)
-        error = "Číslo " + Quoted(text) + " je mimo rozsahu od -2147483648 do 2147483647.";
+        error = range ? OutOfRange(*range, text)
+                      : "Číslo " + Quoted(text) + " je mimo rozsahu od -2147483648 do 2147483647.";
     else if (reading.Error() == IntegerError::NotANumber)
         error = Quoted(text) + " nie je celé číslo.";
     return reading.Value();
@@ -44,7 +59,7 @@ struct Value {
 };
 
 // Every option, defined here once: its name, what it takes as the usage shows it, what it
-// says there, and what it sets; a number's range is checked by `check`.
+// says there, and what it sets; a number is checked by `check` or against its `range`.
 struct Option {
     std::string_view name;
     // Size: a number, or a letter naming the cube's edge.
@@ -53,21 +68,13 @@ struct Option {
     std::string_view help;
     void (*set)(RezArguments&, const Value&);
     std::optional<std::string> (*check)(std::int32_t) = nullptr;
+    std::optional<Range> range = std::nullopt;
 };
 
 using Takes = Option::Takes;
 
 template <FigureFormat format> void AddFigure(RezArguments& a, const Value& v) {
     a.figures.push_back({format, v.text, std::string(v.option)});
-}
-
-// "Počet úloh v sade musí byť od 1 do 200, zadané je 0.": a number out of its range.
-std::optional<std::string> OutOfRange(std::string_view what, std::int32_t number, int from,
-                                      int to) {
-    if (number >= from && number <= to)
-        return std::nullopt;
-    return std::string(what) + " musí byť od " + std::to_string(from) + " do " +
-           std::to_string(to) + ", zadané je " + std::to_string(number) + ".";
 }
 
 constexpr std::array<Option, 16> options{{
@@ -98,16 +105,16 @@ constexpr std::array<Option, 16> options{{
          a.makeSet = true;
          a.set.tasks = v.number;
      },
-     [](std::int32_t n) { return OutOfRange("Počet úloh v sade", n, 1, taskset::kMaxTasks); }},
+     nullptr, Range{"Počet úloh v sade", 1, taskset::kMaxTasks}},
     {"--level", Takes::Number, "U", "úroveň úloh sady: 1, 2 alebo 3 (predvolene zmes)",
      [](RezArguments& a, const Value& v) { a.set.level = static_cast<taskset::Level>(v.number); },
-     [](std::int32_t n) { return OutOfRange("Úroveň", n, 1, 3); }},
+     nullptr, Range{"Úroveň", 1, 3}},
     {"--groups", Takes::Number, "G", "počet skupín sady (predvolene 1)",
-     [](RezArguments& a, const Value& v) { a.set.groups = v.number; },
-     [](std::int32_t n) { return OutOfRange("Počet skupín", n, 1, taskset::kMaxGroups); }},
-    {"--seed", Takes::Number, "S", "číslo sady, z ktorého sa vytvorí znova tá istá",
+     [](RezArguments& a, const Value& v) { a.set.groups = v.number; }, nullptr,
+     Range{"Počet skupín", 1, taskset::kMaxGroups}},
+    {"--seed", Takes::Number, "S", "číslo sady; s tým istým číslom vznikne znova tá istá sada",
      [](RezArguments& a, const Value& v) { a.seed = static_cast<std::uint32_t>(v.number); },
-     [](std::int32_t n) { return OutOfRange("Číslo sady", n, 0, INT32_MAX); }},
+     nullptr, Range{"Číslo sady", 0, INT32_MAX}},
     {"--key", Takes::FileName, "SÚBOR", "kľúč riešení sady zvlášť: PDF, pre názov *.tex LaTeX",
      [](RezArguments& a, const Value& v) {
          const bool latex = v.text.ends_with(".tex");
@@ -148,8 +155,13 @@ std::string FileOptionList() {
 // Whether two names lead to one file: the same file when both exist (through a link, or another
 // spelling), otherwise the same path once "." and ".." are taken out. Names are the file
 // system's bytes, never converted.
-bool SameFile(const std::string& first, const std::string& second) {
+bool SameFile(const std::string& firstName, const std::string& secondName) {
     namespace fs = std::filesystem;
+    // "-" is standard output, which /dev/stdout names.
+    const auto named = [](const std::string& name) {
+        return name == "-" ? std::string("/dev/stdout") : name;
+    };
+    const std::string first = named(firstName), second = named(secondName);
     // Not std::filesystem::equivalent: it refuses to compare two pipes or devices.
     struct stat firstFile {};
     struct stat secondFile {};
@@ -234,7 +246,7 @@ constexpr std::array kSetOnly{"--level", "--groups", "--seed", "--key", "--duple
 
 // A set's options: no points of its own, an output, and none of a single figure's options.
 std::optional<std::string> CheckSet(const RezArguments& a, const std::vector<std::string>& given,
-                                    const PointArguments& points) {
+                                    const PointArguments& points, const std::string& cube) {
     if (!a.makeSet) {
         for (const char* option : kSetOnly) {
             if (Given(given, option))
@@ -243,6 +255,9 @@ std::optional<std::string> CheckSet(const RezArguments& a, const std::vector<std
     }
     if (points.coordinates > 0 || !points.placed.empty())
         return "Sada si úlohy vytvára sama: body sa k voľbe --set nezadávajú.";
+    // A single task may show a cube shrunk to a point; a set's tasks need a cube to cut.
+    if (a.makeSet && a.problem.edgeName.empty() && a.problem.cubeSize <= 0)
+        return "Hrana kocky sady musí byť kladná, zadali ste " + cube + ".";
     // A set is a document of many tasks: a PDF or a LaTeX one, never a single figure.
     for (const FigureFile& file : a.figures) {
         if (file.format != FigureFormat::Pdf && file.format != FigureFormat::Tikz)
@@ -298,12 +313,16 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments) {
     RezArguments& a = parsed.arguments;
     std::vector<std::string> given; // option names seen, so none is given twice
     PointArguments points;
+    std::string cube; // the cube's edge as given, for a set's message
     const auto fail = [&parsed](std::string error) {
         parsed.error = std::move(error);
         return parsed;
     };
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
+        // As a shell passes "" or an unset variable in quotes: nothing to read as a number.
+        if (argument.empty())
+            return fail("Na " + std::to_string(i + 1) + ". mieste je prázdny argument.");
         if (!argument.starts_with("--") && argument.find('=') != std::string::npos) {
             // A point, several with their separators ("K=AE, L=BF"), or the task's edge.
             const auto words = task::ReadTaskWords(argument);
@@ -377,7 +396,7 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments) {
             number = *size;
         } else if (option->takes == Takes::Number) {
             std::string error;
-            const auto read = ReadInteger(value, error);
+            const auto read = ReadInteger(value, error, option->range);
             if (!read)
                 return fail(error);
             number = *read;
@@ -385,14 +404,18 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments) {
                 if (auto problem = option->check(number))
                     return fail(*problem);
             }
+            if (option->range && (number < option->range->from || number > option->range->to))
+                return fail(OutOfRange(*option->range, std::to_string(number)));
         }
         option->set(a, {value, number, option->name});
+        if (name == "--cube")
+            cube = value;
     }
     if (auto error = SetTaskEdge(a.problem, points))
         return fail(*error);
     if (a.makeSet ||
         std::ranges::any_of(kSetOnly, [&](const char* option) { return Given(given, option); })) {
-        if (auto error = CheckSet(a, given, points))
+        if (auto error = CheckSet(a, given, points, cube))
             return fail(*error);
         a.set.cubeSize = a.problem.cubeSize;
         a.set.edgeName = a.problem.edgeName;
@@ -424,6 +447,7 @@ const std::string& Usage() {
                            "[1;-2;1/2].\n"
                            "Bod so znakmi ; [ ] sa v shelli píše v úvodzovkách: "
                            "'N=ABFE@1/4;1/2'.\n"
+                           "SÚBOR - je štandardný výstup.\n"
                            "Voľby:\n";
         for (const Option& option : options) {
             std::string words = "  " + std::string(option.name);

@@ -23,6 +23,17 @@ using answer::NamedVertex;
 using section::Rational;
 using section::SectionKind;
 
+} // namespace
+
+std::string AsciiMinus(std::string text) {
+    static constexpr std::string_view typeset = "−";
+    for (std::size_t at; (at = text.find(typeset)) != std::string::npos;)
+        text.replace(at, typeset.size(), "-");
+    return text;
+}
+
+namespace {
+
 // A terminal's answer is pasted into shells and programs: hyphen-minus. Coordinates are
 // multiples of the edge's letter when it has one.
 std::string Named(const std::string& name, const section::Point& p, const std::string& unit) {
@@ -38,7 +49,7 @@ std::string TaskText(const section::Problem& problem) {
         ", rovina " + problem.names[0] + problem.names[1] + problem.names[2] + ": ";
     // A task given by places states them as the teacher reads them, then where they are.
     if (const auto given = task::GivenPointsOf(problem))
-        text += task::PlaceSentences(*given, unit) + ".\nZadané body: ";
+        text += AsciiMinus(task::PlaceSentences(*given, unit)) + ".\nZadané body: ";
     for (std::size_t i = 0; i < problem.points.size(); ++i)
         text += (i > 0 ? ", " : "") + Named(problem.names[i], problem.points[i], unit);
     return text + ".";
@@ -176,16 +187,14 @@ std::string JsonConstruction(const Answer& answer) {
 
 std::string JsonReport(const Answer& answer) {
     const section::Problem& problem = answer.problem;
-    // A whole coordinate stays a JSON number, as programs reading the points expect; a fraction
-    // can only be a string.
-    const auto coordinate = [](const Rational& c) {
-        return exact::Denominator(c) == 1 ? exact::ToString(c) : JsonRational(c);
-    };
+    // Exact strings, as every other exact value: a program reads a whole coordinate and a
+    // fraction alike.
     const std::vector<section::Point> points(problem.points.begin(), problem.points.end());
-    std::string json =
-        "{\"points\": " + JsonArray(points, [&](const section::Point& q) {
-            return "[" + coordinate(q.x) + ", " + coordinate(q.y) + ", " + coordinate(q.z) + "]";
-        });
+    std::string json = "{\"points\": " + JsonArray(points, [](const section::Point& q) {
+                           return JsonStrings({answer::FormatNumber(q.x, Minus::Ascii),
+                                               answer::FormatNumber(q.y, Minus::Ascii),
+                                               answer::FormatNumber(q.z, Minus::Ascii)});
+                       });
     json += ", \"given\": [";
     for (std::size_t i = 0; i < problem.points.size(); ++i) {
         const std::string& place = problem.places[i];

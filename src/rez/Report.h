@@ -14,4 +14,8 @@ std::string TextReport(const answer::Answer& answer);
 // fractions, approximations as JSON numbers.
 std::string JsonReport(const answer::Answer& answer);
 
+// The text with the hyphen-minus for every typeset minus (U+2212): an answer for a terminal or
+// a program writes one minus sign, the one shells and programs take.
+std::string AsciiMinus(std::string text);
+
 } // namespace plandor::rez

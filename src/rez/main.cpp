@@ -105,7 +105,8 @@ int Run(const std::vector<std::string>& given) {
         return std::cout ? computed : notWritten;
     }
     if (parsed.error) {
-        std::cerr << "plandor-rez: " << *parsed.error << "\n" << rez::Usage();
+        // The reason alone, where it is seen; the usage is a command away.
+        std::cerr << "plandor-rez: " << *parsed.error << "\nPomoc: plandor-rez --help\n";
         return badArguments;
     }
     const rez::RezArguments& arguments = parsed.arguments;

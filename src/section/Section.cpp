@@ -298,7 +298,9 @@ std::vector<std::string> SectionVertexNames(const Section& section) {
                 problem.names[static_cast<std::size_t>(point - problem.points.begin())]);
             continue;
         }
-        while (given(std::string(1, next)))
+        // S is the area on the answer sheet and r may be a construction's line: no vertex is
+        // named so, whatever the sheet shows.
+        while (given(std::string(1, next)) || next == 'R' || next == 'S')
             ++next;
         names.emplace_back(1, next++);
     }

@@ -20,7 +20,7 @@ std::string TriangleName(const std::vector<Point>& sides) {
         return "pravouhlý trojuholník";
     if (isosceles)
         return "rovnoramenný trojuholník";
-    return "všeobecný trojuholník";
+    return "rôznostranný trojuholník";
 }
 
 std::string QuadrilateralName(const std::vector<Point>& sides) {

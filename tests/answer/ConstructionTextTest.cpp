@@ -46,9 +46,9 @@ const LinesCase kLinesCases[] = {
     {"AuxiliaryPlaneThroughFeet",
      // X in ABFE, Y in BCGF, Z in EFGH: no two share a face's plane.
      {{{{-3, -2, 6}, {6, 3, 0}, {-2, 6, -3}}}, 12},
-     {"1. p; p ∥ AE, X ∈ p – bod X premietame do roviny steny EFGH v smere hrany AE.",
+     {"1. p; p ∥ AE, X ∈ p – bod X premietneme do roviny steny EFGH v smere hrany AE.",
       "2. X'; X' = p ∩ EF – priemet bodu X do roviny steny EFGH.",
-      "3. q; q ∥ BF, Y ∈ q – bod Y premietame do roviny steny EFGH v smere hrany BF.",
+      "3. q; q ∥ BF, Y ∈ q – bod Y premietneme do roviny steny EFGH v smere hrany BF.",
       "4. Y'; Y' = q ∩ FG – priemet bodu Y do roviny steny EFGH.",
       "5. XY; X, Y ležia v pomocnej rovine α = XYY'X'.",
       "6. X'Y'; X', Y' ležia v pomocnej rovine α = XYY'X'.",
@@ -84,7 +84,7 @@ const LinesCase kLinesCases[] = {
     {"PlaneHoldingAFace",
      {{{{-6, -6, 6}, {6, -6, 6}, {6, -6, -6}}}, 12},
      {},
-     "Rovina XYZ obsahuje stenu ABCD, rez je táto stena a nijaké kroky netreba."},
+     "Rovina XYZ obsahuje stenu ABCD: rezom je táto stena; konštrukcia nie je potrebná."},
     {"PointInsideTheCube",
      {{{{1, 2, 3}, {0, -6, 6}, {0, 6, -6}}}, 12},
      {},
@@ -116,7 +116,7 @@ TEST(ConstructionLines, NameEveryPlaneAndEdgeOnRandomTasks) {
         R"(|\1 ∥ \S+, [A-Z]'* ∈ \1 – (steny [A-H]{4} a [A-H]{4} sú rovnobežné)"
         R"(|priamka \S+ je rovnobežná s rovinou steny [A-H]{4})"
         R"(|rovina rezu je rovnobežná s hranou [A-H]{2})"
-        R"(|bod [A-Z] premietame do roviny steny [A-H]{4} v smere hrany [A-H]{2})\.)"
+        R"(|bod [A-Z] premietneme do roviny steny [A-H]{4} v smere hrany [A-H]{2})\.)"
         R"(|\1 = \S+ ∩ \S+ – (vrchol rezu na hrane [A-H]{2})"
         R"(|rovina rezu prechádza vrcholom [A-H] kocky)"
         R"(|priemet bodu [A-Z] do roviny steny [A-H]{4})"

@@ -107,7 +107,9 @@ protected:
     std::map<std::string, std::string> Snapshot() const {
         std::map<std::string, std::string> files;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(Root())) {
-            const std::string contents = entry.is_regular_file() ? Contents(entry.path()) : "";
+            // A link that leads nowhere is no file, not an error.
+            std::error_code error;
+            const std::string contents = entry.is_regular_file(error) ? Contents(entry.path()) : "";
             files[entry.path().string()] =
                 contents.size() <= 80 ? contents
                                       : std::to_string(contents.size()) + " bytes, hash " +
@@ -555,16 +557,30 @@ const ReasonCase kReasonCases[] = {
          mkdir((root + "/rez").c_str(), 0755);
          return Setting{root + "/rez", "je to priečinok", ""};
      }},
-    // Root writes wherever permissions say no, so a read-only file system stands for them.
-    {{"ReadOnlyFolder"},
+    {{"ReadOnlyFileSystem"},
      [](WriteFigureTest& test, const std::string& root) {
+         if (!test.MountTmpfs("citanie", MS_RDONLY, "size=64k"))
+             return Setting{"", "", "mounting a read-only tmpfs needs root"};
+         return Setting{root + "/citanie/rez", "súborový systém je len na čítanie", ""};
+     }},
+    // Root writes wherever permissions say no.
+    {{"FolderWithoutWriting"},
+     [](WriteFigureTest&, const std::string& root) {
+         if (geteuid() == 0)
+             return Setting{"", "", "root may write into any folder"};
          const std::string folder = root + "/citanie";
-         if (!test.MountTmpfs("citanie", MS_RDONLY, "size=64k")) {
-             if (geteuid() == 0)
-                 return Setting{"", "", "mounting a read-only tmpfs was refused"};
-             chmod(folder.c_str(), 0555);
-         }
+         mkdir(folder.c_str(), 0555);
          return Setting{folder + "/rez", "do priečinka „" + folder + "“ nie je povolený zápis", ""};
+     }},
+    // A folder that is there but takes no new file; its file is root's.
+    {{"FolderOfTheKernel"},
+     [](WriteFigureTest&, const std::string&) {
+         if (access("/proc/version", F_OK) != 0)
+             return Setting{"", "", "there is no /proc/version here"};
+         return Setting{"/proc/version",
+                        geteuid() == 0 ? "v priečinku „/proc“ nemožno vytvoriť súbor"
+                                       : "súbor „/proc/version“ patrí inému používateľovi",
+                        ""};
      }},
     // A file there already, and not a byte left: the old file must stay as it was.
     {{"FullDisk"},
@@ -677,6 +693,55 @@ INSTANTIATE_TEST_SUITE_P(Kinds, SpecialFile,
                              return std::string(std::get<0>(info.param).name) +
                                     FormatName(std::get<1>(info.param));
                          });
+
+// A symbolic link whose file does not exist yet is followed, as the shell's > follows it: its
+// file is created and the link stays. `links` are the links made, each with what it holds,
+// the first being written to; `file` is where the figure should be.
+struct LinkCase : NamedCase {
+    std::vector<std::pair<std::string, std::string>> links;
+    std::string file;
+};
+
+const LinkCase kLinkCases[] = {
+    {{"ToAFileBesideIt"}, {{"odkaz.svg", "ciel.svg"}}, "ciel.svg"},
+    {{"IntoAFolder"}, {{"odkaz.svg", "obrazky/ciel.svg"}}, "obrazky/ciel.svg"},
+    {{"FromAFolder"}, {{"obrazky/odkaz.svg", "../ciel.svg"}}, "ciel.svg"},
+    {{"ThroughAnotherLink"},
+     {{"odkaz.svg", "obrazky/druhy.svg"}, {"obrazky/druhy.svg", "ciel.svg"}},
+     "obrazky/ciel.svg"},
+};
+
+class DanglingLink : public WriteFigureTest, public ::testing::WithParamInterface<LinkCase> {};
+
+TEST_P(DanglingLink, CreatesItsFileAndStaysALink) {
+    const LinkCase& c = GetParam();
+    ASSERT_EQ(mkdir(PathOf("obrazky").c_str(), 0755), 0);
+    for (const auto& [link, content] : c.links)
+        ASSERT_EQ(symlink(content.c_str(), PathOf(QString::fromStdString(link)).c_str()), 0);
+    const std::string written = PathOf(QString::fromStdString(c.links.front().first));
+    ASSERT_EQ(Write(FigureFormat::Svg, written), "");
+    ASSERT_EQ(Write(FigureFormat::Svg, PathOf("priamo.svg")), "");
+    for (const auto& [link, content] : c.links) {
+        std::error_code error;
+        EXPECT_EQ(std::filesystem::read_symlink(PathOf(QString::fromStdString(link)), error),
+                  content)
+            << link << " is no longer that link";
+    }
+    EXPECT_EQ(Contents(PathOf(QString::fromStdString(c.file))), Contents(PathOf("priamo.svg")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, DanglingLink, ::testing::ValuesIn(kLinkCases), CaseName());
+
+// Links that lead round in a circle write nothing.
+TEST_F(WriteFigureTest, LinksInACircleAreNoFile) {
+    ASSERT_EQ(symlink("b.svg", PathOf("a.svg").c_str()), 0);
+    ASSERT_EQ(symlink("a.svg", PathOf("b.svg").c_str()), 0);
+    const auto before = Snapshot();
+    EXPECT_EQ(Write(FigureFormat::Svg, PathOf("a.svg")),
+              "Súbor „" + PathOf("a.svg") +
+                  "“ sa nepodarilo zapísať: symbolické odkazy vedú dookola.");
+    EXPECT_EQ(Snapshot(), before);
+}
 
 // Bytes that are no UTF-8 name the file as they are, as the file system keeps names.
 TEST_F(WriteFigureTest, NameThatIsNoUtf8IsKeptByteForByte) {

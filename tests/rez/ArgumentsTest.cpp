@@ -142,6 +142,15 @@ TEST(Arguments, CubeTakesAFractionOrADecimalAndTheTasksEdge) {
     EXPECT_EQ(letter.arguments.problem.cubeSize, 1);
 }
 
+// The help's lines a teacher reads to make a set again and to send a figure to a pipe.
+TEST(Arguments, HelpSaysWhatTheSeedAndADashAre) {
+    EXPECT_NE(Usage().find("\n  --seed S        číslo sady; s tým istým číslom vznikne znova tá "
+                           "istá sada\n"),
+              std::string::npos)
+        << Usage();
+    EXPECT_NE(Usage().find("\nSÚBOR - je štandardný výstup.\n"), std::string::npos) << Usage();
+}
+
 TEST(Arguments, HelpAndVersionWinOverEverythingElse) {
     EXPECT_EQ(ParseArguments({"x", "--help"}).request, Request::Help);
     EXPECT_EQ(ParseArguments({"-h"}).request, Request::Help);
@@ -257,19 +266,33 @@ INSTANTIATE_TEST_SUITE_P(
                 "„BG“ nie je hrana ani stena kocky (BG je uhlopriečka steny BCGF)."},
         BadCase{"SetOfNone",
                 {"--set", "0", "--json"},
-                "Počet úloh v sade musí byť od 1 do 200, zadané je 0."},
+                "Počet úloh v sade musí byť od 1 do 200, zadali ste 0."},
         BadCase{"SetTooLarge",
                 {"--set=201", "--json"},
-                "Počet úloh v sade musí byť od 1 do 200, zadané je 201."},
+                "Počet úloh v sade musí byť od 1 do 200, zadali ste 201."},
         BadCase{"LevelFour",
                 {"--set", "5", "--level", "4", "--json"},
-                "Úroveň musí byť od 1 do 3, zadané je 4."},
+                "Úroveň musí byť od 1 do 3, zadali ste 4."},
         BadCase{"SevenGroups",
                 {"--set", "5", "--groups", "7", "--json"},
-                "Počet skupín musí byť od 1 do 6, zadané je 7."},
+                "Počet skupín musí byť od 1 do 6, zadali ste 7."},
         BadCase{"NegativeSeed",
                 {"--set", "5", "--seed", "-1", "--json"},
-                "Číslo sady musí byť od 0 do 2147483647, zadané je -1."},
+                "Číslo sady musí byť od 0 do 2147483647, zadali ste -1."},
+        // Beyond any number, still told the seed's own range.
+        BadCase{"SeedBeyondEveryNumber",
+                {"--set", "5", "--seed", "4294967296", "--json"},
+                "Číslo sady musí byť od 0 do 2147483647, zadali ste 4294967296."},
+        BadCase{"SetOnACubeOfNone",
+                {"--set", "5", "--cube", "0", "--json"},
+                "Hrana kocky sady musí byť kladná, zadali ste 0."},
+        BadCase{"SetOnANegativeCube",
+                {"--cube=-4", "--set", "5", "--json"},
+                "Hrana kocky sady musí byť kladná, zadali ste -4."},
+        // As a shell passes "" or an unset variable in quotes.
+        BadCase{"EmptyArgument",
+                {"1", "2", "", "4", "5", "6", "7", "8", "9"},
+                "Na 3. mieste je prázdny argument."},
         BadCase{"LevelWithoutSet", NinePlus({"--level", "2"}),
                 "Voľba „--level“ platí iba spolu so --set."},
         BadCase{"SetWithPoints",
@@ -293,7 +316,9 @@ INSTANTIATE_TEST_SUITE_P(
                 {"--set", "5", "--pdf", "sada.pdf", "--key", "./sada.pdf"},
                 "Voľby „--pdf“ a „--key“ zapisujú do toho istého súboru „./sada.pdf“."},
         BadCase{"StandardOutputTwice", NinePlus({"--svg", "/dev/stdout", "--pdf", "/dev/fd/1"}),
-                "Voľby „--svg“ a „--pdf“ zapisujú do toho istého súboru „/dev/fd/1“."}),
+                "Voľby „--svg“ a „--pdf“ zapisujú do toho istého súboru „/dev/fd/1“."},
+        BadCase{"StandardOutputAsADashAndByName", NinePlus({"--tikz", "-", "--svg", "/dev/stdout"}),
+                "Voľby „--tikz“ a „--svg“ zapisujú do toho istého súboru „/dev/stdout“."}),
     [](const testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });
 
 } // namespace

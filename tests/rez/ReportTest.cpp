@@ -123,7 +123,6 @@ TEST_P(JsonKinds, HaveTheirKeysAndValues) {
     }
     const QJsonArray points = document.object()["points"].toArray();
     ASSERT_EQ(points.size(), 3);
-    EXPECT_EQ(points[0].toArray()[0].toInt(), c.problem.points[0].x);
     EXPECT_EQ(document.object()["cube"].toInt(), c.problem.cubeSize);
     const QJsonArray given = document.object()["given"].toArray();
     ASSERT_EQ(given.size(), 3);
@@ -131,10 +130,16 @@ TEST_P(JsonKinds, HaveTheirKeysAndValues) {
         const section::Point& p = c.problem.points[static_cast<std::size_t>(i)];
         EXPECT_EQ(given[i]["label"].toString().toStdString(),
                   c.problem.names[static_cast<std::size_t>(i)]);
+        const QString coordinates = QString::fromStdString(
+            exact::ToString(p.x) + " " + exact::ToString(p.y) + " " + exact::ToString(p.z));
         EXPECT_EQ(given[i]["x"].toString() + " " + given[i]["y"].toString() + " " +
                       given[i]["z"].toString(),
-                  QString::fromStdString(exact::ToString(p.x) + " " + exact::ToString(p.y) + " " +
-                                         exact::ToString(p.z)));
+                  coordinates);
+        // The points as exact strings too, as every exact value.
+        const QJsonArray point = points[i].toArray();
+        ASSERT_EQ(point.size(), 3);
+        EXPECT_EQ(point[0].toString() + " " + point[1].toString() + " " + point[2].toString(),
+                  coordinates);
         EXPECT_TRUE(given[i]["place"].isNull());
     }
 }
@@ -185,35 +190,43 @@ INSTANTIATE_TEST_SUITE_P(Report, JsonKinds, testing::ValuesIn(kKindCases),
 // value is rounded, and every side says where it lies.
 TEST(TextReport, WritesPointsForAShellAndSidesWithTheirPlace) {
     const std::string text = TextReport(answer::Solve({{{{0, 2, 0}, {1, 2, 0}, {0, 2, 1}}}, 4}));
-    EXPECT_EQ(text,
-              "Kocka ABCDEFGH s hranou 4, rovina XYZ: X[0; 2; 0], Y[1; 2; 0], Z[0; 2; 1].\n"
-              "Rezom je stena EFGH.\n"
-              "Tvar: štvorec\n"
-              "Vrcholy:\n"
-              "  E[-2; 2; 2] – vrchol kocky\n"
-              "  H[-2; 2; -2] – vrchol kocky\n"
-              "  G[2; 2; -2] – vrchol kocky\n"
-              "  F[2; 2; 2] – vrchol kocky\n"
-              "Strany:\n"
-              "  |EH| = 4 – na hrane EH\n"
-              "  |HG| = 4 – na hrane GH\n"
-              "  |GF| = 4 – na hrane FG\n"
-              "  |FE| = 4 – na hrane EF\n"
-              "Obsah: S = 16\n"
-              "Obvod: o = 16\n"
-              "Postup konštrukcie:\n"
-              "  Rovina XYZ obsahuje stenu EFGH, rez je táto stena a nijaké kroky netreba.\n");
+    EXPECT_EQ(text, "Kocka ABCDEFGH s hranou 4, rovina XYZ: X[0; 2; 0], Y[1; 2; 0], Z[0; 2; 1].\n"
+                    "Rezom je stena EFGH.\n"
+                    "Tvar: štvorec\n"
+                    "Vrcholy:\n"
+                    "  E[-2; 2; 2] – vrchol kocky\n"
+                    "  H[-2; 2; -2] – vrchol kocky\n"
+                    "  G[2; 2; -2] – vrchol kocky\n"
+                    "  F[2; 2; 2] – vrchol kocky\n"
+                    "Strany:\n"
+                    "  |EH| = 4 – na hrane EH\n"
+                    "  |HG| = 4 – na hrane GH\n"
+                    "  |GF| = 4 – na hrane FG\n"
+                    "  |FE| = 4 – na hrane EF\n"
+                    "Obsah: S = 16\n"
+                    "Obvod: o = 16\n"
+                    "Postup konštrukcie:\n"
+                    "  Rovina XYZ obsahuje stenu EFGH: rezom je táto stena; konštrukcia nie je "
+                    "potrebná.\n");
 }
 
 // A task given by places is stated as the teacher wrote it, then with the points' coordinates;
 // the JSON gives each place as it reads back.
+// The answer to a task as plandor-rez reads it, and its text's lines up to the section's.
+answer::Answer SolvedTask(const std::vector<std::string>& arguments) {
+    const ParsedArguments parsed = ParseArguments(arguments);
+    EXPECT_EQ(parsed.error, std::nullopt);
+    return answer::Solve(parsed.arguments.problem);
+}
+
+std::string TaskLines(const std::string& text) {
+    return text.substr(0, text.find("Rezom"));
+}
+
 TEST(Report, StateATaskGivenByPlaces) {
-    const ParsedArguments parsed = ParseArguments({"K=AE", "L=BF:1:2", "M=GH@3/2"});
-    ASSERT_EQ(parsed.error, std::nullopt);
-    const answer::Answer answer = answer::Solve(parsed.arguments.problem);
+    const answer::Answer answer = SolvedTask({"K=AE", "L=BF:1:2", "M=GH@3/2"});
     // K halfway up AE at x = -2, z = 2; L a third up BF at x = 2, z = 2; M half an edge beyond H.
-    const std::string text = TextReport(answer);
-    EXPECT_EQ(text.substr(0, text.find("Rezom")),
+    EXPECT_EQ(TaskLines(TextReport(answer)),
               "Kocka ABCDEFGH s hranou 4, rovina KLM: K je stred hrany AE; L leží na hrane BF, "
               "|BL| : |LF| = 1 : 2; M leží na predĺžení hrany GH za vrcholom H, |GM| = 3/2 · "
               "|GH|.\nZadané body: K[-2; 0; 2], L[2; -2/3; 2], M[-4; 2; -2].\n");
@@ -225,6 +238,21 @@ TEST(Report, StateATaskGivenByPlaces) {
         places << point["label"].toString() + "=" + point["place"].toString() + " " +
                       point["y"].toString();
     EXPECT_EQ(places.join(", "), "K=AE 0, L=BF:1:2 -2/3, M=GH@3/2 2");
+}
+
+// The text and the JSON write one minus sign, the hyphen-minus a shell takes, in the task's
+// sentences as in its points. L = A - 1/4 · (B - A) + 1/2 · (E - A) with A[-2; -2; 2],
+// B[2; -2; 2] and E[-2; 2; 2] is [-3; 0; 2]; M, the midpoint of GH, is [0; 2; -2].
+TEST(Report, WriteOneMinusSign) {
+    const answer::Answer answer = SolvedTask({"K=[1;-2;1/2]", "L=ABFE@-1/4;1/2", "M=GH"});
+    const std::string text = TextReport(answer);
+    EXPECT_EQ(TaskLines(text),
+              "Kocka ABCDEFGH s hranou 4, rovina KLM: K[1; -2; 1/2]; L leží v rovine steny ABFE, "
+              "L = A - 1/4 · (B - A) + 1/2 · (E - A); M je stred hrany GH.\nZadané body: "
+              "K[1; -2; 1/2], L[-3; 0; 2], M[0; 2; -2].\n");
+    EXPECT_EQ(text.find("−"), std::string::npos) << text;
+    const std::string json = JsonReport(answer);
+    EXPECT_EQ(json.find("−"), std::string::npos) << json;
 }
 
 // A decimal as the text answer writes it, with a comma.

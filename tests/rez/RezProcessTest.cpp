@@ -1,12 +1,15 @@
 // plandor-rez as a whole process: what it prints, where, and with which exit code.
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -38,10 +41,20 @@ std::string ReadAll(int fd) {
     return text;
 }
 
+// How the command starts: as it is, or under another program that then runs it (setpriv, as
+// another user), and in a session of its own, without a terminal.
+struct Start {
+    std::vector<std::string> under;
+    bool withoutTerminal = false;
+    std::string program = PLANDOR_REZ;
+};
+
 // Runs the command with these arguments (no shell), standard output going to stdoutPath when
 // one is given and otherwise read back like standard error.
-Finished RunRez(const std::vector<std::string>& arguments, const char* stdoutPath = nullptr) {
-    std::vector<std::string> all{PLANDOR_REZ};
+Finished RunRez(const std::vector<std::string>& arguments, const char* stdoutPath = nullptr,
+                const Start& start = {}) {
+    std::vector<std::string> all = start.under;
+    all.push_back(start.program);
     all.insert(all.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (std::string& a : all)
@@ -57,8 +70,13 @@ Finished RunRez(const std::vector<std::string>& arguments, const char* stdoutPat
     else
         posix_spawn_file_actions_adddup2(&actions, out[1], 1);
     posix_spawn_file_actions_adddup2(&actions, err[1], 2);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    if (start.withoutTerminal)
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    const int spawned = posix_spawn(&pid, argv[0], &actions, &attributes, argv.data(), environ);
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     close(err[1]);
@@ -96,7 +114,7 @@ TEST(RezProcess, AnswersTheHexagonInSlovak) {
               "Obsah: S = 12√3 ≈ 20,7846\n"
               "Obvod: o = 12√2 ≈ 16,9706\n"
               "Postup konštrukcie:\n"
-              "  1. p; p ∥ CG, Y ∈ p – bod Y premietame do roviny steny ABCD v smere hrany CG.\n"
+              "  1. p; p ∥ CG, Y ∈ p – bod Y premietneme do roviny steny ABCD v smere hrany CG.\n"
               "  2. Y'; Y' = p ∩ CD – priemet bodu Y do roviny steny ABCD.\n"
               "  3. YZ; Y, Z ležia v pomocnej rovine α = YZAY'.\n"
               "  4. Y'A; Y', A ležia v pomocnej rovine α = YZAY'.\n"
@@ -124,7 +142,7 @@ TEST(RezProcess, AnswersTheHexagonInJson) {
     };
     EXPECT_EQ(
         f.out,
-        R"({"points": [[2, -2, 0], [0, 2, -2], [-2, 0, 2]], "given": [)"
+        R"({"points": [["2", "-2", "0"], ["0", "2", "-2"], ["-2", "0", "2"]], "given": [)"
         R"({"label": "X", "x": "2", "y": "-2", "z": "0", "place": null, "text": "X[2; -2; 0]"}, )"
         R"({"label": "Y", "x": "0", "y": "2", "z": "-2", "place": null, "text": "Y[0; 2; -2]"}, )"
         R"({"label": "Z", "x": "-2", "y": "0", "z": "2", "place": null, "text": "Z[-2; 0; 2]"}], )"
@@ -153,7 +171,7 @@ TEST(RezProcess, AnswersTheHexagonInJson) {
             R"("perimeter": {"exact": "12√2", "approx": 16.9706, "text": "12√2 ≈ 16,9706"}}, )"
             R"("construction": {"available": true, "reason": null, "steps": [)"
             R"({"n": 1, "rule": "parallel", "plane": "CDHG", "of": ["Y", "CG"], "gives": {"line": "p"}, )"
-            R"("text": "1. p; p ∥ CG, Y ∈ p – bod Y premietame do roviny steny ABCD v smere hrany CG."}, )"
+            R"("text": "1. p; p ∥ CG, Y ∈ p – bod Y premietneme do roviny steny ABCD v smere hrany CG."}, )"
             R"({"n": 2, "rule": "meet", "plane": "CDHG", "of": ["p", "CD"], )"
             R"("gives": {"point": "Y'", "x": "0", "y": "-2", "z": "-2"}, )"
             R"("text": "2. Y'; Y' = p ∩ CD – priemet bodu Y do roviny steny ABCD."}, )"
@@ -239,7 +257,7 @@ TEST(RezProcess, PointsOnOneLineExitWithThree) {
     EXPECT_EQ(f.exitCode, 3);
     EXPECT_EQ(
         f.out,
-        R"({"points": [[1, 1, 1], [2, 2, 2], [3, 3, 3]], "given": [)"
+        R"({"points": [["1", "1", "1"], ["2", "2", "2"], ["3", "3", "3"]], "given": [)"
         R"({"label": "X", "x": "1", "y": "1", "z": "1", "place": null, "text": "X[1; 1; 1]"}, )"
         R"({"label": "Y", "x": "2", "y": "2", "z": "2", "place": null, "text": "Y[2; 2; 2]"}, )"
         R"({"label": "Z", "x": "3", "y": "3", "z": "3", "place": null, "text": "Z[3; 3; 3]"}], )"
@@ -252,11 +270,12 @@ TEST(RezProcess, PointsOnOneLineExitWithThree) {
         "\n");
 }
 
-TEST(RezProcess, BadArgumentsExitWithTwoAndTheUsage) {
+// The reason on one line, and where the usage is: not the whole usage again.
+TEST(RezProcess, BadArgumentsExitWithTwoAndTheWayToTheHelp) {
     const Finished f = RunRez({"1", "2", "3", "4", "5", "6", "7", "8", "9", "--kocka"});
     EXPECT_EQ(f.exitCode, 2);
     EXPECT_EQ(f.out, "");
-    EXPECT_EQ(f.err, "plandor-rez: Neznáma voľba „--kocka“.\n" + Usage());
+    EXPECT_EQ(f.err, "plandor-rez: Neznáma voľba „--kocka“.\nPomoc: plandor-rez --help\n");
     const Finished help = RunRez({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_EQ(help.out, Usage());
@@ -436,7 +455,7 @@ TEST(RezProcess, TwoOutputsToOnePathWriteNothing) {
     EXPECT_EQ(f.exitCode, 2);
     EXPECT_EQ(f.out, "");
     EXPECT_EQ(f.err, "plandor-rez: Voľby „--svg“ a „--png“ zapisujú do toho istého súboru „" +
-                         path + "“.\n" + Usage());
+                         path + "“.\nPomoc: plandor-rez --help\n");
     EXPECT_NE(std::remove(path.c_str()), 0) << "nothing is written";
 }
 
@@ -482,22 +501,113 @@ const StandardOutputCase kStandardOutputCases[] = {
 
 class FigureOnStandardOutput : public testing::TestWithParam<StandardOutputCase> {};
 
+// Standard output named /dev/stdout, as the cases name it, or "-".
 TEST_P(FigureOnStandardOutput, IsAllThatGoesThere) {
     const StandardOutputCase& c = GetParam();
-    const std::string file = testing::TempDir() + "rez-process-stdout-" + c.name;
-    std::ofstream{file}.close();
-    const Finished f = RunRez(c.arguments, c.intoAFile ? file.c_str() : nullptr);
-    const std::string out = c.intoAFile ? Contents(file) : f.out;
-    std::remove(file.c_str());
-    EXPECT_EQ(f.exitCode, 0);
-    EXPECT_EQ(f.err, "");
-    EXPECT_TRUE(out.starts_with(c.begins)) << out.substr(0, 200);
-    EXPECT_TRUE(out.ends_with(c.ends))
-        << out.substr(out.size() - std::min<std::size_t>(out.size(), 200));
+    for (const std::string name : {"/dev/stdout", "-"}) {
+        std::vector<std::string> arguments;
+        for (std::string argument : c.arguments) {
+            if (const auto at = argument.find("/dev/stdout"); at != std::string::npos)
+                argument.replace(at, std::string("/dev/stdout").size(), name);
+            arguments.push_back(argument);
+        }
+        const std::string file = testing::TempDir() + "rez-process-stdout-" + c.name;
+        std::ofstream{file}.close();
+        const Finished f = RunRez(arguments, c.intoAFile ? file.c_str() : nullptr);
+        const std::string out = c.intoAFile ? Contents(file) : f.out;
+        std::remove(file.c_str());
+        EXPECT_EQ(f.exitCode, 0) << name;
+        EXPECT_EQ(f.err, "") << name;
+        EXPECT_TRUE(out.starts_with(c.begins)) << name << ": " << out.substr(0, 200);
+        EXPECT_TRUE(out.ends_with(c.ends))
+            << name << ": " << out.substr(out.size() - std::min<std::size_t>(out.size(), 200));
+        EXPECT_NE(access("-", F_OK), 0) << "a file named - was written";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Figures, FigureOnStandardOutput, testing::ValuesIn(kStandardOutputCases),
                          CaseName());
+
+// An ordinary user's start of the command: the user running the test, or nobody when that is
+// root; nothing where root has no tool to become nobody.
+std::optional<std::vector<std::string>> AsAnOrdinaryUser() {
+    if (geteuid() != 0)
+        return std::vector<std::string>{};
+    if (access("/usr/bin/setpriv", X_OK) == 0)
+        return std::vector<std::string>{"/usr/bin/setpriv", "--reuid=65534", "--regid=65534",
+                                        "--clear-groups"};
+    if (access("/usr/sbin/runuser", X_OK) == 0)
+        return std::vector<std::string>{"/usr/sbin/runuser", "-u", "nobody", "--"};
+    return std::nullopt;
+}
+
+// A worksheet the user could not write in place, in a folder anyone may write into: refused,
+// kept byte for byte with its owner and mode, and no temporary file left beside it.
+struct ProtectedCase : NamedCase {
+    bool ownedByRoot; // otherwise the user's own
+    mode_t mode;
+    std::string reason; // after the file's name
+};
+
+const ProtectedCase kProtectedCases[] = {
+    {{"OwnReadOnlyFile"}, false, 0444, "je len na čítanie"},
+    {{"RootsFile"}, true, 0644, "patrí inému používateľovi"},
+    {{"RootsFileAnyoneMayWrite"}, true, 0666, "patrí inému používateľovi"},
+};
+
+class ProtectedFile : public testing::TestWithParam<ProtectedCase> {};
+
+TEST_P(ProtectedFile, IsNeverReplaced) {
+    const ProtectedCase& c = GetParam();
+    const auto user = AsAnOrdinaryUser();
+    if (!user)
+        GTEST_SKIP() << "running as root without setpriv or runuser: no ordinary user to be";
+    if (c.ownedByRoot && geteuid() != 0)
+        GTEST_SKIP() << "only root can give a file to another user";
+    // In /tmp, which any user reaches, with the command copied in: the build folder may not be.
+    std::string folder = "/tmp/plandor-protected-XXXXXX";
+    ASSERT_NE(mkdtemp(folder.data()), nullptr);
+    ASSERT_EQ(chmod(folder.c_str(), 0777), 0);
+    const std::string program = folder + "/plandor-rez";
+    std::filesystem::copy_file(PLANDOR_REZ, program);
+    const std::string path = folder + "/x.pdf";
+    const std::string kept = "hotový list\n";
+    std::ofstream(path, std::ios::binary) << kept;
+    if (geteuid() == 0 && !c.ownedByRoot) {
+        ASSERT_EQ(chown(path.c_str(), 65534, 65534), 0);
+    }
+    ASSERT_EQ(chmod(path.c_str(), c.mode), 0);
+    struct stat before {};
+    ASSERT_EQ(stat(path.c_str(), &before), 0);
+    const Finished f = RunRez(HexagonWith({"--pdf", path}), nullptr, {*user, false, program});
+    EXPECT_EQ(f.exitCode, 1);
+    EXPECT_EQ(f.err, "plandor-rez: Súbor „" + path + "“ sa nepodarilo zapísať: súbor „" + path +
+                         "“ " + c.reason + ".\n");
+    EXPECT_EQ(Contents(path), kept);
+    struct stat after {};
+    ASSERT_EQ(stat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::ranges::sort(names);
+    EXPECT_EQ(names, (std::vector<std::string>{"plandor-rez", "x.pdf"}));
+    std::filesystem::remove_all(folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ProtectedFile, testing::ValuesIn(kProtectedCases), CaseName());
+
+// A program started without a terminal (from a timer, a service) is told so.
+TEST(RezProcess, TheTerminalOfAProgramWithoutOne) {
+    if (access("/dev/tty", F_OK) != 0)
+        GTEST_SKIP() << "there is no /dev/tty here";
+    const Finished f = RunRez(HexagonWith({"--svg", "/dev/tty"}), nullptr, {{}, true});
+    EXPECT_EQ(f.exitCode, 1);
+    EXPECT_EQ(f.err, "plandor-rez: Súbor „/dev/tty“ sa nepodarilo zapísať: program nebeží v "
+                     "termináli.\n");
+}
 
 TEST(RezProcess, NoFigureIsDrawnWithoutAPlane) {
     const Finished f =

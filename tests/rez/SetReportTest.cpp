@@ -23,6 +23,8 @@ taskset::TaskSet Made(std::uint64_t seed) {
 TEST(SetReport, JsonHoldsSeedGroupsAndEveryTasksAnswer) {
     const taskset::TaskSet set = Made(31);
     const std::string json = SetJson(set);
+    // One minus sign, the hyphen, in the sentences too: "N = A + 1/4 · (B - A)".
+    EXPECT_EQ(json.find("−"), std::string::npos);
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(json), &error);
     ASSERT_EQ(error.error, QJsonParseError::NoError) << json;

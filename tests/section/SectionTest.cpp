@@ -246,6 +246,11 @@ TEST(Section, VerticesOnEdgesAreNamedFromK) {
     const std::array<Point, 3> onEdges{{{2, -2, 0}, {0, 2, -2}, {-2, 0, 2}}};
     EXPECT_EQ(SectionVertexNames(ComputeSection({onEdges, 4, {"P", "Q", "R"}})),
               (std::vector<std::string>{"K", "P", "L", "Q", "M", "R"}));
+    // The same hexagon x + y + z = 0 through the centre and two points inside faces: six new
+    // names after K, L and M, passing over R and S (the area S, a line r).
+    const std::array<Point, 3> offEdges{{{0, 0, 0}, {1, 1, -2}, {-2, 1, 1}}};
+    EXPECT_EQ(SectionVertexNames(ComputeSection({offEdges, 4, {"K", "L", "M"}})),
+              (std::vector<std::string>{"N", "O", "P", "Q", "T", "U"}));
 }
 
 TEST(Section, FractionsAreReduced) {

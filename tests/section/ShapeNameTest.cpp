@@ -26,7 +26,7 @@ INSTANTIATE_TEST_SUITE_P(
         ShapeCase{"Isosceles", {{0, 0}, {4, 0}, {2, 5}}, "rovnoramenný trojuholník"},
         ShapeCase{"Right", {{0, 0}, {4, 0}, {0, 3}}, "pravouhlý trojuholník"},
         ShapeCase{"RightIsosceles", {{0, 0}, {2, 0}, {0, 2}}, "pravouhlý rovnoramenný trojuholník"},
-        ShapeCase{"ScaleneTriangle", {{0, 0}, {6, 0}, {1, 3}}, "všeobecný trojuholník"},
+        ShapeCase{"ScaleneTriangle", {{0, 0}, {6, 0}, {1, 3}}, "rôznostranný trojuholník"},
         ShapeCase{"Square", {{0, 0}, {2, 0}, {2, 2}, {0, 2}}, "štvorec"},
         ShapeCase{"Rectangle", {{0, 0}, {3, 0}, {3, 2}, {0, 2}}, "obdĺžnik"},
         ShapeCase{"Rhombus", {{0, 0}, {5, 0}, {8, 4}, {3, 4}}, "kosoštvorec"},
