@@ -233,6 +233,10 @@ std::optional<std::string> SetPoints(section::Problem& problem, const PointArgum
     const auto three = task::ThreeGivenPoints(points.placed);
     if (three.Error() != nullptr)
         return *three.Error();
+    // Numbers may show a cube shrunk to a point, as the window does; a place needs edges.
+    if (problem.edgeName.empty() && problem.cubeSize <= 0)
+        return "Hrana kocky musí byť kladná, keď sú body zadané na kocke; zadali ste " +
+               std::to_string(problem.cubeSize) + ".";
     task::SetGivenPoints(problem, *three.Value());
     return std::nullopt;
 }

@@ -289,6 +289,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"SetOnANegativeCube",
                 {"--cube=-4", "--set", "5", "--json"},
                 "Hrana kocky sady musí byť kladná, zadali ste -4."},
+        BadCase{"PlacesOnACubeOfNone",
+                {"K=AB", "L=AD", "M=CG", "--cube", "0"},
+                "Hrana kocky musí byť kladná, keď sú body zadané na kocke; zadali ste 0."},
+        BadCase{"PlacesOnANegativeEdgeOfTheTask",
+                {"K=AB L=AD M=CG kocka=-2"},
+                "Hrana kocky musí byť kladná, keď sú body zadané na kocke; zadali ste -2."},
         // As a shell passes "" or an unset variable in quotes.
         BadCase{"EmptyArgument",
                 {"1", "2", "", "4", "5", "6", "7", "8", "9"},
