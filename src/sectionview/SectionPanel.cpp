@@ -3,9 +3,11 @@
 #include "answer/ConstructionText.h"
 #include "feedback/ErrorBox.h"
 #include "figure/WriteFigure.h"
+#include "figuremodel/SolutionText.h"
 #include "render/GLSceneViewer.h"
 #include "scene/GLCamera.h"
 #include "scene/GLLightSource.h"
+#include "section/Geometry.h"
 #include "task/ReadPlace.h"
 #include "ui/FormLayout.h"
 #include "ui/ScreenFit.h"
@@ -20,11 +22,13 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -32,9 +36,11 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QStyleHints>
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <algorithm>
 #include <limits>
 #include <variant>
 
@@ -82,6 +88,15 @@ QString BreakableText(const QString& text, const QFontMetrics& metrics, int widt
         word = broken;
     }
     return words.join(QLatin1Char(' '));
+}
+
+// The window's font is sized in pixels, another may be in points.
+QFont Enlarged(QFont font, double factor) {
+    if (font.pixelSize() > 0)
+        font.setPixelSize(static_cast<int>(std::lround(font.pixelSize() * factor)));
+    else
+        font.setPointSizeF(font.pointSizeF() * factor);
+    return font;
 }
 
 QLabel* AddLine(QVBoxLayout& layout, QWidget* parent) {
@@ -173,6 +188,10 @@ SectionPanel::SectionPanel(TForm1& form)
     layout->setContentsMargins(0, 0, 0, 0);
     // Tight: the choice of view shares the short column with up to four lines of a long area.
     layout->setSpacing(2);
+    // In the place of the answer's lines, until they show.
+    reveal_ = new QPushButton(QStringLiteral("Ukáž výsledok"), this);
+    reveal_->setAccessibleName(QStringLiteral("Ukáž výsledok"));
+    layout->addWidget(reveal_);
     shape_ = AddLine(*layout, this);
     vertices_ = AddLine(*layout, this);
     area_ = AddLine(*layout, this);
@@ -190,6 +209,7 @@ SectionPanel::SectionPanel(TForm1& form)
     layout->addWidget(view_);
     layout->addStretch();
     connect(save_, &QPushButton::clicked, this, [this] { RunHandler([this] { Save(); }); });
+    connect(reveal_, &QPushButton::clicked, this, &SectionPanel::RevealResult);
     connect(view_, &QComboBox::currentIndexChanged, this,
             [this](int index) { ShowWorksheet(index == kWorksheetView); });
     connect(&form_, &TForm1::SectionInputChanged, this, &SectionPanel::Update);
@@ -213,8 +233,13 @@ SectionPanel::SectionPanel(TForm1& form)
     view.OnMouseMove = [this, orbit = std::move(view.OnMouseMove)](Qt::MouseButtons buttons,
                                                                    Qt::KeyboardModifiers modifiers,
                                                                    int x, int y) {
-        if ((buttons & Qt::LeftButton) && view_->currentIndex() == kWorksheetView)
+        if ((buttons & Qt::LeftButton) && view_->currentIndex() == kWorksheetView) {
+            if (WithinTap(x, y))
+                return;
             view_->setCurrentIndex(kSpatialView);
+            // The orbit starts here, from the worksheet's direction.
+            buttons &= ~Qt::LeftButton;
+        }
         if (orbit)
             orbit(buttons, modifiers, x, y);
     };
@@ -254,6 +279,18 @@ QWidget* SectionPanel::CreateStepsPanel(QWidget& client) {
     layout->addLayout(steps);
     layout->addLayout(ends);
     layout->addSpacing(4);
+    // The step shown, large enough to read from the class.
+    stepHeading_ = new QLabel(panel);
+    QFont headingFont = Enlarged(stepHeading_->font(), 1.3);
+    headingFont.setBold(true);
+    stepHeading_->setFont(headingFont);
+    stepSentence_ = new QLabel(panel);
+    stepSentence_->setWordWrap(true);
+    stepSentence_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    stepSentence_->setFont(Enlarged(stepSentence_->font(), 1.2));
+    layout->addWidget(stepHeading_);
+    layout->addWidget(stepSentence_);
+    layout->addSpacing(4);
 
     auto* heading = new QLabel(QString::fromUtf8(answer::kConstructionHeading), panel);
     steps_ = new QListWidget(panel);
@@ -265,11 +302,18 @@ QWidget* SectionPanel::CreateStepsPanel(QWidget& client) {
     layout->addWidget(heading);
     layout->addWidget(steps_, 1);
 
-    connect(first_, &QPushButton::clicked, this, [this] { ShowSteps(0); });
+    connect(first_, &QPushButton::clicked, this, [this] {
+        revealed_ = false;
+        ShowSteps(0);
+    });
     connect(previous_, &QPushButton::clicked, this,
             [this] { ShowSteps(shown_ > 0 ? shown_ - 1 : 0); });
     connect(next_, &QPushButton::clicked, this, [this] { ShowSteps(shown_ + 1); });
-    connect(whole_, &QPushButton::clicked, this, [this] { ShowSteps(stepCount_ + 1); });
+    // Without steps, the whole construction is its result.
+    connect(whole_, &QPushButton::clicked, this, [this] {
+        revealed_ = revealed_ || stepCount_ == 0;
+        ShowSteps(stepCount_ + 1);
+    });
     // A step's line clicked shows the construction up to it; the conclusion, all of it.
     connect(steps_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         ShowSteps(static_cast<size_t>(steps_->row(item)) + 1);
@@ -287,12 +331,19 @@ void SectionPanel::StartAtTheBoard() {
     ShowWorksheet(true);
     task_->setText(QString::fromUtf8(kExampleTask));
     TakeTaskLine();
+    task_->setFocus();
 }
 
 bool SectionPanel::StepByKey(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress)
         return false;
     const auto* key = static_cast<QKeyEvent*>(event);
+    const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    // In the list its rows are the steps: the arrows step the picture with them.
+    if (watched == steps_ && plain && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
+        ShowSteps(key->key() == Qt::Key_Down ? shown_ + 1 : shown_ - std::min<size_t>(shown_, 1));
+        return true;
+    }
     const bool forward = key->key() == Qt::Key_PageDown;
     if ((!forward && key->key() != Qt::Key_PageUp) ||
         (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
@@ -400,7 +451,19 @@ void SectionPanel::ToggleFullScreen() {
     }
 }
 
+bool SectionPanel::WithinTap(int x, int y) const {
+    return pressedAt_ && (QPoint(x, y) - *pressedAt_).manhattanLength() <
+                             QGuiApplication::styleHints()->startDragDistance();
+}
+
 bool SectionPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == form_.GLSceneViewer1) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton)
+            pressedAt_ = mouse->position().toPoint();
+        else if (event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton)
+            pressedAt_.reset();
+    }
     if (watched == &form_ &&
         (event->type() == QEvent::Resize || event->type() == QEvent::WindowStateChange))
         RunHandler([this] { Arrange(); });
@@ -457,16 +520,21 @@ section::Problem SectionPanel::Problem() const {
     return problem;
 }
 
+namespace {
+
+bool SameTask(const section::Problem& a, const section::Problem& b) {
+    return std::ranges::equal(a.points, b.points, section::SamePoint) && a.cubeSize == b.cubeSize &&
+           a.names == b.names && a.places == b.places && a.edgeName == b.edgeName;
+}
+
+} // namespace
+
 void SectionPanel::Update() {
     // A point typed by hand ends the task's names.
     if (taken_ && form_.PointValues() != taken_->values)
         taken_.reset();
     answer_ = answer::Solve(Problem());
-    const SectionSummary summary = Summarize(answer_);
-    const int width = contentsRect().width();
-    SetLine(*shape_, summary.shape, width);
-    SetLine(*vertices_, summary.vertices, width);
-    SetLine(*area_, summary.area, width);
+    summary_ = Summarize(answer_);
     steps_->clear();
     for (const std::string& line : answer::ConstructionLines(answer_))
         steps_->addItem(QString::fromStdString(line));
@@ -474,7 +542,12 @@ void SectionPanel::Update() {
                                   ? std::get_if<construction::Constructed>(&*answer_.construction)
                                   : nullptr;
     stepCount_ = constructed != nullptr ? constructed->steps.size() : 0;
-    shown_ = stepCount_ + 1;
+    // A new task is stated before anything of its answer shows.
+    if (!shownTask_ || !SameTask(*shownTask_, answer_.problem)) {
+        shownTask_ = answer_.problem;
+        shown_ = 0;
+        revealed_ = false;
+    }
     ShowConstruction();
     // As plandor-rez, no figure without a plane; the tooltip says why.
     const bool plane = answer_.kind != section::SectionKind::NoPlane;
@@ -487,13 +560,37 @@ void SectionPanel::ShowSteps(std::size_t shown) {
     ShowConstruction();
 }
 
+bool SectionPanel::ResultShown() const {
+    return revealed_ || (stepCount_ > 0 && shown_ >= stepCount_);
+}
+
+void SectionPanel::RevealResult() {
+    revealed_ = true;
+    ShowConstruction();
+}
+
 void SectionPanel::ShowConstruction() {
     if (stepCount_ == 0)
         shown_ = 0;
-    form_.GLSceneViewer1->SetOverlay(ConstructionOverlay(answer_, shown_));
+    const bool result = ResultShown();
+    form_.GLSceneViewer1->SetOverlay(BoardOverlay(answer_, shown_, result));
     form_.GLSceneViewer1->SetWorksheet(view_->currentIndex() == kWorksheetView
-                                           ? std::optional(SectionPicture(answer_, shown_))
+                                           ? std::optional(SectionPicture(answer_, shown_, result))
                                            : std::nullopt);
+    const int width = contentsRect().width();
+    SetLine(*shape_, result ? summary_.shape : QString(), width);
+    SetLine(*vertices_, result ? summary_.vertices : QString(), width);
+    SetLine(*area_, result ? summary_.area : QString(), width);
+    reveal_->setVisible(!result);
+    // Only the steps taken are listed, the conclusion with the result; why there is no
+    // construction is no answer.
+    const bool constructed =
+        answer_.construction &&
+        std::holds_alternative<construction::Constructed>(*answer_.construction);
+    for (int row = 0; row < steps_->count() && constructed; ++row) {
+        const auto step = static_cast<size_t>(row);
+        steps_->setRowHidden(row, step < stepCount_ ? step >= shown_ : !result);
+    }
     // The step shown last is marked; the whole construction marks its conclusion.
     const int row = static_cast<int>(shown_) - 1;
     if (stepCount_ > 0 && row >= 0 && row < steps_->count()) {
@@ -502,10 +599,23 @@ void SectionPanel::ShowConstruction() {
     } else {
         steps_->setCurrentRow(-1);
     }
+    if (shown_ == 0) {
+        stepHeading_->setText(QStringLiteral("Zadanie"));
+        QStringList lines;
+        for (const std::string& line : figure::TaskLines(answer_.problem))
+            lines << QString::fromStdString(line);
+        stepSentence_->setText(lines.join(QLatin1Char(' ')));
+    } else if (shown_ <= stepCount_) {
+        stepHeading_->setText(QStringLiteral("Krok %1 z %2").arg(shown_).arg(stepCount_));
+        stepSentence_->setText(steps_->item(row)->text());
+    } else {
+        stepHeading_->setText(QStringLiteral("Celý postup"));
+        stepSentence_->setText(steps_->item(steps_->count() - 1)->text());
+    }
     first_->setEnabled(shown_ > 0);
     previous_->setEnabled(shown_ > 0);
     next_->setEnabled(stepCount_ > 0 && shown_ <= stepCount_);
-    whole_->setEnabled(stepCount_ > 0 && shown_ <= stepCount_);
+    whole_->setEnabled(stepCount_ > 0 ? shown_ <= stepCount_ : !result);
 }
 
 void SectionPanel::Save() {
@@ -517,9 +627,8 @@ void SectionPanel::Save() {
         ShowErrorBox(target.error);
         return;
     }
-    const auto error =
-        figure::WriteFigure(answer::SolveSection(Problem()), {.solution = true}, target.format,
-                            QFile::encodeName(target.path).toStdString());
+    const auto error = figure::WriteFigure(answer_, {.solution = true}, target.format,
+                                           QFile::encodeName(target.path).toStdString());
     if (error)
         ShowErrorBox(QString::fromStdString(*error));
 }

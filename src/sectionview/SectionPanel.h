@@ -52,6 +52,11 @@ public:
     QLabel* VerticesLabel() const { return vertices_; }
     QLabel* AreaLabel() const { return area_; }
     QPushButton* SaveButton() const { return save_; }
+    QPushButton* RevealButton() const { return reveal_; }
+    // The step shown, in words large beside the view: its heading ("Zadanie", "Krok 3 z 8",
+    // "Celý postup") and its sentence.
+    QLabel* StepHeading() const { return stepHeading_; }
+    QLabel* StepSentence() const { return stepSentence_; }
     QListWidget* StepList() const { return steps_; }
     QPushButton* FirstStepButton() const { return first_; }
     QPushButton* PreviousStepButton() const { return previous_; }
@@ -71,17 +76,24 @@ public:
     // The problem the fields state now, with the task's names while the fields hold its points.
     section::Problem Problem() const;
 
-    // How far the view shows the construction: 0 before its first step, a step's number, and
-    // one past the last for the whole construction; 0 when there is none.
+    // How far the view shows the construction: 0 before its first step, the task's statement,
+    // a step's number, and one past the last for the whole construction; 0 when there is none.
+    // A new task starts at 0; the same task taken again, another view or zoom keep the step.
     std::size_t ShownSteps() const { return shown_; }
     void ShowSteps(std::size_t shown);
+
+    // Whether the panel, the outline and the fill show the section: from the last step on, or
+    // once "Ukáž výsledok" asks for it.
+    bool ResultShown() const;
+    void RevealResult();
 
     // Takes a task "K=AE L=BF:1:2 M=GH" into the fields; the Slovak sentence why not, with
     // nothing changed.
     std::optional<QString> TakeTask(const QString& text);
 
     // How a lesson at the board begins: the cube as the worksheet draws it, with the example
-    // task written in the task line and taken, its pentagon's whole construction shown.
+    // task written in the task line and taken, at its statement, and the focus in the task
+    // line for the teacher's own task.
     void StartAtTheBoard();
     static constexpr const char* kExampleTask = "K=AB L=AD M=CG:2:1";
 
@@ -93,8 +105,12 @@ private:
     QWidget* CreateStepsPanel(QWidget& client);
     // Takes the task line's text, the message why not under it.
     void TakeTaskLine();
-    // PageUp and PageDown anywhere in the window step through the construction.
+    // PageUp and PageDown anywhere in the window, Up and Down in the list of steps, step
+    // through the construction.
     bool StepByKey(QObject* watched, QEvent* event);
+    // Whether a move with the left button held is still a tap on the worksheet's view, which
+    // changes nothing, rather than a drag.
+    bool WithinTap(int x, int y) const;
     void Update();
     void ShowConstruction();
     void Save();
@@ -118,6 +134,10 @@ private:
     QLabel* vertices_ = nullptr;
     QLabel* area_ = nullptr;
     QPushButton* save_ = nullptr;
+    QPushButton* reveal_ = nullptr;
+    QLabel* stepHeading_ = nullptr;
+    QLabel* stepSentence_ = nullptr;
+    SectionSummary summary_;
     QListWidget* steps_ = nullptr;
     QPushButton *first_ = nullptr, *previous_ = nullptr, *next_ = nullptr, *whole_ = nullptr;
     QLineEdit* task_ = nullptr;
@@ -125,6 +145,11 @@ private:
     answer::Answer answer_;
     std::size_t stepCount_ = 0;
     std::size_t shown_ = 0;
+    bool revealed_ = false;
+    // The task whose steps are shown: another starts at its statement.
+    std::optional<section::Problem> shownTask_;
+    // Where the left button went down in the view, while it is held.
+    std::optional<QPoint> pressedAt_;
     std::optional<TakenTask> taken_;
     QComboBox* view_ = nullptr;
     // The column's widgets where the plain window places them, taken when full screen begins.

@@ -222,6 +222,18 @@ void AddLine(std::vector<OverlaySegment>& lines, std::vector<bool>& hiddenLines,
     add(hidden->second, 1, false);
 }
 
+// A given point at a corner goes by the corner's letter, already written.
+void AddGivenNames(Overlay& overlay, const section::Problem& problem) {
+    for (std::size_t i = 0; i < problem.points.size(); ++i)
+        if (!AtCubeVertex(problem.points[i], problem.cubeSize))
+            overlay.labels.push_back(ConstructionName(problem.points[i], problem.names[i]));
+}
+
+const construction::Constructed* ConstructedOf(const answer::Answer& answer) {
+    return answer.construction ? std::get_if<construction::Constructed>(&*answer.construction)
+                               : nullptr;
+}
+
 } // namespace
 
 SectionSummary Summarize(const answer::Answer& answer) {
@@ -261,9 +273,7 @@ Overlay SectionOverlay(const answer::Answer& answer) {
 
 Overlay ConstructionOverlay(const answer::Answer& answer, std::size_t shown) {
     Overlay overlay = SectionOverlay(answer);
-    const auto* constructed = answer.construction
-                                  ? std::get_if<construction::Constructed>(&*answer.construction)
-                                  : nullptr;
+    const auto* constructed = ConstructedOf(answer);
     const figure::ConstructionDrawing drawing = figure::DrawConstruction(answer);
     if (constructed == nullptr || drawing.steps == 0)
         return overlay;
@@ -280,10 +290,7 @@ Overlay ConstructionOverlay(const answer::Answer& answer, std::size_t shown) {
             drawnSides.emplace_back(vertices[i].position,
                                     vertices[(i + 1) % vertices.size()].position);
     }
-    // A given point at a corner goes by the corner's letter, already written.
-    for (std::size_t i = 0; i < problem.points.size(); ++i)
-        if (!AtCubeVertex(problem.points[i], problem.cubeSize))
-            overlay.labels.push_back(ConstructionName(problem.points[i], problem.names[i]));
+    AddGivenNames(overlay, problem);
     const auto current = [&](std::size_t step) { return !whole && step + 1 == shown; };
     for (const figure::ConstructionStretch& stretch : drawing.stretches) {
         if (stretch.step >= shown)
@@ -311,7 +318,7 @@ Overlay ConstructionOverlay(const answer::Answer& answer, std::size_t shown) {
     return overlay;
 }
 
-WorksheetPicture SectionPicture(const answer::Answer& answer, std::size_t shown) {
+WorksheetPicture SectionPicture(const answer::Answer& answer, std::size_t shown, bool result) {
     WorksheetPicture picture;
     const std::int32_t size = answer.problem.cubeSize;
     const section::Rational h = section::HalfEdge(size);
@@ -321,18 +328,55 @@ WorksheetPicture SectionPicture(const answer::Answer& answer, std::size_t shown)
         const section::Point to = section::CubeVertex(edge.to, size);
         picture.edges.push_back({ToWorld(from), ToWorld(to), HiddenInWorksheet(from, to, h)});
     }
-    if (answer.vertices.size() >= 3 && SectionComplete(answer, shown))
+    const figure::ConstructionDrawing drawing = figure::DrawConstruction(answer);
+    const bool filled = result || (drawing.steps > 0 && SectionComplete(answer, shown));
+    if (answer.vertices.size() >= 3 && filled)
         for (const answer::NamedVertex& vertex : answer.vertices)
             picture.fill.push_back(ToWorld(vertex.position));
     for (const section::Point& point : answer.problem.points)
         picture.points.push_back(ToWorld(point));
+    // Every point any step draws, whichever step is shown: the frame is the task's.
+    picture.frame = picture.points;
+    for (const figure::ConstructionStretch& stretch : drawing.stretches)
+        for (const section::Point* end : {&stretch.from, &stretch.to})
+            picture.frame.push_back(ToWorld(*end));
+    for (const figure::ConstructionPoint& found : drawing.points)
+        picture.frame.push_back(ToWorld(found.point.position));
     return picture;
 }
 
+Overlay BoardOverlay(const answer::Answer& answer, std::size_t shown, bool result) {
+    if (figure::DrawConstruction(answer).steps > 0) {
+        Overlay overlay = ConstructionOverlay(answer, shown);
+        if (result && overlay.outline.empty()) {
+            const Overlay section = SectionOverlay(answer);
+            overlay.outline = section.outline;
+            overlay.outlineHidden = section.outlineHidden;
+            overlay.dots.insert(overlay.dots.end(), section.dots.begin(), section.dots.end());
+        }
+        return overlay;
+    }
+    Overlay overlay = SectionOverlay(answer);
+    if (!result) {
+        overlay.outline.clear();
+        overlay.outlineHidden.clear();
+        overlay.dots.clear();
+    }
+    if (answer.problem.cubeSize == 0 || answer.vertices.empty())
+        return overlay;
+    AddGivenNames(overlay, answer.problem);
+    if (!result)
+        return overlay;
+    // The section's own vertices, found without a construction, named as the panel lists them.
+    for (const answer::NamedVertex& vertex : answer.vertices)
+        if (!AtCubeVertex(vertex.position, answer.problem.cubeSize) &&
+            std::ranges::find(answer.problem.names, vertex.name) == answer.problem.names.end())
+            overlay.labels.push_back(ConstructionName(vertex.position, vertex.name));
+    return overlay;
+}
+
 bool SectionComplete(const answer::Answer& answer, std::size_t shown) {
-    const auto* constructed = answer.construction
-                                  ? std::get_if<construction::Constructed>(&*answer.construction)
-                                  : nullptr;
+    const auto* constructed = ConstructedOf(answer);
     if (constructed == nullptr || shown > constructed->steps.size())
         return true;
     return std::ranges::all_of(SideSteps(*constructed, KnownFrom(*constructed, answer.problem)),
