@@ -243,6 +243,14 @@ SectionPanel::SectionPanel(TForm1& form)
         if (orbit)
             orbit(buttons, modifiers, x, y);
     };
+    // "Priblíženie", and so the wheel, zooms the worksheet's picture as it does the camera.
+    TSpinEdit& zoom = *form_.SpinEdit12;
+    zoom.OnChange = [this, change = std::move(zoom.OnChange)](TSpinEdit& field) {
+        if (change)
+            change(field);
+        if (form_.GLSceneViewer1->ShowsWorksheet())
+            ShowConstruction();
+    };
     AddShortcuts();
     Update();
     show();
@@ -574,9 +582,12 @@ void SectionPanel::ShowConstruction() {
         shown_ = 0;
     const bool result = ResultShown();
     form_.GLSceneViewer1->SetOverlay(BoardOverlay(answer_, shown_, result));
-    form_.GLSceneViewer1->SetWorksheet(view_->currentIndex() == kWorksheetView
-                                           ? std::optional(SectionPicture(answer_, shown_, result))
-                                           : std::nullopt);
+    std::optional<WorksheetPicture> picture;
+    if (view_->currentIndex() == kWorksheetView) {
+        picture = SectionPicture(answer_, shown_, result);
+        picture->zoom = static_cast<double>(form_.SpinEdit12->Value()) / kZoomField.value;
+    }
+    form_.GLSceneViewer1->SetWorksheet(std::move(picture));
     const int width = contentsRect().width();
     SetLine(*shape_, result ? summary_.shape : QString(), width);
     SetLine(*vertices_, result ? summary_.vertices : QString(), width);

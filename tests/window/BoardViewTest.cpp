@@ -246,6 +246,73 @@ TEST_F(BoardViewTest, TapChangesNothingAndNoViewLosesTheStep) {
     EXPECT_EQ(panel.ShownSteps(), 3U) << "back in the worksheet's view";
 }
 
+section::Point ExactPoint(const Vec3f& p) {
+    return {section::Rational(p.x), section::Rational(p.y), section::Rational(p.z)};
+}
+
+// A task whose construction reaches beyond the cube, on the edge it is given on or another.
+struct FrameCase : NamedCase {
+    const char* task;
+    std::int32_t cubeSize; // 0 for the task's own
+};
+
+const FrameCase kFrameCases[] = {
+    {{"HexagonsAuxiliaryPoint"}, "K=AB L=CG M=EH", 0},
+    {{"GivenBeyondAVertex"}, "K=AE@-1/2 L=BC M=GH", 0},
+    {{"PointsFarOutOnEdgeOne"}, "K=AB L=CG M=EH", 1},
+};
+
+struct BoardFrameTest : BoardViewTest, testing::WithParamInterface<FrameCase> {};
+
+// The picture is framed once for the task, from every point of its construction: it stands
+// still from step to step, and every point and line end of the whole construction is in view.
+TEST_P(BoardFrameTest, EveryPointIsInViewAndTheFrameStandsStill) {
+    const FrameCase& c = GetParam();
+    panel.TaskLine()->setText(QString::fromUtf8(c.task));
+    QTest::keyClick(panel.TaskLine(), Qt::Key_Return);
+    ASSERT_FALSE(panel.TaskMessage()->isVisible());
+    if (c.cubeSize > 0)
+        SetCubeSize(c.cubeSize);
+    const answer::Answer answer = answer::Solve(panel.Problem());
+    const size_t whole = static_cast<size_t>(panel.StepList()->count());
+    const WorksheetFit start = FitWorksheet(*view.Worksheet(), view.size());
+    const Overlay all = ConstructionOverlay(answer, whole);
+    std::vector<Vec3f> points = all.dots;
+    for (const OverlayLabel& label : all.labels)
+        points.push_back(label.anchor);
+    for (const auto* lines : {&all.thinLines, &all.sides})
+        for (const OverlaySegment& line : *lines)
+            points.insert(points.end(), {line.from, line.to});
+    for (const section::Point& p : answer.problem.points)
+        points.push_back({static_cast<float>(exact::ToDouble(p.x)),
+                          static_cast<float>(exact::ToDouble(p.y)),
+                          static_cast<float>(exact::ToDouble(p.z))});
+    const QSizeF frame = QSizeF(view.size()) * view.devicePixelRatio();
+    for (size_t shown = 0; shown <= whole; ++shown) {
+        SCOPED_TRACE(testing::Message() << "up to step " << shown);
+        panel.ShowSteps(shown);
+        const WorksheetFit fit = FitWorksheet(*view.Worksheet(), view.size());
+        EXPECT_EQ(fit.scale, start.scale);
+        EXPECT_EQ(fit.origin, start.origin);
+    }
+    for (const Vec3f& p : points) {
+        const QPointF at = FigurePixel(ExactPoint(p));
+        SCOPED_TRACE(testing::Message() << p.x << " " << p.y << " " << p.z);
+        EXPECT_GE(std::min(at.x(), at.y()), 0.05 * frame.width());
+        EXPECT_LE(at.x(), 0.95 * frame.width());
+        EXPECT_LE(at.y(), frame.height() - 0.05 * frame.width());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BoardFrameTest, testing::ValuesIn(kFrameCases), CaseName());
+
+// The wheel zooms the worksheet's picture too, by the zoom field it steps.
+TEST_F(BoardViewTest, ZoomFieldZoomsTheWorksheet) {
+    const double scale = FitWorksheet(*view.Worksheet(), view.size()).scale;
+    form.SpinEdit12->SetValue(2 * form.SpinEdit12->Value());
+    EXPECT_DOUBLE_EQ(FitWorksheet(*view.Worksheet(), view.size()).scale, 2 * scale);
+}
+
 // F11 gives the view the whole screen, the right-hand column beside it still in reach; Esc
 // puts everything back.
 TEST_F(BoardViewTest, FullScreenGivesTheViewTheRoomAndKeepsTheColumn) {
@@ -521,10 +588,6 @@ double ShareNear(const BoardViewTest& test, QPointF from, QPointF to, Colour is)
         found += near;
     }
     return double(found) / samples;
-}
-
-section::Point ExactPoint(const Vec3f& p) {
-    return {section::Rational(p.x), section::Rational(p.y), section::Rational(p.z)};
 }
 
 // KL runs in the bottom, a face turned away, out to P beyond the cube, where nothing hides it:
