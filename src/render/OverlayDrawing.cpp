@@ -21,8 +21,8 @@ namespace plandor {
 
 namespace {
 
+// The labels' text, on any ground.
 constexpr GLfloat kInk[3] = {0.08F, 0.08F, 0.12F};
-constexpr GLfloat kHighlight[3] = {0.85F, 0.05F, 0.05F};
 constexpr qreal kLineWidth = 2;     // logical pixels
 constexpr qreal kThinLineWidth = 1; // logical pixels
 constexpr qreal kDotSize = 7;       // logical pixels
@@ -229,16 +229,16 @@ void OverlayDrawing::Draw(GLTexture& labels) const {
     glDisable(GL_CULL_FACE);
     glDisable(GL_FOG);
     glDisable(GL_DITHER);
-    glColor3fv(kInk);
+    const OverlayColours& colours = overlay_.colours;
+    glColor3fv(colours.construction.data());
     // The construction's thin lines and names first, so the outline and the dots cover them.
-    SegmentsDashedWhereHidden(overlay_.thinLines, overlay_.thinHidden,
-                              kThinLineWidth * scale_ * devicePixelRatio_);
+    DrawThinLines();
     if (!labelBoxes_.empty()) {
         DrawLabels(labels, true);
         glDisable(GL_TEXTURE_2D);
         glDisable(GL_BLEND);
     }
-    glColor3fv(kInk);
+    glColor3fv(colours.section.data());
 
     glLineWidth(static_cast<GLfloat>(LineWidth()));
     DrawOutline();
@@ -249,7 +249,7 @@ void OverlayDrawing::Draw(GLTexture& labels) const {
     Vertices(overlay_.dots);
     glEnd();
 
-    glColor3fv(kHighlight);
+    glColor3fv(colours.highlight.data());
     SegmentsDashedWhereHidden(overlay_.highlightLines, overlay_.highlightHidden, LineWidth());
     glBegin(GL_POINTS);
     Vertices(overlay_.highlightDots);
@@ -276,6 +276,31 @@ void OverlayDrawing::SegmentsDashedWhereHidden(const std::vector<OverlaySegment>
     glEnable(GL_LINE_STIPPLE);
     glLineStipple(std::max(1, static_cast<int>(std::lround(3 * devicePixelRatio_))), 0x0F0F);
     Segments(behind, width);
+    glPopAttrib();
+}
+
+void OverlayDrawing::DrawThinLines() const {
+    const qreal width = kThinLineWidth * scale_ * devicePixelRatio_;
+    const std::vector<OverlaySegment>& lines = overlay_.thinLines;
+    if (overlay_.thinDotted.size() < lines.size()) {
+        SegmentsDashedWhereHidden(lines, overlay_.thinHidden, width);
+        return;
+    }
+    std::vector<OverlaySegment> drawn, dotted;
+    std::vector<bool> hidden;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (overlay_.thinDotted[i]) {
+            dotted.push_back(lines[i]);
+            continue;
+        }
+        drawn.push_back(lines[i]);
+        hidden.push_back(i < overlay_.thinHidden.size() && overlay_.thinHidden[i]);
+    }
+    SegmentsDashedWhereHidden(drawn, hidden, width);
+    glPushAttrib(GL_LINE_BIT);
+    glEnable(GL_LINE_STIPPLE);
+    glLineStipple(std::max(1, static_cast<int>(std::lround(scale_ * devicePixelRatio_))), 0x3333);
+    Segments(dotted, width);
     glPopAttrib();
 }
 

@@ -71,6 +71,8 @@ private:
     // The labels that yield, or the others; both placed together.
     void DrawLabels(GLTexture& labels, bool yielding) const;
     void DrawOutline() const;
+    // The construction's thin lines, an edge's continuation dotted.
+    void DrawThinLines() const;
     // Solid, or in the worksheet's view dashed where `hidden` says the cube hides them.
     void SegmentsDashedWhereHidden(const std::vector<OverlaySegment>& segments,
                                    const std::vector<bool>& hidden, qreal width) const;

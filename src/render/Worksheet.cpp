@@ -12,7 +12,6 @@ namespace {
 // The share of the view's shorter side the cube's picture takes.
 constexpr double kFilled = 0.74;
 constexpr GLfloat kEdgeInk[3] = {0.25F, 0.25F, 0.3F};
-constexpr GLfloat kSectionFill[4] = {0.95F, 0.45F, 0.1F, 0.22F};
 constexpr GLfloat kPointColour[3] = {0, 0, 1};
 constexpr double kEdgeWidth = 2; // logical pixels
 constexpr double kPointSize = 9; // logical pixels
@@ -90,7 +89,8 @@ void DrawWorksheet(const WorksheetPicture& picture, Color4f clear, QSize size,
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     if (picture.fill.size() >= 3) {
-        glColor4fv(kSectionFill);
+        glColor4f(picture.fillColour.x, picture.fillColour.y, picture.fillColour.z,
+                  picture.fillColour.w);
         glBegin(GL_POLYGON);
         for (const Vec3f& p : picture.fill)
             glVertex3fv(p.data());

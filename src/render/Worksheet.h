@@ -21,7 +21,8 @@ struct WorksheetLine {
 struct WorksheetPicture {
     float cubeSize = 0; // the edge's length
     std::vector<WorksheetLine> edges;
-    std::vector<Vec3f> fill;   // the section, when it is a polygon
+    std::vector<Vec3f> fill; // the section, when it is a polygon
+    Color4f fillColour{0.95F, 0.45F, 0.1F, 0.22F};
     std::vector<Vec3f> points; // the given points
     // Points beyond the cube that the view keeps in sight with it: a construction's.
     std::vector<Vec3f> frame;

@@ -581,12 +581,14 @@ void SectionPanel::ShowConstruction() {
     if (stepCount_ == 0)
         shown_ = 0;
     const bool result = ResultShown();
-    form_.GLSceneViewer1->SetOverlay(BoardOverlay(answer_, shown_, result));
+    Overlay overlay = BoardOverlay(answer_, shown_, result);
     std::optional<WorksheetPicture> picture;
     if (view_->currentIndex() == kWorksheetView) {
+        overlay.colours = WorksheetColours();
         picture = SectionPicture(answer_, shown_, result);
         picture->zoom = static_cast<double>(form_.SpinEdit12->Value()) / kZoomField.value;
     }
+    form_.GLSceneViewer1->SetOverlay(std::move(overlay));
     form_.GLSceneViewer1->SetWorksheet(std::move(picture));
     const int width = contentsRect().width();
     SetLine(*shape_, result ? summary_.shape : QString(), width);

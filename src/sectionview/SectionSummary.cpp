@@ -2,6 +2,7 @@
 
 #include "answer/Format.h"
 #include "figuremodel/ConstructionDrawing.h"
+#include "figuremodel/FigureStyle.h"
 #include "figuremodel/HiddenPart.h"
 #include "section/Cube.h"
 #include "section/Geometry.h"
@@ -21,6 +22,11 @@ namespace {
 Vec3f ToWorld(const section::Point& p) {
     return {static_cast<float>(exact::ToDouble(p.x)), static_cast<float>(exact::ToDouble(p.y)),
             static_cast<float>(exact::ToDouble(p.z))};
+}
+
+Vec3f Colour(figure::Rgb rgb) {
+    return {static_cast<float>(rgb.red) / 255, static_cast<float>(rgb.green) / 255,
+            static_cast<float>(rgb.blue) / 255};
 }
 
 // The types a figure is saved as, the dialog's default first.
@@ -295,6 +301,9 @@ Overlay ConstructionOverlay(const answer::Answer& answer, std::size_t shown) {
     for (const figure::ConstructionStretch& stretch : drawing.stretches) {
         if (stretch.step >= shown)
             continue;
+        // A parallel goes by its letter, p, q, r, as the worksheet names it.
+        if (!stretch.name.empty())
+            overlay.labels.push_back(ConstructionName(stretch.to, stretch.name));
         const section::Rational h = section::HalfEdge(problem.cubeSize);
         if (current(stretch.step)) {
             AddLine(overlay.highlightLines, overlay.highlightHidden, {stretch.from, stretch.to},
@@ -303,6 +312,7 @@ Overlay ConstructionOverlay(const answer::Answer& answer, std::size_t shown) {
         }
         for (const Piece& piece : Uncovered(stretch.from, stretch.to, drawnSides))
             AddLine(overlay.thinLines, overlay.thinHidden, piece, stretch.edgeExtension, h);
+        overlay.thinDotted.resize(overlay.thinLines.size(), stretch.edgeExtension);
     }
     for (const figure::ConstructionPoint& found : drawing.points) {
         if (found.step >= shown)
@@ -323,13 +333,18 @@ WorksheetPicture SectionPicture(const answer::Answer& answer, std::size_t shown,
     const std::int32_t size = answer.problem.cubeSize;
     const section::Rational h = section::HalfEdge(size);
     picture.cubeSize = static_cast<float>(2 * exact::ToDouble(h));
+    const Vec3f fill = Colour(figure::kFillColour);
+    picture.fillColour = {fill.x, fill.y, fill.z, static_cast<float>(figure::kFillOpacity)};
     for (const section::Edge& edge : section::CubeEdges()) {
         const section::Point from = section::CubeVertex(edge.from, size);
         const section::Point to = section::CubeVertex(edge.to, size);
         picture.edges.push_back({ToWorld(from), ToWorld(to), HiddenInWorksheet(from, to, h)});
     }
     const figure::ConstructionDrawing drawing = figure::DrawConstruction(answer);
-    const bool filled = result || (drawing.steps > 0 && SectionComplete(answer, shown));
+    // Solved without its construction, an answer is whole; with one without steps, it waits
+    // for the result.
+    const bool filled =
+        result || ((drawing.steps > 0 || !answer.construction) && SectionComplete(answer, shown));
     if (answer.vertices.size() >= 3 && filled)
         for (const answer::NamedVertex& vertex : answer.vertices)
             picture.fill.push_back(ToWorld(vertex.position));
@@ -373,6 +388,11 @@ Overlay BoardOverlay(const answer::Answer& answer, std::size_t shown, bool resul
             std::ranges::find(answer.problem.names, vertex.name) == answer.problem.names.end())
             overlay.labels.push_back(ConstructionName(vertex.position, vertex.name));
     return overlay;
+}
+
+OverlayColours WorksheetColours() {
+    return {Colour(figure::kSectionColour), Colour(figure::kConstructionColour),
+            Colour(figure::kHighlightColour)};
 }
 
 bool SectionComplete(const answer::Answer& answer, std::size_t shown) {

@@ -44,6 +44,9 @@ Overlay ConstructionOverlay(const answer::Answer& answer, std::size_t shown);
 // outline with every point named, the given points and the section's vertices.
 Overlay BoardOverlay(const answer::Answer& answer, std::size_t shown, bool result);
 
+// The colours of the worksheet's figure, for the marks over the worksheet's view.
+OverlayColours WorksheetColours();
+
 // Whether the answer's construction up to step `shown`, as ConstructionOverlay counts them, has
 // made every side of the section; an answer without steps has its section whole.
 bool SectionComplete(const answer::Answer& answer, std::size_t shown);
@@ -52,8 +55,8 @@ bool SectionComplete(const answer::Answer& answer, std::size_t shown);
 // section's fill and the given points, for the view to draw as the worksheet does, framed to
 // hold every point of the whole construction, so that the picture stands still from step to
 // step. The section is filled once the construction up to step `shown` is complete, so an early
-// step does not give the answer away, or whenever `result` is asked for; an answer without
-// steps only then.
+// step does not give the answer away, or whenever `result` is asked for; an answer whose
+// construction has no steps only then.
 WorksheetPicture SectionPicture(const answer::Answer& answer,
                                 std::size_t shown = std::numeric_limits<std::size_t>::max(),
                                 bool result = false);

@@ -1,4 +1,5 @@
 #include "figuremodel/Figure.h"
+#include "figuremodel/FigureStyle.h"
 #include "render/OverlayDrawing.h"
 #include "render/Worksheet.h"
 #include "scene/GLCamera.h"
@@ -83,6 +84,10 @@ struct BoardViewTest : ShownFormTest {
 bool IsEdgeInk(QColor c) {
     return c.red() < 120 && c.green() < 120 && c.blue() < 140;
 }
+// Dark enough for a line or a dot, in any of the worksheet's colours.
+bool IsDark(QColor c) {
+    return c.lightness() < 120;
+}
 
 // The share of dark pixels along the middle of a line, from 20 % to 80 % of its length.
 double InkShare(const BoardViewTest& test, QPointF from, QPointF to) {
@@ -91,7 +96,7 @@ double InkShare(const BoardViewTest& test, QPointF from, QPointF to) {
     int ink = 0;
     for (int i = 0; i < samples; ++i) {
         const QPointF at = from + (to - from) * (0.2 + 0.6 * i / samples);
-        ink += IsEdgeInk(test.FrameColour(at));
+        ink += IsDark(test.FrameColour(at));
     }
     return samples > 0 ? double(ink) / samples : 0;
 }
@@ -410,7 +415,7 @@ bool DottedAt(const BoardViewTest& test, const section::Point& p) {
     int ink = 0;
     for (int dy = -2; dy <= 2; ++dy)
         for (int dx = -2; dx <= 2; ++dx)
-            ink += IsEdgeInk(test.FrameColour(test.FigurePixel(p) + QPointF(dx, dy)));
+            ink += IsDark(test.FrameColour(test.FigurePixel(p) + QPointF(dx, dy)));
     return ink > 20;
 }
 
@@ -608,8 +613,34 @@ TEST_F(BoardViewTest, LineInAFaceTurnedAwayIsSolidBeyondTheCube) {
     const auto found = std::ranges::find_if(whole.thinLines, beyond);
     ASSERT_NE(found, whole.thinLines.end());
     EXPECT_GT(ShareNear(*this, FigurePixel(ExactPoint(found->from)),
-                        FigurePixel(ExactPoint(found->to)), IsEdgeInk),
+                        FigurePixel(ExactPoint(found->to)), IsDark),
               0.9);
+}
+
+// The construction over the worksheet's view takes the worksheet figure's colours: its lines in
+// the construction's, the section's sides in the section's.
+TEST_F(BoardViewTest, ConstructionHasTheWorksheetsColours) {
+    panel.StartAtTheBoard();
+    panel.WholeButton()->click();
+    WaitForNextFrame(view);
+    const answer::Answer answer = answer::Solve(panel.Problem());
+    const Overlay whole = ConstructionOverlay(answer, panel.ShownSteps());
+    const auto near = [](figure::Rgb rgb) {
+        return [rgb](QColor c) {
+            return std::abs(c.red() - rgb.red) <= 30 && std::abs(c.green() - rgb.green) <= 30 &&
+                   std::abs(c.blue() - rgb.blue) <= 30;
+        };
+    };
+    ASSERT_FALSE(whole.thinLines.empty());
+    const auto solid = std::ranges::find(whole.thinDotted, false) - whole.thinDotted.begin();
+    ASSERT_LT(static_cast<size_t>(solid), whole.thinLines.size());
+    const OverlaySegment& line = whole.thinLines[solid];
+    EXPECT_GT(ShareNear(*this, FigurePixel(ExactPoint(line.from)), FigurePixel(ExactPoint(line.to)),
+                        near(figure::kConstructionColour)),
+              0.5);
+    const section::Point& a = answer.vertices[0].position;
+    const section::Point& b = answer.vertices[1].position;
+    EXPECT_GT(ShareNear(*this, FigurePixel(a), FigurePixel(b), near(figure::kSectionColour)), 0.5);
 }
 
 // The line a step draws stands out in red, solid where it is seen and dashed where the cube
