@@ -550,6 +550,16 @@ void SectionPanel::Update() {
                                   ? std::get_if<construction::Constructed>(&*answer_.construction)
                                   : nullptr;
     stepCount_ = constructed != nullptr ? constructed->steps.size() : 0;
+    // Without a construction nothing else names the section's vertices: the list does, with
+    // the result.
+    namesRow_ = -1;
+    if (constructed == nullptr && !answer_.vertices.empty()) {
+        QStringList names;
+        for (const answer::NamedVertex& vertex : answer_.vertices)
+            names << QString::fromStdString(vertex.name);
+        namesRow_ = steps_->count();
+        steps_->addItem(QStringLiteral("Vrcholy rezu: %1.").arg(names.join(QStringLiteral(", "))));
+    }
     // A new task is stated before anything of its answer shows.
     if (!shownTask_ || !SameTask(*shownTask_, answer_.problem)) {
         shownTask_ = answer_.problem;
@@ -600,9 +610,12 @@ void SectionPanel::ShowConstruction() {
     const bool constructed =
         answer_.construction &&
         std::holds_alternative<construction::Constructed>(*answer_.construction);
-    for (int row = 0; row < steps_->count() && constructed; ++row) {
+    for (int row = 0; row < steps_->count(); ++row) {
         const auto step = static_cast<size_t>(row);
-        steps_->setRowHidden(row, step < stepCount_ ? step >= shown_ : !result);
+        if (constructed)
+            steps_->setRowHidden(row, step < stepCount_ ? step >= shown_ : !result);
+        else
+            steps_->setRowHidden(row, row == namesRow_ && !result);
     }
     // The step shown last is marked; the whole construction marks its conclusion.
     const int row = static_cast<int>(shown_) - 1;
@@ -623,7 +636,7 @@ void SectionPanel::ShowConstruction() {
         stepSentence_->setText(steps_->item(row)->text());
     } else {
         stepHeading_->setText(QStringLiteral("Celý postup"));
-        stepSentence_->setText(steps_->item(steps_->count() - 1)->text());
+        stepSentence_->setText(steps_->item(static_cast<int>(stepCount_))->text());
     }
     first_->setEnabled(shown_ > 0);
     previous_->setEnabled(shown_ > 0);

@@ -146,6 +146,7 @@ private:
     std::size_t stepCount_ = 0;
     std::size_t shown_ = 0;
     bool revealed_ = false;
+    int namesRow_ = -1; // the list's row naming the vertices, when nothing else does
     // The task whose steps are shown: another starts at its statement.
     std::optional<section::Problem> shownTask_;
     // Where the left button went down in the view, while it is held.

@@ -692,6 +692,37 @@ TEST_F(SectionModeTest, SavedFigureIsTheCommandsSolution) {
         EXPECT_TRUE(svg.contains(QColor(colour.red, colour.green, colour.blue).name().toLatin1()));
 }
 
+// A point inside the cube has no construction, yet the section is named as plandor-rez names
+// it: K, L, M where the task gives them, the other vertices beside them, all listed.
+TEST_F(SectionModeTest, PointInsideTheCubeStillNamesEveryPoint) {
+    TypeTask(panel, "K=[0;0;0] L=AB M=CG");
+    ASSERT_FALSE(panel.TaskMessage()->isVisible());
+    const answer::Answer answer = answer::Solve(panel.Problem());
+    ASSERT_TRUE(std::holds_alternative<construction::NotConstructible>(*answer.construction));
+    ASSERT_EQ(answer.vertices.size(), 6U);
+    const auto names = [&] {
+        QStringList texts;
+        for (const OverlayLabel& label : view.OverlayMarks().Marks().labels)
+            texts << label.text;
+        return texts;
+    };
+    // Before the result, the task's own points; the corners' names throughout.
+    for (const char* name : {"A", "G", "K", "L", "M"})
+        EXPECT_TRUE(names().contains(QLatin1String(name))) << name;
+    EXPECT_TRUE(panel.StepList()->isRowHidden(1));
+    Reveal();
+    QStringList listed;
+    for (const answer::NamedVertex& vertex : answer.vertices) {
+        EXPECT_TRUE(names().contains(QString::fromStdString(vertex.name))) << vertex.name;
+        listed << QString::fromStdString(vertex.name);
+    }
+    const QListWidget& list = *panel.StepList();
+    ASSERT_EQ(list.count(), 2);
+    EXPECT_FALSE(list.isRowHidden(1));
+    EXPECT_EQ(list.item(1)->text(),
+              QStringLiteral("Vrcholy rezu: %1.").arg(listed.join(QStringLiteral(", "))));
+}
+
 // A wrong task says why under the line and leaves every field as it was.
 TEST_F(SectionModeTest, WrongTaskChangesNothingAndSaysWhy) {
     struct WrongTask {
@@ -733,7 +764,7 @@ TEST_F(SectionModeTest, WithoutAConstructionTheListSaysWhy) {
     const answer::Answer answer = answer::Solve(panel.Problem());
     const auto* absent = std::get_if<construction::NotConstructible>(&*answer.construction);
     ASSERT_NE(absent, nullptr);
-    ASSERT_EQ(panel.StepList()->count(), 1);
+    ASSERT_EQ(ListedRows(*panel.StepList()), 1);
     EXPECT_EQ(panel.StepList()->item(0)->text().toStdString(), absent->reason);
     EXPECT_FALSE(panel.StepList()->isRowHidden(0));
     for (const QPushButton* button :
