@@ -353,9 +353,15 @@ void OverlayDrawing::DrawLabels(GLTexture& labels, bool yielding) const {
                          labelBoxes_[i].size(),
                          label.yields});
     }
-    const std::vector<QPoint> corners = PlaceLabels(spots, kLabelGap * scale_ * devicePixelRatio_);
+    std::vector<QPoint> corners = PlaceLabels(spots, kLabelGap * scale_ * devicePixelRatio_);
     // Window pixels from here on, y up.
     const std::array<GLint, 4> viewport = project.Viewport();
+    // A name near the border stays whole in the view, however large.
+    for (size_t k = 0; k < corners.size(); ++k) {
+        const QSize box = spots[k].box;
+        corners[k].setX(std::clamp(corners[k].x(), 0, std::max(0, viewport[2] - box.width())));
+        corners[k].setY(std::clamp(corners[k].y(), 0, std::max(0, viewport[3] - box.height())));
+    }
     glMatrixMode(GL_PROJECTION);
     glPushMatrix();
     glLoadIdentity();

@@ -67,6 +67,9 @@ constexpr int kTaskWidth = kStepsWidth - 2 * kStepsMargin;
 
 // Ctrl++ and Ctrl+− change the overlay's size by this much.
 constexpr double kScaleStep = 0.5;
+// The step shown, in the strip, this many times the window's text.
+constexpr double kHeadingSize = 1.3;
+constexpr double kSentenceSize = 1.2;
 
 SaveChoice AskInHome(QWidget* parent) {
     return AskFigurePath(parent, QDir::home().filePath(QStringLiteral("rez.pdf")));
@@ -258,6 +261,7 @@ SectionPanel::SectionPanel(TForm1& form)
 
 QWidget* SectionPanel::CreateStepsPanel(QWidget& client) {
     auto* panel = new QWidget(&client);
+    strip_ = panel;
     panel->setObjectName(QStringLiteral("ConstructionPanel"));
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(kStepsMargin, kStepsMargin, kStepsMargin, kStepsMargin);
@@ -278,6 +282,7 @@ QWidget* SectionPanel::CreateStepsPanel(QWidget& client) {
         AddButton(*steps, panel, QStringLiteral("◀"), QStringLiteral("Predchádzajúci krok"));
     next_ = AddButton(*steps, panel, QStringLiteral("▶"), QStringLiteral("Nasledujúci krok"));
     auto* ends = new QHBoxLayout;
+    ends_ = ends;
     first_ = AddButton(*ends, panel, QStringLiteral("Od začiatku"), QStringLiteral("Od začiatku"));
     whole_ = AddButton(*ends, panel, QStringLiteral("Celý postup"), QStringLiteral("Celý postup"));
     layout->addWidget(taskLabel);
@@ -289,13 +294,13 @@ QWidget* SectionPanel::CreateStepsPanel(QWidget& client) {
     layout->addSpacing(4);
     // The step shown, large enough to read from the class.
     stepHeading_ = new QLabel(panel);
-    QFont headingFont = Enlarged(stepHeading_->font(), 1.3);
+    QFont headingFont = Enlarged(stepHeading_->font(), kHeadingSize);
     headingFont.setBold(true);
     stepHeading_->setFont(headingFont);
     stepSentence_ = new QLabel(panel);
     stepSentence_->setWordWrap(true);
     stepSentence_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    stepSentence_->setFont(Enlarged(stepSentence_->font(), 1.2));
+    stepSentence_->setFont(Enlarged(stepSentence_->font(), kSentenceSize));
     layout->addWidget(stepHeading_);
     layout->addWidget(stepSentence_);
     layout->addSpacing(4);
@@ -437,12 +442,31 @@ void SectionPanel::AddShortcuts() {
     // Only in full screen: elsewhere Esc is the fields' and the dialogs' own.
     escape_ = add(QKeySequence(Qt::Key_Escape), [this] { ToggleFullScreen(); });
     escape_->setEnabled(false);
-    const auto grow = [&view] { view.SetOverlayScale(view.OverlayScale() + kScaleStep); };
-    const auto shrink = [&view] { view.SetOverlayScale(view.OverlayScale() - kScaleStep); };
+    const auto grow = [this, &view] { ScaleBoard(view.OverlayScale() + kScaleStep); };
+    const auto shrink = [this, &view] { ScaleBoard(view.OverlayScale() - kScaleStep); };
     add(QKeySequence::ZoomIn, grow);
     // Ctrl+= is Ctrl++ without Shift on most keyboards.
     add(QKeySequence(Qt::CTRL | Qt::Key_Equal), grow);
     add(QKeySequence::ZoomOut, shrink);
+}
+
+void SectionPanel::ScaleBoard(double scale) {
+    TGLSceneViewer& view = *form_.GLSceneViewer1;
+    view.SetOverlayScale(scale);
+    // The strip's text grows by half as much as the figure's marks: the strip keeps its width,
+    // and a word of the longest step must still fit a line. The column's panel, narrower than
+    // its longest word, keeps the window's size.
+    const double text = 1 + (view.OverlayScale() - 1) / 2;
+    const QFont base = form_.font();
+    strip_->setFont(Enlarged(base, text));
+    // Larger, the ends' two buttons stand one above the other, each with its whole caption.
+    ends_->setDirection(text > 1 ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    QFont heading = Enlarged(base, kHeadingSize * text);
+    heading.setBold(true);
+    stepHeading_->setFont(heading);
+    stepSentence_->setFont(Enlarged(base, kSentenceSize * text));
+    // The lines wrap anew at the new size.
+    ShowConstruction();
 }
 
 void SectionPanel::ToggleFullScreen() {

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+class QBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -117,6 +118,9 @@ private:
     void MatchCameraToWorksheet();
     void AddShortcuts();
     void ToggleFullScreen();
+    // Ctrl++ and Ctrl+−: the figure's marks `scale` times their size, from 1 to 3, the board's
+    // text with them.
+    void ScaleBoard(double scale);
     // The view takes the window's room in full screen, the right-hand column beside it; out of
     // it, everything goes back where it was.
     void Arrange();
@@ -135,6 +139,8 @@ private:
     QLabel* area_ = nullptr;
     QPushButton* save_ = nullptr;
     QPushButton* reveal_ = nullptr;
+    QWidget* strip_ = nullptr;
+    QBoxLayout* ends_ = nullptr;
     QLabel* stepHeading_ = nullptr;
     QLabel* stepSentence_ = nullptr;
     SectionSummary summary_;

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -374,6 +375,12 @@ TEST_F(BoardViewTest, WindowFitsAScreenOf1280By800) {
 // of the room, in steps, from once to three times their size.
 TEST_F(BoardViewTest, CtrlPlusAndMinusScaleTheOverlayWithinOneToThree) {
     const OverlayDrawing& marks = view.OverlayMarks();
+    // The strip's text with them: the task line, the step shown, the list of steps.
+    const std::array<const QWidget*, 3> texts{panel.TaskLine(), panel.StepSentence(),
+                                              panel.StepList()};
+    std::vector<int> textSizes;
+    for (const QWidget* text : texts)
+        textSizes.push_back(QFontInfo(text->font()).pixelSize());
     const double ratio = view.devicePixelRatio();
     const QSize smallest = marks.LabelSize(0);
     double previousWidth = marks.LineWidth();
@@ -392,10 +399,15 @@ TEST_F(BoardViewTest, CtrlPlusAndMinusScaleTheOverlayWithinOneToThree) {
     }
     EXPECT_DOUBLE_EQ(marks.LineWidth(), 3 * 2 * ratio);
     EXPECT_GE(marks.LabelSize(0).height(), 2.5 * smallest.height());
+    for (size_t i = 0; i < texts.size(); ++i)
+        EXPECT_GE(QFontInfo(texts[i]->font()).pixelSize(), 1.9 * textSizes[i])
+            << texts[i]->accessibleName().toStdString();
     for (int i = 0; i < 6; ++i)
         QTest::keyClick(&form, Qt::Key_Minus, Qt::ControlModifier);
     EXPECT_DOUBLE_EQ(marks.LineWidth(), 2 * ratio);
     EXPECT_EQ(marks.LabelSize(0), smallest);
+    for (size_t i = 0; i < texts.size(); ++i)
+        EXPECT_EQ(QFontInfo(texts[i]->font()).pixelSize(), textSizes[i]);
 }
 
 // Where a task's points lie on the cube of edge `cubeSize`.
