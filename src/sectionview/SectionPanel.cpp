@@ -65,6 +65,9 @@ constexpr int kStepsWidth = 190;
 constexpr int kStepsMargin = 6;
 constexpr int kTaskWidth = kStepsWidth - 2 * kStepsMargin;
 
+// On a screen narrower than the window the view gives way down to this width.
+constexpr int kNarrowestView = 600;
+
 // Ctrl++ and Ctrl+− change the overlay's size by this much.
 constexpr double kScaleStep = 0.5;
 // The step shown, in the strip, this many times the window's text.
@@ -496,19 +499,55 @@ bool SectionPanel::eventFilter(QObject* watched, QEvent* event) {
         else if (event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton)
             pressedAt_.reset();
     }
-    if (watched == &form_ &&
-        (event->type() == QEvent::Resize || event->type() == QEvent::WindowStateChange))
+    if (watched == &form_ && (event->type() == QEvent::Show || event->type() == QEvent::Move ||
+                              event->type() == QEvent::Resize))
+        RunHandler([this] { KeepFrameOnScreen(); });
+    // The scroll area takes its size from the window after the window's own resize.
+    if ((watched == &form_ &&
+         (event->type() == QEvent::Resize || event->type() == QEvent::WindowStateChange)) ||
+        (watched == form_.ScrollArea() && event->type() == QEvent::Resize))
         RunHandler([this] { Arrange(); });
     if (StepByKey(watched, event))
         return true;
     return QWidget::eventFilter(watched, event);
 }
 
+void SectionPanel::KeepFrameOnScreen() {
+    // The window grew by the strip after the plain window's frame was fitted: its frame, once
+    // the window manager has drawn one, goes inside the screen's available area too, above a
+    // taskbar.
+    if (form_.windowState() != Qt::WindowNoState || form_.screen() == nullptr)
+        return;
+    const QSize frame = form_.frameSize() - form_.size();
+    if (frame == fittedFrame_)
+        return;
+    fittedFrame_ = frame;
+    const QRect outer(form_.frameGeometry().topLeft(), form_.frameSize());
+    const QRect placed = FitOnScreen(outer, form_.screen()->availableGeometry());
+    if (placed.size() != outer.size())
+        form_.resize(placed.size() - frame);
+    if (placed.topLeft() != outer.topLeft())
+        form_.move(placed.topLeft());
+}
+
 void SectionPanel::Arrange() {
     QWidget* client = form_.ScrollArea()->widget();
     QWidget* viewer = form_.ViewerContainer();
     const bool full = form_.isFullScreen();
-    if (full && column_.empty()) {
+    // Out of full screen, the room the window gives the client area: on a screen narrower than
+    // the window, a projector's 1024 × 768, the view gives way, not the column and the strip.
+    const QSize natural = column_.empty() ? client->size() : clientSize_;
+    const int frame = 2 * form_.ScrollArea()->frameWidth();
+    const QSize window = full ? form_.size() : form_.ScrollArea()->size() - QSize(frame, frame);
+    // A window lower than the column scrolls it, the bar taking its width from the room.
+    const int lowBar = natural.height() > window.height()
+                           ? form_.ScrollArea()->verticalScrollBar()->sizeHint().width()
+                           : 0;
+    // Narrower still, a sliver of a view would help no one: the window scrolls instead.
+    const bool squeezed =
+        !full && window.width() < natural.width() + lowBar &&
+        window.width() - lowBar - (natural.width() - kViewerRect.width) >= kNarrowestView;
+    if ((full || squeezed) && column_.empty()) {
         clientSize_ = client->size();
         for (QObject* child : client->children())
             if (auto* widget = qobject_cast<QWidget*>(child); widget && widget != viewer)
@@ -517,21 +556,23 @@ void SectionPanel::Arrange() {
     if (column_.empty())
         return;
     // On a screen lower than the column, the column scrolls and the view keeps to the screen.
-    const QSize screen = form_.size();
     const int columnWidth = clientSize_.width() - kViewerRect.width;
-    const int bar = clientSize_.height() > screen.height()
+    const int bar = clientSize_.height() > window.height()
                         ? form_.ScrollArea()->verticalScrollBar()->sizeHint().width()
                         : 0;
-    const QSize room = full ? QSize(std::max(screen.width() - bar, columnWidth + 1),
-                                    std::max(screen.height(), clientSize_.height()))
-                            : clientSize_;
+    const bool fitted = full || squeezed;
+    const QSize room = fitted ? QSize(std::max(window.width() - bar, columnWidth + 1),
+                                      std::max(window.height(), clientSize_.height()))
+                              : clientSize_;
     const int shift = room.width() - clientSize_.width();
     client->setFixedSize(room);
     viewer->setGeometry(0, 0, kViewerRect.width + shift,
-                        full ? screen.height() : kViewerRect.height);
+                        full       ? window.height()
+                        : squeezed ? std::min<int>(window.height(), kViewerRect.height)
+                                   : kViewerRect.height);
     for (const auto& [widget, place] : column_)
         widget->setGeometry(place.translated(shift, 0));
-    if (!full)
+    if (!fitted)
         column_.clear();
 }
 

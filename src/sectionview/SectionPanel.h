@@ -124,6 +124,8 @@ private:
     // The view takes the window's room in full screen, the right-hand column beside it; out of
     // it, everything goes back where it was.
     void Arrange();
+    // The window's frame inside the screen's available area once the window manager frames it.
+    void KeepFrameOnScreen();
 
     // A textbook task taken into the fields, and the values it put there: its names hold
     // while the point fields keep them, its places while the cube keeps its size too.
@@ -163,6 +165,7 @@ private:
     std::vector<std::pair<QWidget*, QRect>> column_;
     QSize clientSize_;
     QRect normalGeometry_;
+    QSize fittedFrame_{0, 0}; // the window manager's frame the window was last fitted to
     QShortcut* escape_ = nullptr;
 };
 
