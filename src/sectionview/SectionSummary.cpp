@@ -6,6 +6,7 @@
 #include "figuremodel/HiddenPart.h"
 #include "section/Cube.h"
 #include "section/Geometry.h"
+#include "task/ReadPlace.h"
 
 #include <QFileInfo>
 
@@ -235,6 +236,26 @@ void AddGivenNames(Overlay& overlay, const section::Problem& problem) {
             overlay.labels.push_back(ConstructionName(problem.points[i], problem.names[i]));
 }
 
+// A given point on an edge's line beyond the edge: the line dotted out to it from the edge's
+// end, from the task's statement on, as the worksheet draws it.
+void AddGivenExtensions(Overlay& overlay, const section::Problem& problem) {
+    const auto given = task::GivenPointsOf(problem);
+    if (!given)
+        return;
+    overlay.thinDotted.resize(overlay.thinLines.size(), false);
+    overlay.thinHidden.resize(overlay.thinLines.size(), false);
+    for (std::size_t i = 0; i < given->size(); ++i) {
+        const auto* line = std::get_if<task::OnEdgeLine>(&(*given)[i].place);
+        if (line == nullptr || (line->t >= 0 && line->t <= 1))
+            continue;
+        const task::Vertex end = line->t < 0 ? line->edge.From() : line->edge.To();
+        overlay.thinLines.push_back({ToWorld(section::CubeVertex(end.Index(), problem.cubeSize)),
+                                     ToWorld(problem.points[i])});
+        overlay.thinHidden.push_back(false);
+        overlay.thinDotted.push_back(true);
+    }
+}
+
 const construction::Constructed* ConstructedOf(const answer::Answer& answer) {
     return answer.construction ? std::get_if<construction::Constructed>(&*answer.construction)
                                : nullptr;
@@ -363,6 +384,7 @@ WorksheetPicture SectionPicture(const answer::Answer& answer, std::size_t shown,
 Overlay BoardOverlay(const answer::Answer& answer, std::size_t shown, bool result) {
     if (figure::DrawConstruction(answer).steps > 0) {
         Overlay overlay = ConstructionOverlay(answer, shown);
+        AddGivenExtensions(overlay, answer.problem);
         if (result && overlay.outline.empty()) {
             const Overlay section = SectionOverlay(answer);
             overlay.outline = section.outline;
@@ -379,6 +401,7 @@ Overlay BoardOverlay(const answer::Answer& answer, std::size_t shown, bool resul
     }
     if (answer.problem.cubeSize == 0 || answer.vertices.empty())
         return overlay;
+    AddGivenExtensions(overlay, answer.problem);
     AddGivenNames(overlay, answer.problem);
     if (!result)
         return overlay;

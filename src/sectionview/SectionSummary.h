@@ -41,7 +41,8 @@ Overlay ConstructionOverlay(const answer::Answer& answer, std::size_t shown);
 // ConstructionOverlay draws it, and with `result` the section whole, its outline over the
 // construction. An answer without steps gets, without `result`, only the corners' and, where
 // there is a section, the given points' names, nothing of the section; with it, SectionOverlay's
-// outline with every point named, the given points and the section's vertices.
+// outline with every point named, the given points and the section's vertices. A given point
+// on an edge's line beyond the edge has the line dotted out to it at every step.
 Overlay BoardOverlay(const answer::Answer& answer, std::size_t shown, bool result);
 
 // The colours of the worksheet's figure, for the marks over the worksheet's view.

@@ -275,6 +275,24 @@ TEST(ConstructionOverlayWholeTest, OutlinesTheSectionWithNothingHighlighted) {
     EXPECT_EQ(std::ranges::count(whole.thinDotted, true), 1);
 }
 
+// K = A + (−1/2)·(E − A) lies on AE's line beyond A, at [−2; −4; 2] on the cube of edge 4: from
+// the task's statement on, the line is dotted from A out to K, and from no other corner.
+TEST(BoardOverlayTest, GivenPointBeyondAVertexHasItsEdgesLineDottedOut) {
+    const answer::Answer answer = answer::Solve(TaskProblem("K=AE@-1/2 L=BC M=GH"));
+    const Vec3f a{-2, -2, 2}, k{-2, -4, 2};
+    for (const std::size_t shown : {std::size_t{0}, std::size_t{1}, std::size_t{100}}) {
+        SCOPED_TRACE(testing::Message() << "up to step " << shown);
+        const Overlay overlay = BoardOverlay(answer, shown, false);
+        ASSERT_EQ(overlay.thinDotted.size(), overlay.thinLines.size());
+        int dotted = 0;
+        for (std::size_t i = 0; i < overlay.thinLines.size(); ++i) {
+            const OverlaySegment& line = overlay.thinLines[i];
+            dotted += overlay.thinDotted[i] && line.from == a && line.to == k;
+        }
+        EXPECT_EQ(dotted, 1);
+    }
+}
+
 // Whether the cube of edge `cubeSize` stands between `p` and the worksheet's viewer: some point
 // of the way from `p` towards him, along (k, k, 1), lies inside the cube. Sampled finely.
 bool BehindTheCube(const Vec3f& p, float cubeSize) {
