@@ -125,7 +125,23 @@ QPoint LabelCorner(const QPointF& anchor, double anchorDepth, const QPointF& awa
     return CornerAlong(anchor, AwayDirection(anchor, anchorDepth, awayFrom, awayDepth), box, gap);
 }
 
-std::vector<QPoint> PlaceLabels(const std::vector<LabelSpot>& labels, double gap) {
+namespace {
+
+bool Crosses(const QLineF& side, const QRectF& box) {
+    if (box.contains(side.p1()) || box.contains(side.p2()))
+        return true;
+    const std::array<QLineF, 4> edges{
+        QLineF(box.topLeft(), box.topRight()), QLineF(box.topRight(), box.bottomRight()),
+        QLineF(box.bottomRight(), box.bottomLeft()), QLineF(box.bottomLeft(), box.topLeft())};
+    return std::ranges::any_of(edges, [&](const QLineF& edge) {
+        return side.intersects(edge, nullptr) == QLineF::BoundedIntersection;
+    });
+}
+
+} // namespace
+
+std::vector<QPoint> PlaceLabels(const std::vector<LabelSpot>& labels, double gap,
+                                const std::vector<QLineF>& sides) {
     std::vector<size_t> order(labels.size());
     std::iota(order.begin(), order.end(), size_t{0});
     std::ranges::stable_sort(
@@ -139,15 +155,26 @@ std::vector<QPoint> PlaceLabels(const std::vector<LabelSpot>& labels, double gap
         const QPointF preferred =
             AwayDirection(label.anchor, label.anchorDepth, label.awayFrom, label.awayDepth);
         corners[i] = CornerAlong(label.anchor, preferred, label.box, gap);
-        for (const double turn : kTurns) {
-            const QPoint corner =
-                CornerAlong(label.anchor, Turned(preferred, turn), label.box, gap);
-            const QRect box(corner, label.box);
-            if (std::ranges::none_of(placed,
-                                     [&](const QRect& other) { return other.intersects(box); })) {
-                corners[i] = corner;
-                break;
+        const auto free = [&](const QRect& box, bool ofSides) {
+            return std::ranges::none_of(
+                       placed, [&](const QRect& other) { return other.intersects(box); }) &&
+                   (!ofSides || std::ranges::none_of(sides, [&](const QLineF& side) {
+                       return Crosses(side, QRectF(box));
+                   }));
+        };
+        bool found = false;
+        for (const bool ofSides : {true, false}) {
+            for (const double turn : kTurns) {
+                const QPoint corner =
+                    CornerAlong(label.anchor, Turned(preferred, turn), label.box, gap);
+                if (free(QRect(corner, label.box), ofSides)) {
+                    corners[i] = corner;
+                    found = true;
+                    break;
+                }
             }
+            if (found || sides.empty())
+                break;
         }
         placed.emplace_back(corners[i], label.box);
     }
@@ -353,7 +380,22 @@ void OverlayDrawing::DrawLabels(GLTexture& labels, bool yielding) const {
                          labelBoxes_[i].size(),
                          label.yields});
     }
-    std::vector<QPoint> corners = PlaceLabels(spots, kLabelGap * scale_ * devicePixelRatio_);
+    // In the worksheet's view, as on the worksheet, the names keep off the section's sides
+    // drawn so far and the step's new line, in window pixels.
+    std::vector<QLineF> sides;
+    const auto addSide = [&](const Vec3f& from, const Vec3f& to) {
+        const auto a = project(from);
+        const auto b = project(to);
+        if (a[2] >= 0 && a[2] <= 1 && b[2] >= 0 && b[2] <= 1)
+            sides.emplace_back(a[0], a[1], b[0], b[1]);
+    };
+    const std::vector<Vec3f>& outline = overlay_.outline;
+    for (size_t i = 0; dashHidden_ && outline.size() >= 2 && i < outline.size(); ++i)
+        addSide(outline[i], outline[(i + 1) % outline.size()]);
+    for (const auto* segments : {&overlay_.sides, &overlay_.highlightLines})
+        for (size_t i = 0; dashHidden_ && i < segments->size(); ++i)
+            addSide((*segments)[i].from, (*segments)[i].to);
+    std::vector<QPoint> corners = PlaceLabels(spots, kLabelGap * scale_ * devicePixelRatio_, sides);
     // Window pixels from here on, y up.
     const std::array<GLint, 4> viewport = project.Viewport();
     // A name near the border stays whole in the view, however large.
