@@ -29,10 +29,10 @@ QString UsageText() {
     return QStringLiteral("Použitie: plandor [--rez] [--help]\n"
                           "Rez kocky rovinou cez tri body.\n"
                           "  --rez   ukáže v okne obrys rezu, jeho tvar a obsah a dovolí\n"
-                          "          uložiť obrázok (SVG, PDF, PNG, TikZ); začne príkladom\n"
-                          "          a jeho konštrukciou, PageUp a PageDown ju krokujú,\n"
+                          "          uložiť obrázok (SVG, PDF, PNG, TikZ); začne zadaním\n"
+                          "          príkladu, PageUp a PageDown krokujú jeho konštrukciu,\n"
                           "          F11 a Esc prepínajú celú obrazovku, Ctrl++ a Ctrl+−\n"
-                          "          zväčšujú a zmenšujú čiary a mená\n"
+                          "          zväčšujú a zmenšujú čiary, mená a text\n"
                           "  --help  vypíše túto pomoc\n");
 }
 

@@ -47,6 +47,7 @@ public:
     // the scene as the camera sees it.
     void SetWorksheet(std::optional<WorksheetPicture> picture);
     bool ShowsWorksheet() const { return worksheet_.has_value(); }
+    const std::optional<WorksheetPicture>& Worksheet() const { return worksheet_; }
 
     // Pointer moves over the view, and outside it during a left-button drag begun in it;
     // x and y are in the view's logical pixels.

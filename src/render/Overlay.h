@@ -23,6 +23,14 @@ struct OverlaySegment {
     Vec3f from, to;
 };
 
+// The colours the marks are drawn in, each channel from 0 to 1: dark ink over the scene, the
+// worksheet's own colours over its picture.
+struct OverlayColours {
+    Vec3f section{0.08F, 0.08F, 0.12F}; // the outline, the sides and the dots
+    Vec3f construction{0.08F, 0.08F, 0.12F};
+    Vec3f highlight{0.85F, 0.05F, 0.05F};
+};
+
 // Marks drawn over a frame in the scene's projection, always visible: a closed outline of
 // dark lines, dark dots and labels; a construction's thin lines, the outline's sides it has
 // reached so far, and what its current step adds in a highlight colour. Plain data: whoever
@@ -39,9 +47,13 @@ struct Overlay {
     // The same for the sides, the thin lines and the highlighted lines: dashed in the worksheet's
     // view where true.
     std::vector<bool> sidesHidden, thinHidden;
+    // A thin line that continues an edge of the cube is dotted where true, as the worksheet
+    // draws it.
+    std::vector<bool> thinDotted;
     std::vector<OverlaySegment> highlightLines;
     std::vector<bool> highlightHidden; // as for the thin lines
     std::vector<Vec3f> highlightDots;
+    OverlayColours colours;
 
     bool Empty() const {
         return outline.empty() && dots.empty() && labels.empty() && sides.empty() &&

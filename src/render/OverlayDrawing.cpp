@@ -21,8 +21,8 @@ namespace plandor {
 
 namespace {
 
+// The labels' text, on any ground.
 constexpr GLfloat kInk[3] = {0.08F, 0.08F, 0.12F};
-constexpr GLfloat kHighlight[3] = {0.85F, 0.05F, 0.05F};
 constexpr qreal kLineWidth = 2;     // logical pixels
 constexpr qreal kThinLineWidth = 1; // logical pixels
 constexpr qreal kDotSize = 7;       // logical pixels
@@ -125,7 +125,23 @@ QPoint LabelCorner(const QPointF& anchor, double anchorDepth, const QPointF& awa
     return CornerAlong(anchor, AwayDirection(anchor, anchorDepth, awayFrom, awayDepth), box, gap);
 }
 
-std::vector<QPoint> PlaceLabels(const std::vector<LabelSpot>& labels, double gap) {
+namespace {
+
+bool Crosses(const QLineF& side, const QRectF& box) {
+    if (box.contains(side.p1()) || box.contains(side.p2()))
+        return true;
+    const std::array<QLineF, 4> edges{
+        QLineF(box.topLeft(), box.topRight()), QLineF(box.topRight(), box.bottomRight()),
+        QLineF(box.bottomRight(), box.bottomLeft()), QLineF(box.bottomLeft(), box.topLeft())};
+    return std::ranges::any_of(edges, [&](const QLineF& edge) {
+        return side.intersects(edge, nullptr) == QLineF::BoundedIntersection;
+    });
+}
+
+} // namespace
+
+std::vector<QPoint> PlaceLabels(const std::vector<LabelSpot>& labels, double gap,
+                                const std::vector<QLineF>& sides) {
     std::vector<size_t> order(labels.size());
     std::iota(order.begin(), order.end(), size_t{0});
     std::ranges::stable_sort(
@@ -139,15 +155,26 @@ std::vector<QPoint> PlaceLabels(const std::vector<LabelSpot>& labels, double gap
         const QPointF preferred =
             AwayDirection(label.anchor, label.anchorDepth, label.awayFrom, label.awayDepth);
         corners[i] = CornerAlong(label.anchor, preferred, label.box, gap);
-        for (const double turn : kTurns) {
-            const QPoint corner =
-                CornerAlong(label.anchor, Turned(preferred, turn), label.box, gap);
-            const QRect box(corner, label.box);
-            if (std::ranges::none_of(placed,
-                                     [&](const QRect& other) { return other.intersects(box); })) {
-                corners[i] = corner;
-                break;
+        const auto free = [&](const QRect& box, bool ofSides) {
+            return std::ranges::none_of(
+                       placed, [&](const QRect& other) { return other.intersects(box); }) &&
+                   (!ofSides || std::ranges::none_of(sides, [&](const QLineF& side) {
+                       return Crosses(side, QRectF(box));
+                   }));
+        };
+        bool found = false;
+        for (const bool ofSides : {true, false}) {
+            for (const double turn : kTurns) {
+                const QPoint corner =
+                    CornerAlong(label.anchor, Turned(preferred, turn), label.box, gap);
+                if (free(QRect(corner, label.box), ofSides)) {
+                    corners[i] = corner;
+                    found = true;
+                    break;
+                }
             }
+            if (found || sides.empty())
+                break;
         }
         placed.emplace_back(corners[i], label.box);
     }
@@ -229,16 +256,16 @@ void OverlayDrawing::Draw(GLTexture& labels) const {
     glDisable(GL_CULL_FACE);
     glDisable(GL_FOG);
     glDisable(GL_DITHER);
-    glColor3fv(kInk);
+    const OverlayColours& colours = overlay_.colours;
+    glColor3fv(colours.construction.data());
     // The construction's thin lines and names first, so the outline and the dots cover them.
-    SegmentsDashedWhereHidden(overlay_.thinLines, overlay_.thinHidden,
-                              kThinLineWidth * scale_ * devicePixelRatio_);
+    DrawThinLines();
     if (!labelBoxes_.empty()) {
         DrawLabels(labels, true);
         glDisable(GL_TEXTURE_2D);
         glDisable(GL_BLEND);
     }
-    glColor3fv(kInk);
+    glColor3fv(colours.section.data());
 
     glLineWidth(static_cast<GLfloat>(LineWidth()));
     DrawOutline();
@@ -249,7 +276,7 @@ void OverlayDrawing::Draw(GLTexture& labels) const {
     Vertices(overlay_.dots);
     glEnd();
 
-    glColor3fv(kHighlight);
+    glColor3fv(colours.highlight.data());
     SegmentsDashedWhereHidden(overlay_.highlightLines, overlay_.highlightHidden, LineWidth());
     glBegin(GL_POINTS);
     Vertices(overlay_.highlightDots);
@@ -276,6 +303,31 @@ void OverlayDrawing::SegmentsDashedWhereHidden(const std::vector<OverlaySegment>
     glEnable(GL_LINE_STIPPLE);
     glLineStipple(std::max(1, static_cast<int>(std::lround(3 * devicePixelRatio_))), 0x0F0F);
     Segments(behind, width);
+    glPopAttrib();
+}
+
+void OverlayDrawing::DrawThinLines() const {
+    const qreal width = kThinLineWidth * scale_ * devicePixelRatio_;
+    const std::vector<OverlaySegment>& lines = overlay_.thinLines;
+    if (overlay_.thinDotted.size() < lines.size()) {
+        SegmentsDashedWhereHidden(lines, overlay_.thinHidden, width);
+        return;
+    }
+    std::vector<OverlaySegment> drawn, dotted;
+    std::vector<bool> hidden;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (overlay_.thinDotted[i]) {
+            dotted.push_back(lines[i]);
+            continue;
+        }
+        drawn.push_back(lines[i]);
+        hidden.push_back(i < overlay_.thinHidden.size() && overlay_.thinHidden[i]);
+    }
+    SegmentsDashedWhereHidden(drawn, hidden, width);
+    glPushAttrib(GL_LINE_BIT);
+    glEnable(GL_LINE_STIPPLE);
+    glLineStipple(std::max(1, static_cast<int>(std::lround(scale_ * devicePixelRatio_))), 0x3333);
+    Segments(dotted, width);
     glPopAttrib();
 }
 
@@ -328,9 +380,30 @@ void OverlayDrawing::DrawLabels(GLTexture& labels, bool yielding) const {
                          labelBoxes_[i].size(),
                          label.yields});
     }
-    const std::vector<QPoint> corners = PlaceLabels(spots, kLabelGap * scale_ * devicePixelRatio_);
+    // In the worksheet's view, as on the worksheet, the names keep off the section's sides
+    // drawn so far and the step's new line, in window pixels.
+    std::vector<QLineF> sides;
+    const auto addSide = [&](const Vec3f& from, const Vec3f& to) {
+        const auto a = project(from);
+        const auto b = project(to);
+        if (a[2] >= 0 && a[2] <= 1 && b[2] >= 0 && b[2] <= 1)
+            sides.emplace_back(a[0], a[1], b[0], b[1]);
+    };
+    const std::vector<Vec3f>& outline = overlay_.outline;
+    for (size_t i = 0; dashHidden_ && outline.size() >= 2 && i < outline.size(); ++i)
+        addSide(outline[i], outline[(i + 1) % outline.size()]);
+    for (const auto* segments : {&overlay_.sides, &overlay_.highlightLines})
+        for (size_t i = 0; dashHidden_ && i < segments->size(); ++i)
+            addSide((*segments)[i].from, (*segments)[i].to);
+    std::vector<QPoint> corners = PlaceLabels(spots, kLabelGap * scale_ * devicePixelRatio_, sides);
     // Window pixels from here on, y up.
     const std::array<GLint, 4> viewport = project.Viewport();
+    // A name near the border stays whole in the view, however large.
+    for (size_t k = 0; k < corners.size(); ++k) {
+        const QSize box = spots[k].box;
+        corners[k].setX(std::clamp(corners[k].x(), 0, std::max(0, viewport[2] - box.width())));
+        corners[k].setY(std::clamp(corners[k].y(), 0, std::max(0, viewport[3] - box.height())));
+    }
     glMatrixMode(GL_PROJECTION);
     glPushMatrix();
     glLoadIdentity();

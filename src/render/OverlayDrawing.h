@@ -3,6 +3,7 @@
 #include "render/Overlay.h"
 
 #include <QImage>
+#include <QLineF>
 #include <QPoint>
 #include <QRect>
 
@@ -30,10 +31,12 @@ struct LabelSpot {
 };
 
 // Where each label's box goes, as LabelCorner puts it unless that box would cover a label
-// placed already: then it turns round its anchor to the nearest side where it covers none, so
-// two corners seen close together keep both names readable. Nearer anchors are placed first,
-// those that yield after all others.
-std::vector<QPoint> PlaceLabels(const std::vector<LabelSpot>& labels, double gap);
+// placed already or cross one of `sides`: then it turns round its anchor to the nearest side
+// where it does neither, or failing that covers no label, so two corners seen close together
+// keep both names readable and no name hides a side. Nearer anchors are placed first, those
+// that yield after all others.
+std::vector<QPoint> PlaceLabels(const std::vector<LabelSpot>& labels, double gap,
+                                const std::vector<QLineF>& sides = {});
 
 // An overlay ready to draw: its labels' texts rendered once at one device pixel ratio, all in
 // one image that becomes one texture.
@@ -71,6 +74,8 @@ private:
     // The labels that yield, or the others; both placed together.
     void DrawLabels(GLTexture& labels, bool yielding) const;
     void DrawOutline() const;
+    // The construction's thin lines, an edge's continuation dotted.
+    void DrawThinLines() const;
     // Solid, or in the worksheet's view dashed where `hidden` says the cube hides them.
     void SegmentsDashedWhereHidden(const std::vector<OverlaySegment>& segments,
                                    const std::vector<bool>& hidden, qreal width) const;

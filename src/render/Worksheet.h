@@ -21,8 +21,13 @@ struct WorksheetLine {
 struct WorksheetPicture {
     float cubeSize = 0; // the edge's length
     std::vector<WorksheetLine> edges;
-    std::vector<Vec3f> fill;   // the section, when it is a polygon
+    std::vector<Vec3f> fill; // the section, when it is a polygon
+    Color4f fillColour{0.95F, 0.45F, 0.1F, 0.22F};
     std::vector<Vec3f> points; // the given points
+    // Points beyond the cube that the view keeps in sight with it: a construction's.
+    std::vector<Vec3f> frame;
+    // How many times nearer than the fit the picture is drawn, about the fit's centre.
+    double zoom = 1;
 };
 
 // The free parallel projection of the worksheet: the front face in true shape, the depth
@@ -37,9 +42,9 @@ struct WorksheetFit {
     QPointF origin;
 };
 
-// The cube's picture centred in a view of `size` logical pixels, filling it but for a margin
-// that keeps room for the corners' names.
-WorksheetFit FitWorksheet(float cubeSize, QSize size);
+// The cube's picture with the picture's frame points centred in a view of `size` logical pixels,
+// filling it but for a margin that keeps room for the names, then zoomed by the picture's zoom.
+WorksheetFit FitWorksheet(const WorksheetPicture& picture, QSize size);
 
 // Draws `picture` over a clear of `clear`, in a view of `size` logical pixels with the screen's
 // `devicePixelRatio`, and leaves the worksheet's projection set for the overlay. Every other

@@ -3,10 +3,13 @@
 #include "answer/ConstructionText.h"
 #include "feedback/ErrorBox.h"
 #include "figure/WriteFigure.h"
+#include "figuremodel/SolutionText.h"
 #include "render/GLSceneViewer.h"
 #include "scene/GLCamera.h"
 #include "scene/GLLightSource.h"
+#include "section/Geometry.h"
 #include "section/Radical.h"
+#include "task/ReadPlace.h"
 #include "task/ReadTask.h"
 #include "ui/FormLayout.h"
 #include "ui/ScreenFit.h"
@@ -21,11 +24,13 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -33,9 +38,11 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QStyleHints>
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <algorithm>
 #include <limits>
 #include <variant>
 
@@ -60,8 +67,14 @@ constexpr int kStepsWidth = 190;
 constexpr int kStepsMargin = 6;
 constexpr int kTaskWidth = kStepsWidth - 2 * kStepsMargin;
 
+// On a screen narrower than the window the view gives way down to this width.
+constexpr int kNarrowestView = 600;
+
 // Ctrl++ and Ctrl+− change the overlay's size by this much.
 constexpr double kScaleStep = 0.5;
+// The step shown, in the strip, this many times the window's text.
+constexpr double kHeadingSize = 1.3;
+constexpr double kSentenceSize = 1.2;
 
 SaveChoice AskInHome(QWidget* parent) {
     return AskFigurePath(parent, QDir::home().filePath(QStringLiteral("rez.pdf")));
@@ -83,6 +96,15 @@ QString BreakableText(const QString& text, const QFontMetrics& metrics, int widt
         word = broken;
     }
     return words.join(QLatin1Char(' '));
+}
+
+// The window's font is sized in pixels, another may be in points.
+QFont Enlarged(QFont font, double factor) {
+    if (font.pixelSize() > 0)
+        font.setPixelSize(static_cast<int>(std::lround(font.pixelSize() * factor)));
+    else
+        font.setPointSizeF(font.pointSizeF() * factor);
+    return font;
 }
 
 QLabel* AddLine(QVBoxLayout& layout, QWidget* parent) {
@@ -221,6 +243,10 @@ SectionPanel::SectionPanel(TForm1& form)
     layout->setContentsMargins(0, 0, 0, 0);
     // Tight: the choice of view shares the short column with up to four lines of a long area.
     layout->setSpacing(2);
+    // In the place of the answer's lines, until they show.
+    reveal_ = new QPushButton(QStringLiteral("Ukáž výsledok"), this);
+    reveal_->setAccessibleName(QStringLiteral("Ukáž výsledok"));
+    layout->addWidget(reveal_);
     shape_ = AddLine(*layout, this);
     vertices_ = AddLine(*layout, this);
     area_ = AddLine(*layout, this);
@@ -238,6 +264,7 @@ SectionPanel::SectionPanel(TForm1& form)
     layout->addWidget(view_);
     layout->addStretch();
     connect(save_, &QPushButton::clicked, this, [this] { RunHandler([this] { Save(); }); });
+    connect(reveal_, &QPushButton::clicked, this, &SectionPanel::RevealResult);
     connect(view_, &QComboBox::currentIndexChanged, this,
             [this](int index) { ShowWorksheet(index == kWorksheetView); });
     connect(&form_, &TForm1::SectionInputChanged, this, &SectionPanel::Update);
@@ -261,10 +288,23 @@ SectionPanel::SectionPanel(TForm1& form)
     view.OnMouseMove = [this, orbit = std::move(view.OnMouseMove)](Qt::MouseButtons buttons,
                                                                    Qt::KeyboardModifiers modifiers,
                                                                    int x, int y) {
-        if ((buttons & Qt::LeftButton) && view_->currentIndex() == kWorksheetView)
+        if ((buttons & Qt::LeftButton) && view_->currentIndex() == kWorksheetView) {
+            if (WithinTap(x, y))
+                return;
             view_->setCurrentIndex(kSpatialView);
+            // The orbit starts here, from the worksheet's direction.
+            buttons &= ~Qt::LeftButton;
+        }
         if (orbit)
             orbit(buttons, modifiers, x, y);
+    };
+    // "Priblíženie", and so the wheel, zooms the worksheet's picture as it does the camera.
+    TSpinEdit& zoom = *form_.SpinEdit12;
+    zoom.OnChange = [this, change = std::move(zoom.OnChange)](TSpinEdit& field) {
+        if (change)
+            change(field);
+        if (form_.GLSceneViewer1->ShowsWorksheet())
+            ShowConstruction();
     };
     AddShortcuts();
     Update();
@@ -273,6 +313,7 @@ SectionPanel::SectionPanel(TForm1& form)
 
 QWidget* SectionPanel::CreateStepsPanel(QWidget& client) {
     auto* panel = new QWidget(&client);
+    strip_ = panel;
     panel->setObjectName(QStringLiteral("ConstructionPanel"));
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(kStepsMargin, kStepsMargin, kStepsMargin, kStepsMargin);
@@ -298,6 +339,7 @@ QWidget* SectionPanel::CreateStepsPanel(QWidget& client) {
         AddButton(*steps, panel, QStringLiteral("◀"), QStringLiteral("Predchádzajúci krok"));
     next_ = AddButton(*steps, panel, QStringLiteral("▶"), QStringLiteral("Nasledujúci krok"));
     auto* ends = new QHBoxLayout;
+    ends_ = ends;
     first_ = AddButton(*ends, panel, QStringLiteral("Od začiatku"), QStringLiteral("Od začiatku"));
     whole_ = AddButton(*ends, panel, QStringLiteral("Celý postup"), QStringLiteral("Celý postup"));
     layout->addWidget(taskLabel);
@@ -307,6 +349,18 @@ QWidget* SectionPanel::CreateStepsPanel(QWidget& client) {
     layout->addSpacing(4);
     layout->addLayout(steps);
     layout->addLayout(ends);
+    layout->addSpacing(4);
+    // The step shown, large enough to read from the class.
+    stepHeading_ = new QLabel(panel);
+    QFont headingFont = Enlarged(stepHeading_->font(), kHeadingSize);
+    headingFont.setBold(true);
+    stepHeading_->setFont(headingFont);
+    stepSentence_ = new QLabel(panel);
+    stepSentence_->setWordWrap(true);
+    stepSentence_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    stepSentence_->setFont(Enlarged(stepSentence_->font(), kSentenceSize));
+    layout->addWidget(stepHeading_);
+    layout->addWidget(stepSentence_);
     layout->addSpacing(4);
 
     auto* heading = new QLabel(QString::fromUtf8(answer::kConstructionHeading), panel);
@@ -319,11 +373,18 @@ QWidget* SectionPanel::CreateStepsPanel(QWidget& client) {
     layout->addWidget(heading);
     layout->addWidget(steps_, 1);
 
-    connect(first_, &QPushButton::clicked, this, [this] { ShowSteps(0); });
+    connect(first_, &QPushButton::clicked, this, [this] {
+        revealed_ = false;
+        ShowSteps(0);
+    });
     connect(previous_, &QPushButton::clicked, this,
             [this] { ShowSteps(shown_ > 0 ? shown_ - 1 : 0); });
     connect(next_, &QPushButton::clicked, this, [this] { ShowSteps(shown_ + 1); });
-    connect(whole_, &QPushButton::clicked, this, [this] { ShowSteps(stepCount_ + 1); });
+    // Without steps, the whole construction is its result.
+    connect(whole_, &QPushButton::clicked, this, [this] {
+        revealed_ = revealed_ || stepCount_ == 0;
+        ShowSteps(stepCount_ + 1);
+    });
     // A step's line clicked shows the construction up to it; the conclusion, all of it.
     connect(steps_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         ShowSteps(static_cast<size_t>(steps_->row(item)) + 1);
@@ -350,12 +411,19 @@ void SectionPanel::StartAtTheBoard() {
     ShowWorksheet(true);
     task_->setText(QString::fromUtf8(kExampleTask));
     TakeTaskLine();
+    task_->setFocus();
 }
 
 bool SectionPanel::StepByKey(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress)
         return false;
     const auto* key = static_cast<QKeyEvent*>(event);
+    const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    // In the list its rows are the steps: the arrows step the picture with them.
+    if (watched == steps_ && plain && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
+        ShowSteps(key->key() == Qt::Key_Down ? shown_ + 1 : shown_ - std::min<size_t>(shown_, 1));
+        return true;
+    }
     const bool forward = key->key() == Qt::Key_PageDown;
     if ((!forward && key->key() != Qt::Key_PageUp) ||
         (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
@@ -466,12 +534,31 @@ void SectionPanel::AddShortcuts() {
     // Only in full screen: elsewhere Esc is the fields' and the dialogs' own.
     escape_ = add(QKeySequence(Qt::Key_Escape), [this] { ToggleFullScreen(); });
     escape_->setEnabled(false);
-    const auto grow = [&view] { view.SetOverlayScale(view.OverlayScale() + kScaleStep); };
-    const auto shrink = [&view] { view.SetOverlayScale(view.OverlayScale() - kScaleStep); };
+    const auto grow = [this, &view] { ScaleBoard(view.OverlayScale() + kScaleStep); };
+    const auto shrink = [this, &view] { ScaleBoard(view.OverlayScale() - kScaleStep); };
     add(QKeySequence::ZoomIn, grow);
     // Ctrl+= is Ctrl++ without Shift on most keyboards.
     add(QKeySequence(Qt::CTRL | Qt::Key_Equal), grow);
     add(QKeySequence::ZoomOut, shrink);
+}
+
+void SectionPanel::ScaleBoard(double scale) {
+    TGLSceneViewer& view = *form_.GLSceneViewer1;
+    view.SetOverlayScale(scale);
+    // The strip's text grows by half as much as the figure's marks: the strip keeps its width,
+    // and a word of the longest step must still fit a line. The column's panel, narrower than
+    // its longest word, keeps the window's size.
+    const double text = 1 + (view.OverlayScale() - 1) / 2;
+    const QFont base = form_.font();
+    strip_->setFont(Enlarged(base, text));
+    // Larger, the ends' two buttons stand one above the other, each with its whole caption.
+    ends_->setDirection(text > 1 ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    QFont heading = Enlarged(base, kHeadingSize * text);
+    heading.setBold(true);
+    stepHeading_->setFont(heading);
+    stepSentence_->setFont(Enlarged(base, kSentenceSize * text));
+    // The lines wrap anew at the new size.
+    ShowConstruction();
 }
 
 void SectionPanel::ToggleFullScreen() {
@@ -488,20 +575,68 @@ void SectionPanel::ToggleFullScreen() {
     }
 }
 
+bool SectionPanel::WithinTap(int x, int y) const {
+    return pressedAt_ && (QPoint(x, y) - *pressedAt_).manhattanLength() <
+                             QGuiApplication::styleHints()->startDragDistance();
+}
+
 bool SectionPanel::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &form_ &&
-        (event->type() == QEvent::Resize || event->type() == QEvent::WindowStateChange))
+    if (watched == form_.GLSceneViewer1) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton)
+            pressedAt_ = mouse->position().toPoint();
+        else if (event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton)
+            pressedAt_.reset();
+    }
+    if (watched == &form_ && (event->type() == QEvent::Show || event->type() == QEvent::Move ||
+                              event->type() == QEvent::Resize))
+        RunHandler([this] { KeepFrameOnScreen(); });
+    // The scroll area takes its size from the window after the window's own resize.
+    if ((watched == &form_ &&
+         (event->type() == QEvent::Resize || event->type() == QEvent::WindowStateChange)) ||
+        (watched == form_.ScrollArea() && event->type() == QEvent::Resize))
         RunHandler([this] { Arrange(); });
     if (StepByKey(watched, event))
         return true;
     return QWidget::eventFilter(watched, event);
 }
 
+void SectionPanel::KeepFrameOnScreen() {
+    // The window grew by the strip after the plain window's frame was fitted: its frame, once
+    // the window manager has drawn one, goes inside the screen's available area too, above a
+    // taskbar.
+    if (form_.windowState() != Qt::WindowNoState || form_.screen() == nullptr)
+        return;
+    const QSize frame = form_.frameSize() - form_.size();
+    if (frame == fittedFrame_)
+        return;
+    fittedFrame_ = frame;
+    const QRect outer(form_.frameGeometry().topLeft(), form_.frameSize());
+    const QRect placed = FitOnScreen(outer, form_.screen()->availableGeometry());
+    if (placed.size() != outer.size())
+        form_.resize(placed.size() - frame);
+    if (placed.topLeft() != outer.topLeft())
+        form_.move(placed.topLeft());
+}
+
 void SectionPanel::Arrange() {
     QWidget* client = form_.ScrollArea()->widget();
     QWidget* viewer = form_.ViewerContainer();
     const bool full = form_.isFullScreen();
-    if (full && column_.empty()) {
+    // Out of full screen, the room the window gives the client area: on a screen narrower than
+    // the window, a projector's 1024 × 768, the view gives way, not the column and the strip.
+    const QSize natural = column_.empty() ? client->size() : clientSize_;
+    const int frame = 2 * form_.ScrollArea()->frameWidth();
+    const QSize window = full ? form_.size() : form_.ScrollArea()->size() - QSize(frame, frame);
+    // A window lower than the column scrolls it, the bar taking its width from the room.
+    const int lowBar = natural.height() > window.height()
+                           ? form_.ScrollArea()->verticalScrollBar()->sizeHint().width()
+                           : 0;
+    // Narrower still, a sliver of a view would help no one: the window scrolls instead.
+    const bool squeezed =
+        !full && window.width() < natural.width() + lowBar &&
+        window.width() - lowBar - (natural.width() - kViewerRect.width) >= kNarrowestView;
+    if ((full || squeezed) && column_.empty()) {
         clientSize_ = client->size();
         for (QObject* child : client->children())
             if (auto* widget = qobject_cast<QWidget*>(child); widget && widget != viewer)
@@ -510,21 +645,23 @@ void SectionPanel::Arrange() {
     if (column_.empty())
         return;
     // On a screen lower than the column, the column scrolls and the view keeps to the screen.
-    const QSize screen = form_.size();
     const int columnWidth = clientSize_.width() - kViewerRect.width;
-    const int bar = clientSize_.height() > screen.height()
+    const int bar = clientSize_.height() > window.height()
                         ? form_.ScrollArea()->verticalScrollBar()->sizeHint().width()
                         : 0;
-    const QSize room = full ? QSize(std::max(screen.width() - bar, columnWidth + 1),
-                                    std::max(screen.height(), clientSize_.height()))
-                            : clientSize_;
+    const bool fitted = full || squeezed;
+    const QSize room = fitted ? QSize(std::max(window.width() - bar, columnWidth + 1),
+                                      std::max(window.height(), clientSize_.height()))
+                              : clientSize_;
     const int shift = room.width() - clientSize_.width();
     client->setFixedSize(room);
     viewer->setGeometry(0, 0, kViewerRect.width + shift,
-                        full ? screen.height() : kViewerRect.height);
+                        full       ? window.height()
+                        : squeezed ? std::min<int>(window.height(), kViewerRect.height)
+                                   : kViewerRect.height);
     for (const auto& [widget, place] : column_)
         widget->setGeometry(place.translated(shift, 0));
-    if (!full)
+    if (!fitted)
         column_.clear();
 }
 
@@ -542,6 +679,15 @@ section::Problem SectionPanel::Problem() const {
     return problem;
 }
 
+namespace {
+
+bool SameTask(const section::Problem& a, const section::Problem& b) {
+    return std::ranges::equal(a.points, b.points, section::SamePoint) && a.cubeSize == b.cubeSize &&
+           a.names == b.names && a.places == b.places && a.edgeName == b.edgeName;
+}
+
+} // namespace
+
 void SectionPanel::Update() {
     FollowCubeSize();
     // A point typed by hand ends the task's names.
@@ -550,11 +696,7 @@ void SectionPanel::Update() {
         SetLine(*taskNote_, QString(), kTaskWidth);
     }
     answer_ = answer::Solve(Problem());
-    const SectionSummary summary = Summarize(answer_);
-    const int width = contentsRect().width();
-    SetLine(*shape_, summary.shape, width);
-    SetLine(*vertices_, summary.vertices, width);
-    SetLine(*area_, summary.area, width);
+    summary_ = Summarize(answer_);
     steps_->clear();
     for (const std::string& line : answer::ConstructionLines(answer_))
         steps_->addItem(QString::fromStdString(line));
@@ -562,7 +704,22 @@ void SectionPanel::Update() {
                                   ? std::get_if<construction::Constructed>(&*answer_.construction)
                                   : nullptr;
     stepCount_ = constructed != nullptr ? constructed->steps.size() : 0;
-    shown_ = stepCount_ + 1;
+    // Without a construction nothing else names the section's vertices: the list does, with
+    // the result.
+    namesRow_ = -1;
+    if (constructed == nullptr && !answer_.vertices.empty()) {
+        QStringList names;
+        for (const answer::NamedVertex& vertex : answer_.vertices)
+            names << QString::fromStdString(vertex.name);
+        namesRow_ = steps_->count();
+        steps_->addItem(QStringLiteral("Vrcholy rezu: %1.").arg(names.join(QStringLiteral(", "))));
+    }
+    // A new task is stated before anything of its answer shows.
+    if (!shownTask_ || !SameTask(*shownTask_, answer_.problem)) {
+        shownTask_ = answer_.problem;
+        shown_ = 0;
+        revealed_ = false;
+    }
     ShowConstruction();
     // As plandor-rez, no figure without a plane; the tooltip says why.
     const bool plane = answer_.kind != section::SectionKind::NoPlane;
@@ -575,13 +732,45 @@ void SectionPanel::ShowSteps(std::size_t shown) {
     ShowConstruction();
 }
 
+bool SectionPanel::ResultShown() const {
+    return revealed_ || (stepCount_ > 0 && shown_ >= stepCount_);
+}
+
+void SectionPanel::RevealResult() {
+    revealed_ = true;
+    ShowConstruction();
+}
+
 void SectionPanel::ShowConstruction() {
     if (stepCount_ == 0)
         shown_ = 0;
-    form_.GLSceneViewer1->SetOverlay(ConstructionOverlay(answer_, shown_));
-    form_.GLSceneViewer1->SetWorksheet(view_->currentIndex() == kWorksheetView
-                                           ? std::optional(SectionPicture(answer_, shown_))
-                                           : std::nullopt);
+    const bool result = ResultShown();
+    Overlay overlay = BoardOverlay(answer_, shown_, result);
+    std::optional<WorksheetPicture> picture;
+    if (view_->currentIndex() == kWorksheetView) {
+        overlay.colours = WorksheetColours();
+        picture = SectionPicture(answer_, shown_, result);
+        picture->zoom = static_cast<double>(form_.SpinEdit12->Value()) / kZoomField.value;
+    }
+    form_.GLSceneViewer1->SetOverlay(std::move(overlay));
+    form_.GLSceneViewer1->SetWorksheet(std::move(picture));
+    const int width = contentsRect().width();
+    SetLine(*shape_, result ? summary_.shape : QString(), width);
+    SetLine(*vertices_, result ? summary_.vertices : QString(), width);
+    SetLine(*area_, result ? summary_.area : QString(), width);
+    reveal_->setVisible(!result);
+    // Only the steps taken are listed, the conclusion with the result; why there is no
+    // construction is no answer.
+    const bool constructed =
+        answer_.construction &&
+        std::holds_alternative<construction::Constructed>(*answer_.construction);
+    for (int row = 0; row < steps_->count(); ++row) {
+        const auto step = static_cast<size_t>(row);
+        if (constructed)
+            steps_->setRowHidden(row, step < stepCount_ ? step >= shown_ : !result);
+        else
+            steps_->setRowHidden(row, row == namesRow_ && !result);
+    }
     // The step shown last is marked; the whole construction marks its conclusion.
     const int row = static_cast<int>(shown_) - 1;
     if (stepCount_ > 0 && row >= 0 && row < steps_->count()) {
@@ -590,10 +779,23 @@ void SectionPanel::ShowConstruction() {
     } else {
         steps_->setCurrentRow(-1);
     }
+    if (shown_ == 0) {
+        stepHeading_->setText(QStringLiteral("Zadanie"));
+        QStringList lines;
+        for (const std::string& line : figure::TaskLines(answer_.problem))
+            lines << QString::fromStdString(line);
+        stepSentence_->setText(lines.join(QLatin1Char(' ')));
+    } else if (shown_ <= stepCount_) {
+        stepHeading_->setText(QStringLiteral("Krok %1 z %2").arg(shown_).arg(stepCount_));
+        stepSentence_->setText(steps_->item(row)->text());
+    } else {
+        stepHeading_->setText(QStringLiteral("Celý postup"));
+        stepSentence_->setText(steps_->item(static_cast<int>(stepCount_))->text());
+    }
     first_->setEnabled(shown_ > 0);
     previous_->setEnabled(shown_ > 0);
     next_->setEnabled(stepCount_ > 0 && shown_ <= stepCount_);
-    whole_->setEnabled(stepCount_ > 0 && shown_ <= stepCount_);
+    whole_->setEnabled(stepCount_ > 0 ? shown_ <= stepCount_ : !result);
 }
 
 void SectionPanel::Save() {
@@ -605,9 +807,8 @@ void SectionPanel::Save() {
         ShowErrorBox(target.error);
         return;
     }
-    const auto error =
-        figure::WriteFigure(answer::SolveSection(Problem()), {.solution = true}, target.format,
-                            QFile::encodeName(target.path).toStdString());
+    const auto error = figure::WriteFigure(answer_, {.solution = true}, target.format,
+                                           QFile::encodeName(target.path).toStdString());
     if (error)
         ShowErrorBox(QString::fromStdString(*error));
 }

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+class QBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -52,6 +53,11 @@ public:
     QLabel* VerticesLabel() const { return vertices_; }
     QLabel* AreaLabel() const { return area_; }
     QPushButton* SaveButton() const { return save_; }
+    QPushButton* RevealButton() const { return reveal_; }
+    // The step shown, in words large beside the view: its heading ("Zadanie", "Krok 3 z 8",
+    // "Celý postup") and its sentence.
+    QLabel* StepHeading() const { return stepHeading_; }
+    QLabel* StepSentence() const { return stepSentence_; }
     QListWidget* StepList() const { return steps_; }
     QPushButton* FirstStepButton() const { return first_; }
     QPushButton* PreviousStepButton() const { return previous_; }
@@ -73,10 +79,16 @@ public:
     // The problem the fields state now, with the task's names while the fields hold its points.
     section::Problem Problem() const;
 
-    // How far the view shows the construction: 0 before its first step, a step's number, and
-    // one past the last for the whole construction; 0 when there is none.
+    // How far the view shows the construction: 0 before its first step, the task's statement,
+    // a step's number, and one past the last for the whole construction; 0 when there is none.
+    // A new task starts at 0; the same task taken again, another view or zoom keep the step.
     std::size_t ShownSteps() const { return shown_; }
     void ShowSteps(std::size_t shown);
+
+    // Whether the panel, the outline and the fill show the section: from the last step on, or
+    // once "Ukáž výsledok" asks for it.
+    bool ResultShown() const;
+    void RevealResult();
 
     // Takes a task "K=AE L=BF:1:2 M=GH kocka=6" into the fields, on the task's edge or the
     // smallest even one with whole coordinates, the note under the line saying which; the
@@ -84,7 +96,8 @@ public:
     std::optional<QString> TakeTask(const QString& text);
 
     // How a lesson at the board begins: the cube as the worksheet draws it, with the example
-    // task written in the task line and taken, its pentagon's whole construction shown.
+    // task written in the task line and taken, at its statement, and the focus in the task
+    // line for the teacher's own task.
     void StartAtTheBoard();
     static constexpr const char* kExampleTask = "K=AB L=AD M=CG:2:1";
 
@@ -98,17 +111,26 @@ private:
     void TakeTaskLine();
     // After a task, a new size of the cube takes its points with it, the fields rounding them.
     void FollowCubeSize();
-    // PageUp and PageDown anywhere in the window step through the construction.
+    // PageUp and PageDown anywhere in the window, Up and Down in the list of steps, step
+    // through the construction.
     bool StepByKey(QObject* watched, QEvent* event);
+    // Whether a move with the left button held is still a tap on the worksheet's view, which
+    // changes nothing, rather than a drag.
+    bool WithinTap(int x, int y) const;
     void Update();
     void ShowConstruction();
     void Save();
     void MatchCameraToWorksheet();
     void AddShortcuts();
     void ToggleFullScreen();
+    // Ctrl++ and Ctrl+−: the figure's marks `scale` times their size, from 1 to 3, the board's
+    // text with them.
+    void ScaleBoard(double scale);
     // The view takes the window's room in full screen, the right-hand column beside it; out of
     // it, everything goes back where it was.
     void Arrange();
+    // The window's frame inside the screen's available area once the window manager frames it.
+    void KeepFrameOnScreen();
 
     // A textbook task taken into the fields: its points on the cube of size cubeSize, the
     // values the fields hold and the size they hold them for, and the task's own edge as it
@@ -126,6 +148,12 @@ private:
     QLabel* vertices_ = nullptr;
     QLabel* area_ = nullptr;
     QPushButton* save_ = nullptr;
+    QPushButton* reveal_ = nullptr;
+    QWidget* strip_ = nullptr;
+    QBoxLayout* ends_ = nullptr;
+    QLabel* stepHeading_ = nullptr;
+    QLabel* stepSentence_ = nullptr;
+    SectionSummary summary_;
     QListWidget* steps_ = nullptr;
     QPushButton *first_ = nullptr, *previous_ = nullptr, *next_ = nullptr, *whole_ = nullptr;
     QLineEdit* task_ = nullptr;
@@ -134,12 +162,19 @@ private:
     answer::Answer answer_;
     std::size_t stepCount_ = 0;
     std::size_t shown_ = 0;
+    bool revealed_ = false;
+    int namesRow_ = -1; // the list's row naming the vertices, when nothing else does
+    // The task whose steps are shown: another starts at its statement.
+    std::optional<section::Problem> shownTask_;
+    // Where the left button went down in the view, while it is held.
+    std::optional<QPoint> pressedAt_;
     std::optional<TakenTask> taken_;
     QComboBox* view_ = nullptr;
     // The column's widgets where the plain window places them, taken when full screen begins.
     std::vector<std::pair<QWidget*, QRect>> column_;
     QSize clientSize_;
     QRect normalGeometry_;
+    QSize fittedFrame_{0, 0}; // the window manager's frame the window was last fitted to
     QShortcut* escape_ = nullptr;
 };
 

@@ -2,9 +2,11 @@
 
 #include "answer/Format.h"
 #include "figuremodel/ConstructionDrawing.h"
+#include "figuremodel/FigureStyle.h"
 #include "figuremodel/HiddenPart.h"
 #include "section/Cube.h"
 #include "section/Geometry.h"
+#include "task/ReadPlace.h"
 
 #include <QFileInfo>
 
@@ -21,6 +23,11 @@ namespace {
 Vec3f ToWorld(const section::Point& p) {
     return {static_cast<float>(exact::ToDouble(p.x)), static_cast<float>(exact::ToDouble(p.y)),
             static_cast<float>(exact::ToDouble(p.z))};
+}
+
+Vec3f Colour(figure::Rgb rgb) {
+    return {static_cast<float>(rgb.red) / 255, static_cast<float>(rgb.green) / 255,
+            static_cast<float>(rgb.blue) / 255};
 }
 
 // The types a figure is saved as, the dialog's default first.
@@ -222,6 +229,38 @@ void AddLine(std::vector<OverlaySegment>& lines, std::vector<bool>& hiddenLines,
     add(hidden->second, 1, false);
 }
 
+// A given point at a corner goes by the corner's letter, already written.
+void AddGivenNames(Overlay& overlay, const section::Problem& problem) {
+    for (std::size_t i = 0; i < problem.points.size(); ++i)
+        if (!AtCubeVertex(problem.points[i], problem.cubeSize))
+            overlay.labels.push_back(ConstructionName(problem.points[i], problem.names[i]));
+}
+
+// A given point on an edge's line beyond the edge: the line dotted out to it from the edge's
+// end, from the task's statement on, as the worksheet draws it.
+void AddGivenExtensions(Overlay& overlay, const section::Problem& problem) {
+    const auto given = task::GivenPointsOf(problem);
+    if (!given)
+        return;
+    overlay.thinDotted.resize(overlay.thinLines.size(), false);
+    overlay.thinHidden.resize(overlay.thinLines.size(), false);
+    for (std::size_t i = 0; i < given->size(); ++i) {
+        const auto* line = std::get_if<task::OnEdgeLine>(&(*given)[i].place);
+        if (line == nullptr || (line->t >= 0 && line->t <= 1))
+            continue;
+        const task::Vertex end = line->t < 0 ? line->edge.From() : line->edge.To();
+        overlay.thinLines.push_back({ToWorld(section::CubeVertex(end.Index(), problem.cubeSize)),
+                                     ToWorld(problem.points[i])});
+        overlay.thinHidden.push_back(false);
+        overlay.thinDotted.push_back(true);
+    }
+}
+
+const construction::Constructed* ConstructedOf(const answer::Answer& answer) {
+    return answer.construction ? std::get_if<construction::Constructed>(&*answer.construction)
+                               : nullptr;
+}
+
 } // namespace
 
 SectionSummary Summarize(const answer::Answer& answer) {
@@ -261,9 +300,7 @@ Overlay SectionOverlay(const answer::Answer& answer) {
 
 Overlay ConstructionOverlay(const answer::Answer& answer, std::size_t shown) {
     Overlay overlay = SectionOverlay(answer);
-    const auto* constructed = answer.construction
-                                  ? std::get_if<construction::Constructed>(&*answer.construction)
-                                  : nullptr;
+    const auto* constructed = ConstructedOf(answer);
     const figure::ConstructionDrawing drawing = figure::DrawConstruction(answer);
     if (constructed == nullptr || drawing.steps == 0)
         return overlay;
@@ -280,14 +317,14 @@ Overlay ConstructionOverlay(const answer::Answer& answer, std::size_t shown) {
             drawnSides.emplace_back(vertices[i].position,
                                     vertices[(i + 1) % vertices.size()].position);
     }
-    // A given point at a corner goes by the corner's letter, already written.
-    for (std::size_t i = 0; i < problem.points.size(); ++i)
-        if (!AtCubeVertex(problem.points[i], problem.cubeSize))
-            overlay.labels.push_back(ConstructionName(problem.points[i], problem.names[i]));
+    AddGivenNames(overlay, problem);
     const auto current = [&](std::size_t step) { return !whole && step + 1 == shown; };
     for (const figure::ConstructionStretch& stretch : drawing.stretches) {
         if (stretch.step >= shown)
             continue;
+        // A parallel goes by its letter, p, q, r, as the worksheet names it.
+        if (!stretch.name.empty())
+            overlay.labels.push_back(ConstructionName(stretch.to, stretch.name));
         const section::Rational h = section::HalfEdge(problem.cubeSize);
         if (current(stretch.step)) {
             AddLine(overlay.highlightLines, overlay.highlightHidden, {stretch.from, stretch.to},
@@ -296,6 +333,7 @@ Overlay ConstructionOverlay(const answer::Answer& answer, std::size_t shown) {
         }
         for (const Piece& piece : Uncovered(stretch.from, stretch.to, drawnSides))
             AddLine(overlay.thinLines, overlay.thinHidden, piece, stretch.edgeExtension, h);
+        overlay.thinDotted.resize(overlay.thinLines.size(), stretch.edgeExtension);
     }
     for (const figure::ConstructionPoint& found : drawing.points) {
         if (found.step >= shown)
@@ -311,28 +349,77 @@ Overlay ConstructionOverlay(const answer::Answer& answer, std::size_t shown) {
     return overlay;
 }
 
-WorksheetPicture SectionPicture(const answer::Answer& answer, std::size_t shown) {
+WorksheetPicture SectionPicture(const answer::Answer& answer, std::size_t shown, bool result) {
     WorksheetPicture picture;
     const std::int32_t size = answer.problem.cubeSize;
     const section::Rational h = section::HalfEdge(size);
     picture.cubeSize = static_cast<float>(2 * exact::ToDouble(h));
+    const Vec3f fill = Colour(figure::kFillColour);
+    picture.fillColour = {fill.x, fill.y, fill.z, static_cast<float>(figure::kFillOpacity)};
     for (const section::Edge& edge : section::CubeEdges()) {
         const section::Point from = section::CubeVertex(edge.from, size);
         const section::Point to = section::CubeVertex(edge.to, size);
         picture.edges.push_back({ToWorld(from), ToWorld(to), HiddenInWorksheet(from, to, h)});
     }
-    if (answer.vertices.size() >= 3 && SectionComplete(answer, shown))
+    const figure::ConstructionDrawing drawing = figure::DrawConstruction(answer);
+    // Solved without its construction, an answer is whole; with one without steps, it waits
+    // for the result.
+    const bool filled =
+        result || ((drawing.steps > 0 || !answer.construction) && SectionComplete(answer, shown));
+    if (answer.vertices.size() >= 3 && filled)
         for (const answer::NamedVertex& vertex : answer.vertices)
             picture.fill.push_back(ToWorld(vertex.position));
     for (const section::Point& point : answer.problem.points)
         picture.points.push_back(ToWorld(point));
+    // Every point any step draws, whichever step is shown: the frame is the task's.
+    picture.frame = picture.points;
+    for (const figure::ConstructionStretch& stretch : drawing.stretches)
+        for (const section::Point* end : {&stretch.from, &stretch.to})
+            picture.frame.push_back(ToWorld(*end));
+    for (const figure::ConstructionPoint& found : drawing.points)
+        picture.frame.push_back(ToWorld(found.point.position));
     return picture;
 }
 
+Overlay BoardOverlay(const answer::Answer& answer, std::size_t shown, bool result) {
+    if (figure::DrawConstruction(answer).steps > 0) {
+        Overlay overlay = ConstructionOverlay(answer, shown);
+        AddGivenExtensions(overlay, answer.problem);
+        if (result && overlay.outline.empty()) {
+            const Overlay section = SectionOverlay(answer);
+            overlay.outline = section.outline;
+            overlay.outlineHidden = section.outlineHidden;
+            overlay.dots.insert(overlay.dots.end(), section.dots.begin(), section.dots.end());
+        }
+        return overlay;
+    }
+    Overlay overlay = SectionOverlay(answer);
+    if (!result) {
+        overlay.outline.clear();
+        overlay.outlineHidden.clear();
+        overlay.dots.clear();
+    }
+    if (answer.problem.cubeSize == 0 || answer.vertices.empty())
+        return overlay;
+    AddGivenExtensions(overlay, answer.problem);
+    AddGivenNames(overlay, answer.problem);
+    if (!result)
+        return overlay;
+    // The section's own vertices, found without a construction, named as the panel lists them.
+    for (const answer::NamedVertex& vertex : answer.vertices)
+        if (!AtCubeVertex(vertex.position, answer.problem.cubeSize) &&
+            std::ranges::find(answer.problem.names, vertex.name) == answer.problem.names.end())
+            overlay.labels.push_back(ConstructionName(vertex.position, vertex.name));
+    return overlay;
+}
+
+OverlayColours WorksheetColours() {
+    return {Colour(figure::kSectionColour), Colour(figure::kConstructionColour),
+            Colour(figure::kHighlightColour)};
+}
+
 bool SectionComplete(const answer::Answer& answer, std::size_t shown) {
-    const auto* constructed = answer.construction
-                                  ? std::get_if<construction::Constructed>(&*answer.construction)
-                                  : nullptr;
+    const auto* constructed = ConstructedOf(answer);
     if (constructed == nullptr || shown > constructed->steps.size())
         return true;
     return std::ranges::all_of(SideSteps(*constructed, KnownFrom(*constructed, answer.problem)),

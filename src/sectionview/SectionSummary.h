@@ -37,16 +37,30 @@ Overlay SectionOverlay(const answer::Answer& answer);
 // gets SectionOverlay.
 Overlay ConstructionOverlay(const answer::Answer& answer, std::size_t shown);
 
+// What the board draws over its view at step `shown` of a task: the construction up to it as
+// ConstructionOverlay draws it, and with `result` the section whole, its outline over the
+// construction. An answer without steps gets, without `result`, only the corners' and, where
+// there is a section, the given points' names, nothing of the section; with it, SectionOverlay's
+// outline with every point named, the given points and the section's vertices. A given point
+// on an edge's line beyond the edge has the line dotted out to it at every step.
+Overlay BoardOverlay(const answer::Answer& answer, std::size_t shown, bool result);
+
+// The colours of the worksheet's figure, for the marks over the worksheet's view.
+OverlayColours WorksheetColours();
+
 // Whether the answer's construction up to step `shown`, as ConstructionOverlay counts them, has
 // made every side of the section; an answer without steps has its section whole.
 bool SectionComplete(const answer::Answer& answer, std::size_t shown);
 
 // The cube's edges, hidden where both faces at them turn away from the worksheet's viewer, the
-// section's fill and the given points, for the view to draw as the worksheet does. The section
-// is filled once the construction up to step `shown` is complete, so an early step does not
-// give the answer away.
+// section's fill and the given points, for the view to draw as the worksheet does, framed to
+// hold every point of the whole construction, so that the picture stands still from step to
+// step. The section is filled once the construction up to step `shown` is complete, so an early
+// step does not give the answer away, or whenever `result` is asked for; an answer whose
+// construction has no steps only then.
 WorksheetPicture SectionPicture(const answer::Answer& answer,
-                                std::size_t shown = std::numeric_limits<std::size_t>::max());
+                                std::size_t shown = std::numeric_limits<std::size_t>::max(),
+                                bool result = false);
 
 // The save dialog's file types, one name filter each: "Obrázok SVG (*.svg)".
 QStringList FigureNameFilters();

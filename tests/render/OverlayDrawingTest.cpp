@@ -108,6 +108,22 @@ TEST_P(PlaceLabelsTest, KeepsEveryBoxBesideItsAnchorAndClearOfTheOthers) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, PlaceLabelsTest, testing::ValuesIn(kPlaceLabelsCases), CaseName());
 
+// A name whose preferred place, right of its anchor, a side crosses turns to a place beside the
+// anchor that no side crosses; with no side it keeps its place.
+TEST(PlaceLabelsSidesTest, NameTurnsOffASide) {
+    const std::vector<LabelSpot> spot{{{100, 100}, 0.5, {50, 100}, 0.5, kBox}};
+    const double gap = 6;
+    const QPoint preferred = LabelCorner({100, 100}, 0.5, {50, 100}, 0.5, kBox, gap);
+    // The preferred box spans x from 106 to 126; the side runs down through x = 110.
+    const QLineF side(110, 60, 110, 140);
+    ASSERT_TRUE(QRectF(QRect(preferred, kBox)).contains(QPointF(110, 100)));
+    EXPECT_EQ(PlaceLabels(spot, gap), std::vector<QPoint>{preferred});
+    const QRect turned(PlaceLabels(spot, gap, {side}).at(0), kBox);
+    EXPECT_TRUE(turned.right() < 110 || turned.left() > 110) << turned.x() << " " << turned.y();
+    EXPECT_FALSE(QRectF(turned).contains(QPointF(100, 100)));
+    EXPECT_LE(std::hypot(turned.center().x() - 100, turned.center().y() - 100), gap + kBox.width());
+}
+
 Overlay Named(std::initializer_list<const char*> names) {
     Overlay overlay;
     for (const char* name : names)

@@ -232,14 +232,14 @@ struct StepCase : NamedCase {
     // in the bottom. N and O lie on their edges, no line goes out.
     std::size_t highlighted;
     std::size_t highlightDots; // this step's point
-    std::size_t names;         // the corners', K, L, M, and P, N, O once found
+    std::size_t names;         // the corners', K, L, M, and P, N, O once found, p once drawn
 };
 
 const StepCase kStepCases[] = {
     {{"Start"}, 0, 0, 0, 0, 0, 11},      {{"JoinKL"}, 1, 1, 0, 2, 0, 11},
     {{"AuxiliaryP"}, 2, 1, 1, 1, 1, 12}, {{"VertexN"}, 4, 2, 3, 0, 1, 13},
-    {{"SideLN"}, 5, 3, 3, 1, 0, 13},     {{"VertexO"}, 7, 4, 3, 0, 1, 14},
-    {{"LastSide"}, 8, 5, 3, 1, 0, 14},
+    {{"SideLN"}, 5, 3, 3, 1, 0, 13},     {{"VertexO"}, 7, 4, 3, 0, 1, 15},
+    {{"LastSide"}, 8, 5, 3, 1, 0, 15},
 };
 
 class ConstructionOverlayTest : public testing::TestWithParam<StepCase> {};
@@ -267,8 +267,30 @@ TEST(ConstructionOverlayWholeTest, OutlinesTheSectionWithNothingHighlighted) {
     EXPECT_EQ(whole.thinLines.size(), 3U); // what the sides leave of KL, CD and MP
     EXPECT_TRUE(whole.highlightLines.empty());
     EXPECT_TRUE(whole.highlightDots.empty());
+    // K, L, M, the points found, P, N, O, and the parallel p.
     const auto yields = std::ranges::count_if(whole.labels, &OverlayLabel::yields);
-    EXPECT_EQ(yields, 6);
+    EXPECT_EQ(yields, 7);
+    // Of the thin lines only CD's continuation to P is an edge's, dotted as the worksheet dots it.
+    ASSERT_EQ(whole.thinDotted.size(), whole.thinLines.size());
+    EXPECT_EQ(std::ranges::count(whole.thinDotted, true), 1);
+}
+
+// K = A + (−1/2)·(E − A) lies on AE's line beyond A, at [−2; −4; 2] on the cube of edge 4: from
+// the task's statement on, the line is dotted from A out to K, and from no other corner.
+TEST(BoardOverlayTest, GivenPointBeyondAVertexHasItsEdgesLineDottedOut) {
+    const answer::Answer answer = answer::Solve(TaskProblem("K=AE@-1/2 L=BC M=GH"));
+    const Vec3f a{-2, -2, 2}, k{-2, -4, 2};
+    for (const std::size_t shown : {std::size_t{0}, std::size_t{1}, std::size_t{100}}) {
+        SCOPED_TRACE(testing::Message() << "up to step " << shown);
+        const Overlay overlay = BoardOverlay(answer, shown, false);
+        ASSERT_EQ(overlay.thinDotted.size(), overlay.thinLines.size());
+        int dotted = 0;
+        for (std::size_t i = 0; i < overlay.thinLines.size(); ++i) {
+            const OverlaySegment& line = overlay.thinLines[i];
+            dotted += overlay.thinDotted[i] && line.from == a && line.to == k;
+        }
+        EXPECT_EQ(dotted, 1);
+    }
 }
 
 // Whether the cube of edge `cubeSize` stands between `p` and the worksheet's viewer: some point

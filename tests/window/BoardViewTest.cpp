@@ -1,4 +1,5 @@
 #include "figuremodel/Figure.h"
+#include "figuremodel/FigureStyle.h"
 #include "render/OverlayDrawing.h"
 #include "render/Worksheet.h"
 #include "scene/GLCamera.h"
@@ -13,7 +14,10 @@
 #include "ui/FormLayout.h"
 #include "ui/TSpinEdit.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFontInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -23,6 +27,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyleHints>
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -55,11 +60,18 @@ struct BoardViewTest : ShownFormTest {
     }
 
     // Where the figure model's projection of `p` lands in this view's frame, in the screen's
-    // pixels from the bottom left, by the view's fit.
-    QPointF FigurePixel(const section::Point& p, std::int32_t cubeSize) const {
+    // pixels from the bottom left, by the fit of the picture the view draws.
+    QPointF FigurePixel(const section::Point& p) const {
         const figure::FigurePoint at = figure::Project(p);
-        const WorksheetFit fit = FitWorksheet(static_cast<float>(cubeSize), view.size());
+        const WorksheetFit fit = FitWorksheet(*view.Worksheet(), view.size());
         return (fit.origin + QPointF(at.x, at.y) * fit.scale) * view.devicePixelRatio();
+    }
+
+    // The pointer at `at`, with `buttons` held after the event.
+    void Mouse(QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, at, at, button, buttons, Qt::NoModifier);
+        pointer.Send(&view, event);
     }
 
     // The colour of the last frame at a pixel given from the bottom left.
@@ -73,6 +85,10 @@ struct BoardViewTest : ShownFormTest {
 bool IsEdgeInk(QColor c) {
     return c.red() < 120 && c.green() < 120 && c.blue() < 140;
 }
+// Dark enough for a line or a dot, in any of the worksheet's colours.
+bool IsDark(QColor c) {
+    return c.lightness() < 120;
+}
 
 // The share of dark pixels along the middle of a line, from 20 % to 80 % of its length.
 double InkShare(const BoardViewTest& test, QPointF from, QPointF to) {
@@ -81,7 +97,7 @@ double InkShare(const BoardViewTest& test, QPointF from, QPointF to) {
     int ink = 0;
     for (int i = 0; i < samples; ++i) {
         const QPointF at = from + (to - from) * (0.2 + 0.6 * i / samples);
-        ink += IsEdgeInk(test.FrameColour(at));
+        ink += IsDark(test.FrameColour(at));
     }
     return samples > 0 ? double(ink) / samples : 0;
 }
@@ -114,7 +130,7 @@ TEST_P(BoardViewSizeTest, CornersLandWhereTheWorksheetPutsThem) {
         ASSERT_TRUE(gluProject(exact::ToDouble(corner.x), exact::ToDouble(corner.y),
                                exact::ToDouble(corner.z), modelview.data(), projection.data(),
                                viewport.data(), &gl[0], &gl[1], &gl[2]));
-        const QPointF expected = FigurePixel(corner, size);
+        const QPointF expected = FigurePixel(corner);
         EXPECT_NEAR(gl[0], expected.x(), 0.5);
         EXPECT_NEAR(gl[1], expected.y(), 0.5);
         // In the view, clear of its border by a tenth of its shorter side for the names.
@@ -123,8 +139,8 @@ TEST_P(BoardViewSizeTest, CornersLandWhereTheWorksheetPutsThem) {
         EXPECT_LE(gl[1], viewport[3] - 0.1 * shorter);
     }
     // The cube fills the view: its picture spans most of the shorter side.
-    const QPointF a = FigurePixel(section::CubeVertex(0, size), size);
-    const QPointF g = FigurePixel(section::CubeVertex(6, size), size);
+    const QPointF a = FigurePixel(section::CubeVertex(0, size));
+    const QPointF g = FigurePixel(section::CubeVertex(6, size));
     EXPECT_GE(g.x() - a.x(), 0.6 * shorter);
 }
 
@@ -136,8 +152,8 @@ TEST_F(BoardViewTest, HiddenEdgesAreDashed) {
     for (const section::Edge& edge : section::CubeEdges()) {
         const std::string name = section::EdgeName(edge);
         SCOPED_TRACE(name);
-        const double share = InkShare(*this, FigurePixel(section::CubeVertex(edge.from, 4), 4),
-                                      FigurePixel(section::CubeVertex(edge.to, 4), 4));
+        const double share = InkShare(*this, FigurePixel(section::CubeVertex(edge.from, 4)),
+                                      FigurePixel(section::CubeVertex(edge.to, 4)));
         if (name.find('D') != std::string::npos) {
             EXPECT_GT(share, 0.25);
             EXPECT_LT(share, 0.75);
@@ -159,6 +175,7 @@ TEST_F(BoardViewTest, SectionIsFilledWithoutThePlanesPatch) {
     const std::array<std::array<int, 3>, 3> points{{{2, -2, 0}, {0, 2, -2}, {-2, 0, 2}}};
     for (size_t i = 0; i < 9; ++i)
         form.Fields()[i]->SetValue(points[i / 3][i % 3]);
+    panel.RevealButton()->click();
     WaitForNextFrame(view);
     const QImage& frame = view.LastFrame();
     int green = 0;
@@ -167,12 +184,11 @@ TEST_F(BoardViewTest, SectionIsFilledWithoutThePlanesPatch) {
             green += IsGreen(frame.pixelColor(x, y));
     EXPECT_EQ(green, 0);
     const QColor background = frame.pixelColor(2, 2);
-    const QColor middle = FrameColour(FigurePixel({0, 0, 0}, 4));
+    const QColor middle = FrameColour(FigurePixel({0, 0, 0}));
     EXPECT_NE(middle, background);
     EXPECT_GT(middle.lightness(), 150);
     const auto side = [&](std::array<int, 3> p, std::array<int, 3> q) {
-        return InkShare(*this, FigurePixel({p[0], p[1], p[2]}, 4),
-                        FigurePixel({q[0], q[1], q[2]}, 4));
+        return InkShare(*this, FigurePixel({p[0], p[1], p[2]}), FigurePixel({q[0], q[1], q[2]}));
     };
     EXPECT_GT(side({2, -2, 0}, {2, 0, -2}), 0.95); // on the right face
     EXPECT_LT(side({-2, 0, 2}, {-2, 2, 0}), 0.75); // on the left face, hidden
@@ -183,14 +199,12 @@ TEST_F(BoardViewTest, SectionIsFilledWithoutThePlanesPatch) {
 // A drag turns the worksheet into space, starting from a camera that looks along the
 // worksheet's direction of projection.
 TEST_F(BoardViewTest, DragSwitchesToSpaceAndOrbitsFromTheWorksheetsDirection) {
-    const auto move = [&](Qt::MouseButtons buttons) {
-        QMouseEvent event(QEvent::MouseMove, QPointF(200, 200), QPointF(200, 200), Qt::NoButton,
-                          buttons, Qt::NoModifier);
-        pointer.Send(&view, event);
-    };
-    move(Qt::NoButton);
+    const QPointF start(150, 200);
+    Mouse(QEvent::MouseMove, start, Qt::NoButton);
+    Mouse(QEvent::MouseButtonPress, start, Qt::LeftButton);
     EXPECT_TRUE(view.ShowsWorksheet());
-    move(Qt::LeftButton); // no way yet: the camera stays where the switch put it
+    // The camera stays where the switch put it: the orbit starts from there.
+    Mouse(QEvent::MouseMove, QPointF(200, 200), Qt::LeftButton);
     EXPECT_FALSE(view.ShowsWorksheet());
     EXPECT_EQ(panel.ViewChoice()->currentIndex(), SectionPanel::kSpatialView);
     const Vec3f eye = form.GLCamera1->Position().xyz() - form.GLCamera1->TargetPoint();
@@ -204,6 +218,105 @@ TEST_F(BoardViewTest, DragSwitchesToSpaceAndOrbitsFromTheWorksheetsDirection) {
     WaitForNextFrame(view);
     panel.ViewChoice()->setCurrentIndex(SectionPanel::kWorksheetView);
     EXPECT_TRUE(view.ShowsWorksheet());
+}
+
+// A tap on the board is no drag: a press that moves less than the platform's drag distance
+// leaves the worksheet, the camera and the step as they were. A drag, another view, the zoom
+// keep the step too.
+TEST_F(BoardViewTest, TapChangesNothingAndNoViewLosesTheStep) {
+    panel.StartAtTheBoard();
+    panel.ShowSteps(3);
+    const Vec4f camera = form.GLCamera1->Position();
+    const QPointF at(200, 200), tapped(202, 200);
+    ASSERT_LT(2, QGuiApplication::styleHints()->startDragDistance());
+    Mouse(QEvent::MouseButtonPress, at, Qt::LeftButton);
+    Mouse(QEvent::MouseMove, tapped, Qt::LeftButton);
+    Mouse(QEvent::MouseButtonRelease, tapped, Qt::NoButton);
+    EXPECT_TRUE(view.ShowsWorksheet());
+    EXPECT_EQ(panel.ShownSteps(), 3U);
+    EXPECT_EQ(form.GLCamera1->Position().xyz(), camera.xyz());
+
+    const QPointF far = at + QPointF(QGuiApplication::styleHints()->startDragDistance() + 30, 0);
+    Mouse(QEvent::MouseButtonPress, at, Qt::LeftButton);
+    Mouse(QEvent::MouseMove, at + QPointF(QGuiApplication::styleHints()->startDragDistance(), 0),
+          Qt::LeftButton);
+    Mouse(QEvent::MouseMove, far, Qt::LeftButton);
+    Mouse(QEvent::MouseButtonRelease, far, Qt::NoButton);
+    EXPECT_FALSE(view.ShowsWorksheet());
+    EXPECT_NE(form.GLCamera1->Position().xyz(), camera.xyz());
+    EXPECT_EQ(panel.ShownSteps(), 3U) << "orbited";
+    form.SpinEdit12->SetValue(form.SpinEdit12->Value() + 10);
+    EXPECT_EQ(panel.ShownSteps(), 3U) << "zoomed";
+    panel.ViewChoice()->setCurrentIndex(SectionPanel::kWorksheetView);
+    EXPECT_TRUE(view.ShowsWorksheet());
+    EXPECT_EQ(panel.ShownSteps(), 3U) << "back in the worksheet's view";
+}
+
+section::Point ExactPoint(const Vec3f& p) {
+    return {section::Rational(p.x), section::Rational(p.y), section::Rational(p.z)};
+}
+
+// A task whose construction reaches beyond the cube, on the edge it is given on or another.
+struct FrameCase : NamedCase {
+    const char* task;
+    std::int32_t cubeSize; // 0 for the task's own
+};
+
+const FrameCase kFrameCases[] = {
+    {{"HexagonsAuxiliaryPoint"}, "K=AB L=CG M=EH", 0},
+    {{"GivenBeyondAVertex"}, "K=AE@-1/2 L=BC M=GH", 0},
+    {{"PointsFarOutOnEdgeOne"}, "K=AB L=CG M=EH", 1},
+};
+
+struct BoardFrameTest : BoardViewTest, testing::WithParamInterface<FrameCase> {};
+
+// The picture is framed once for the task, from every point of its construction: it stands
+// still from step to step, and every point and line end of the whole construction is in view.
+TEST_P(BoardFrameTest, EveryPointIsInViewAndTheFrameStandsStill) {
+    const FrameCase& c = GetParam();
+    panel.TaskLine()->setText(QString::fromUtf8(c.task));
+    QTest::keyClick(panel.TaskLine(), Qt::Key_Return);
+    ASSERT_FALSE(panel.TaskMessage()->isVisible());
+    if (c.cubeSize > 0)
+        SetCubeSize(c.cubeSize);
+    const answer::Answer answer = answer::Solve(panel.Problem());
+    const size_t whole = static_cast<size_t>(panel.StepList()->count());
+    const WorksheetFit start = FitWorksheet(*view.Worksheet(), view.size());
+    const Overlay all = ConstructionOverlay(answer, whole);
+    std::vector<Vec3f> points = all.dots;
+    for (const OverlayLabel& label : all.labels)
+        points.push_back(label.anchor);
+    for (const auto* lines : {&all.thinLines, &all.sides})
+        for (const OverlaySegment& line : *lines)
+            points.insert(points.end(), {line.from, line.to});
+    for (const section::Point& p : answer.problem.points)
+        points.push_back({static_cast<float>(exact::ToDouble(p.x)),
+                          static_cast<float>(exact::ToDouble(p.y)),
+                          static_cast<float>(exact::ToDouble(p.z))});
+    const QSizeF frame = QSizeF(view.size()) * view.devicePixelRatio();
+    for (size_t shown = 0; shown <= whole; ++shown) {
+        SCOPED_TRACE(testing::Message() << "up to step " << shown);
+        panel.ShowSteps(shown);
+        const WorksheetFit fit = FitWorksheet(*view.Worksheet(), view.size());
+        EXPECT_EQ(fit.scale, start.scale);
+        EXPECT_EQ(fit.origin, start.origin);
+    }
+    for (const Vec3f& p : points) {
+        const QPointF at = FigurePixel(ExactPoint(p));
+        SCOPED_TRACE(testing::Message() << p.x << " " << p.y << " " << p.z);
+        EXPECT_GE(std::min(at.x(), at.y()), 0.05 * frame.width());
+        EXPECT_LE(at.x(), 0.95 * frame.width());
+        EXPECT_LE(at.y(), frame.height() - 0.05 * frame.width());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BoardFrameTest, testing::ValuesIn(kFrameCases), CaseName());
+
+// The wheel zooms the worksheet's picture too, by the zoom field it steps.
+TEST_F(BoardViewTest, ZoomFieldZoomsTheWorksheet) {
+    const double scale = FitWorksheet(*view.Worksheet(), view.size()).scale;
+    form.SpinEdit12->SetValue(2 * form.SpinEdit12->Value());
+    EXPECT_DOUBLE_EQ(FitWorksheet(*view.Worksheet(), view.size()).scale, 2 * scale);
 }
 
 // F11 gives the view the whole screen, the right-hand column beside it still in reach; Esc
@@ -262,6 +375,12 @@ TEST_F(BoardViewTest, WindowFitsAScreenOf1280By800) {
 // of the room, in steps, from once to three times their size.
 TEST_F(BoardViewTest, CtrlPlusAndMinusScaleTheOverlayWithinOneToThree) {
     const OverlayDrawing& marks = view.OverlayMarks();
+    // The strip's text with them: the task line, the step shown, the list of steps.
+    const std::array<const QWidget*, 3> texts{panel.TaskLine(), panel.StepSentence(),
+                                              panel.StepList()};
+    std::vector<int> textSizes;
+    for (const QWidget* text : texts)
+        textSizes.push_back(QFontInfo(text->font()).pixelSize());
     const double ratio = view.devicePixelRatio();
     const QSize smallest = marks.LabelSize(0);
     double previousWidth = marks.LineWidth();
@@ -280,10 +399,15 @@ TEST_F(BoardViewTest, CtrlPlusAndMinusScaleTheOverlayWithinOneToThree) {
     }
     EXPECT_DOUBLE_EQ(marks.LineWidth(), 3 * 2 * ratio);
     EXPECT_GE(marks.LabelSize(0).height(), 2.5 * smallest.height());
+    for (size_t i = 0; i < texts.size(); ++i)
+        EXPECT_GE(QFontInfo(texts[i]->font()).pixelSize(), 1.9 * textSizes[i])
+            << texts[i]->accessibleName().toStdString();
     for (int i = 0; i < 6; ++i)
         QTest::keyClick(&form, Qt::Key_Minus, Qt::ControlModifier);
     EXPECT_DOUBLE_EQ(marks.LineWidth(), 2 * ratio);
     EXPECT_EQ(marks.LabelSize(0), smallest);
+    for (size_t i = 0; i < texts.size(); ++i)
+        EXPECT_EQ(QFontInfo(texts[i]->font()).pixelSize(), textSizes[i]);
 }
 
 // Where a task's points lie on the cube of edge `cubeSize`.
@@ -298,9 +422,20 @@ std::array<section::Point, 3> TaskPoints(const char* text, std::int32_t cubeSize
     return points;
 }
 
+// Whether a dot of ink lies at the point, the centre of the 5×5 pixels round it dark.
+bool DottedAt(const BoardViewTest& test, const section::Point& p) {
+    int ink = 0;
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx)
+            ink += IsDark(test.FrameColour(test.FigurePixel(p) + QPointF(dx, dy)));
+    return ink > 20;
+}
+
 // The lesson starts from the example task, written in the task line and taken into the fields,
-// with its pentagon's whole construction drawn: an auxiliary point beyond the cube has its dot.
-TEST_F(BoardViewTest, StartsWithTheExampleTasksWholeConstruction) {
+// at its statement: the task's sentence, no step listed, nothing of the answer, the auxiliary
+// points beyond the cube not yet there. "Celý postup" then draws the pentagon's whole
+// construction, each auxiliary point with its dot.
+TEST_F(BoardViewTest, StartsAtTheExampleTasksStatement) {
     panel.StartAtTheBoard();
     WaitForNextFrame(view);
     EXPECT_EQ(panel.TaskLine()->text().toStdString(), SectionPanel::kExampleTask);
@@ -318,18 +453,101 @@ TEST_F(BoardViewTest, StartsWithTheExampleTasksWholeConstruction) {
     const answer::Answer answer = answer::Solve(panel.Problem());
     EXPECT_EQ(answer.vertices.size(), 5U);
     const auto& steps = std::get<construction::Constructed>(*answer.construction).steps;
+    EXPECT_EQ(panel.ShownSteps(), 0U);
+    EXPECT_EQ(panel.StepHeading()->text().toStdString(), "Zadanie");
+    EXPECT_TRUE(panel.StepSentence()->text().startsWith(
+        QStringLiteral("Zostrojte rez kocky ABCDEFGH rovinou KLM")))
+        << panel.StepSentence()->text().toStdString();
+    for (int row = 0; row < panel.StepList()->count(); ++row)
+        EXPECT_TRUE(panel.StepList()->isRowHidden(row)) << "row " << row;
+    for (const QLabel* label : {panel.ShapeLabel(), panel.VerticesLabel(), panel.AreaLabel()})
+        EXPECT_FALSE(label->isVisible());
+    EXPECT_TRUE(panel.RevealButton()->isVisible());
+    EXPECT_TRUE(view.Worksheet()->fill.empty());
+    const auto auxiliary = [&] {
+        std::vector<section::Point> points;
+        for (const construction::Step& step : steps)
+            if (const auto* meet = std::get_if<construction::Meet>(&step);
+                meet != nullptr && !meet->sectionVertex)
+                points.push_back(meet->point.position);
+        return points;
+    }();
+    ASSERT_FALSE(auxiliary.empty());
+    for (const section::Point& p : auxiliary)
+        EXPECT_FALSE(DottedAt(*this, p));
+
+    panel.WholeButton()->click();
+    WaitForNextFrame(view);
     EXPECT_EQ(panel.ShownSteps(), steps.size() + 1);
     EXPECT_EQ(static_cast<size_t>(panel.StepList()->count()), steps.size() + 1);
-    int auxiliary = 0;
-    for (const construction::Step& step : steps) {
-        const auto* meet = std::get_if<construction::Meet>(&step);
-        if (meet == nullptr || meet->sectionVertex)
-            continue;
-        ++auxiliary;
-        EXPECT_TRUE(IsEdgeInk(FrameColour(FigurePixel(meet->point.position, size))))
-            << meet->point.name;
+    EXPECT_EQ(panel.StepHeading()->text().toStdString(), "Celý postup");
+    for (int row = 0; row < panel.StepList()->count(); ++row)
+        EXPECT_FALSE(panel.StepList()->isRowHidden(row)) << "row " << row;
+    EXPECT_TRUE(panel.AreaLabel()->isVisible());
+    for (const section::Point& p : auxiliary)
+        EXPECT_TRUE(DottedAt(*this, p));
+}
+
+// The keyboard starts in the task line: what the teacher types first is the task, not a
+// point's coordinate.
+TEST_F(BoardViewTest, FocusStartsInTheTaskLine) {
+    panel.StartAtTheBoard();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel.TaskLine()->hasFocus(); }, 1000));
+    const std::int32_t x = form.SpinEdit1->Value();
+    panel.TaskLine()->clear();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12"));
+    EXPECT_EQ(panel.TaskLine()->text().toStdString(), "12");
+    EXPECT_EQ(form.SpinEdit1->Value(), x);
+}
+
+// The list shows the steps taken and no more; the answer's lines come with the last step, or
+// earlier when the teacher asks for them, and the step stays where it was.
+TEST_F(BoardViewTest, TheAnswerWaitsForTheLastStepOrTheTeacher) {
+    panel.StartAtTheBoard();
+    const size_t steps = panel.StepList()->count() - 1;
+    for (const size_t shown : {size_t{2}, steps - 1, steps}) {
+        SCOPED_TRACE(testing::Message() << "up to step " << shown);
+        panel.ShowSteps(shown);
+        for (int row = 0; row < panel.StepList()->count(); ++row)
+            // The conclusion comes with the last step.
+            EXPECT_EQ(panel.StepList()->isRowHidden(row),
+                      static_cast<size_t>(row) >= shown && shown < steps)
+                << "row " << row;
+        EXPECT_EQ(panel.StepHeading()->text(),
+                  QStringLiteral("Krok %1 z %2").arg(shown).arg(steps));
+        EXPECT_EQ(panel.StepSentence()->text(), panel.StepList()->item(int(shown) - 1)->text());
+        EXPECT_EQ(panel.AreaLabel()->isVisible(), shown == steps);
     }
-    EXPECT_GT(auxiliary, 0);
+    panel.ShowSteps(2);
+    panel.RevealButton()->click();
+    EXPECT_EQ(panel.ShownSteps(), 2U);
+    EXPECT_TRUE(panel.AreaLabel()->isVisible());
+    EXPECT_FALSE(panel.StepList()->isRowHidden(int(steps)));
+    EXPECT_TRUE(panel.StepList()->isRowHidden(2));
+}
+
+// Enter on the task shown keeps its step; another task starts at its statement.
+TEST_F(BoardViewTest, EnterKeepsTheStepOfTheSameTask) {
+    panel.StartAtTheBoard();
+    panel.ShowSteps(3);
+    QTest::keyClick(panel.TaskLine(), Qt::Key_Return);
+    EXPECT_EQ(panel.ShownSteps(), 3U);
+    panel.TaskLine()->setText(QStringLiteral("K=AE L=BF:1:2 M=GH"));
+    QTest::keyClick(panel.TaskLine(), Qt::Key_Return);
+    EXPECT_EQ(panel.ShownSteps(), 0U);
+}
+
+// Up and Down in the list of steps step the picture, as the buttons do.
+TEST_F(BoardViewTest, ArrowsInTheListStepThePicture) {
+    panel.StartAtTheBoard();
+    panel.StepList()->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel.StepList()->hasFocus(); }, 1000));
+    QTest::keyClick(panel.StepList(), Qt::Key_Down);
+    QTest::keyClick(panel.StepList(), Qt::Key_Down);
+    EXPECT_EQ(panel.ShownSteps(), 2U);
+    EXPECT_EQ(panel.StepList()->currentRow(), 1);
+    QTest::keyClick(panel.StepList(), Qt::Key_Up);
+    EXPECT_EQ(panel.ShownSteps(), 1U);
 }
 
 // How many of the 9×9 pixels round `at` differ from the view's background and are no ink.
@@ -356,7 +574,7 @@ TEST_F(BoardViewTest, SectionIsFilledOnlyOnceItsConstructionIsComplete) {
         middle.y += vertex.position.y / 5;
         middle.z += vertex.position.z / 5;
     }
-    const QPointF at = FigurePixel(middle, answer.problem.cubeSize);
+    const QPointF at = FigurePixel(middle);
     const struct {
         size_t shown;
         bool filled;
@@ -389,14 +607,11 @@ double ShareNear(const BoardViewTest& test, QPointF from, QPointF to, Colour is)
     return double(found) / samples;
 }
 
-section::Point ExactPoint(const Vec3f& p) {
-    return {section::Rational(p.x), section::Rational(p.y), section::Rational(p.z)};
-}
-
 // KL runs in the bottom, a face turned away, out to P beyond the cube, where nothing hides it:
 // drawn solid there, as the worksheet's figure draws it.
 TEST_F(BoardViewTest, LineInAFaceTurnedAwayIsSolidBeyondTheCube) {
     panel.StartAtTheBoard();
+    panel.WholeButton()->click();
     WaitForNextFrame(view);
     const answer::Answer answer = answer::Solve(panel.Problem());
     const std::int32_t size = answer.problem.cubeSize;
@@ -409,9 +624,35 @@ TEST_F(BoardViewTest, LineInAFaceTurnedAwayIsSolidBeyondTheCube) {
     };
     const auto found = std::ranges::find_if(whole.thinLines, beyond);
     ASSERT_NE(found, whole.thinLines.end());
-    EXPECT_GT(ShareNear(*this, FigurePixel(ExactPoint(found->from), size),
-                        FigurePixel(ExactPoint(found->to), size), IsEdgeInk),
+    EXPECT_GT(ShareNear(*this, FigurePixel(ExactPoint(found->from)),
+                        FigurePixel(ExactPoint(found->to)), IsDark),
               0.9);
+}
+
+// The construction over the worksheet's view takes the worksheet figure's colours: its lines in
+// the construction's, the section's sides in the section's.
+TEST_F(BoardViewTest, ConstructionHasTheWorksheetsColours) {
+    panel.StartAtTheBoard();
+    panel.WholeButton()->click();
+    WaitForNextFrame(view);
+    const answer::Answer answer = answer::Solve(panel.Problem());
+    const Overlay whole = ConstructionOverlay(answer, panel.ShownSteps());
+    const auto near = [](figure::Rgb rgb) {
+        return [rgb](QColor c) {
+            return std::abs(c.red() - rgb.red) <= 30 && std::abs(c.green() - rgb.green) <= 30 &&
+                   std::abs(c.blue() - rgb.blue) <= 30;
+        };
+    };
+    ASSERT_FALSE(whole.thinLines.empty());
+    const auto solid = std::ranges::find(whole.thinDotted, false) - whole.thinDotted.begin();
+    ASSERT_LT(static_cast<size_t>(solid), whole.thinLines.size());
+    const OverlaySegment& line = whole.thinLines[solid];
+    EXPECT_GT(ShareNear(*this, FigurePixel(ExactPoint(line.from)), FigurePixel(ExactPoint(line.to)),
+                        near(figure::kConstructionColour)),
+              0.5);
+    const section::Point& a = answer.vertices[0].position;
+    const section::Point& b = answer.vertices[1].position;
+    EXPECT_GT(ShareNear(*this, FigurePixel(a), FigurePixel(b), near(figure::kSectionColour)), 0.5);
 }
 
 // The line a step draws stands out in red, solid where it is seen and dashed where the cube
@@ -419,10 +660,9 @@ TEST_F(BoardViewTest, LineInAFaceTurnedAwayIsSolidBeyondTheCube) {
 TEST_F(BoardViewTest, StepsNewLineIsRedAndDashedOnlyWhereHidden) {
     panel.StartAtTheBoard();
     const answer::Answer answer = answer::Solve(panel.Problem());
-    const std::int32_t size = answer.problem.cubeSize;
     const auto red = [](QColor c) { return c.red() > 150 && c.green() < 90 && c.blue() < 90; };
     int lines = 0;
-    const size_t whole = panel.ShownSteps();
+    const size_t whole = std::get<construction::Constructed>(*answer.construction).steps.size() + 1;
     for (size_t shown = 1; shown < whole; ++shown) {
         const Overlay marks = ConstructionOverlay(answer, shown);
         if (marks.highlightLines.empty())
@@ -432,8 +672,8 @@ TEST_F(BoardViewTest, StepsNewLineIsRedAndDashedOnlyWhereHidden) {
         WaitForNextFrame(view);
         for (size_t i = 0; i < marks.highlightLines.size(); ++i) {
             const OverlaySegment& line = marks.highlightLines[i];
-            const double share = ShareNear(*this, FigurePixel(ExactPoint(line.from), size),
-                                           FigurePixel(ExactPoint(line.to), size), red);
+            const double share = ShareNear(*this, FigurePixel(ExactPoint(line.from)),
+                                           FigurePixel(ExactPoint(line.to)), red);
             if (marks.highlightHidden[i]) {
                 EXPECT_GT(share, 0.25);
                 EXPECT_LT(share, 0.75);

@@ -1,6 +1,8 @@
 #include "sectionview/SectionPanel.h"
 
 #include "feedback/ErrorBox.h"
+#include "figure/WriteFigure.h"
+#include "figuremodel/FigureStyle.h"
 #include "render/OverlayDrawing.h"
 #include "rez/Arguments.h"
 #include "section/Geometry.h"
@@ -68,8 +70,16 @@ struct SectionModeTest : ShownFormTest {
         ShownFormTest::SetUp();
     }
 
+    // The teacher's "Ukáž výsledok", which a new task waits for.
+    void Reveal() {
+        ASSERT_FALSE(panel.ResultShown());
+        panel.RevealButton()->click();
+        ASSERT_TRUE(panel.ResultShown());
+    }
+
     QImage FrameOf(const PanelCase& c) {
         Enter(form, c.points, c.cubeSize);
+        Reveal();
         WaitForNextFrame(view);
         return view.LastFrame();
     }
@@ -141,9 +151,15 @@ struct SectionModeTest : ShownFormTest {
 
 struct SectionModeCaseTest : SectionModeTest, testing::WithParamInterface<PanelCase> {};
 
-TEST_P(SectionModeCaseTest, PanelSaysWhatTheSectionIs) {
+// A new task shows none of its answer until the teacher asks for it; then the panel says it.
+TEST_P(SectionModeCaseTest, PanelSaysWhatTheSectionIsWhenAsked) {
     const PanelCase& c = GetParam();
     Enter(form, c.points, c.cubeSize);
+    for (const QLabel* label : {panel.ShapeLabel(), panel.VerticesLabel(), panel.AreaLabel()})
+        EXPECT_FALSE(label->isVisible());
+    EXPECT_TRUE(panel.RevealButton()->isVisible());
+    Reveal();
+    EXPECT_FALSE(panel.RevealButton()->isVisible());
     const std::array<std::pair<QLabel*, const char*>, 3> lines{{{panel.ShapeLabel(), c.shape},
                                                                 {panel.VerticesLabel(), c.vertices},
                                                                 {panel.AreaLabel(), c.area}}};
@@ -247,9 +263,11 @@ TEST_P(ViewCaseTest, CornersNamesDoNotCoverEachOther) {
 INSTANTIATE_TEST_SUITE_P(Cases, ViewCaseTest, testing::ValuesIn(kViewCases), CaseName());
 
 // A cube of edge 2·10⁹ lies around the eye and past the far plane: it is not drawn, and its
-// corners get no names, which their projections would put in the middle of the view.
+// corners get no names, which their projections would put in the middle of the view; nor do the
+// points given in its far face.
 TEST_F(SectionModeTest, CornersOutOfViewAreNotNamed) {
-    const PanelCase huge{{"Huge"}, {{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}}, 2'000'000'000, "", "", "",
+    constexpr std::int32_t h = 1'000'000'000;
+    const PanelCase huge{{"Huge"}, {{{-h, 0, 0}, {-h, 1, 0}, {-h, 0, 1}}}, 2 * h, "", "", "",
                          false};
     const QImage frame = FrameOf(huge);
     EXPECT_TRUE(frame ==
@@ -446,6 +464,7 @@ TEST_F(SectionModeTest, CancelledDialogWritesNothing) {
 TEST_F(SectionModeTest, LongExactValuesWrapInsideThePanel) {
     constexpr std::int32_t h = 1'000'000'000;
     Enter(form, {{{h, -h, 0}, {0, h, -h}, {-h, 0, h}}}, 2 * h);
+    Reveal();
     panel.layout()->activate();
     QString area = panel.AreaLabel()->text();
     EXPECT_EQ(area.remove(QChar(0x200B)).toStdString(),
@@ -528,6 +547,7 @@ TEST_F(SectionModeTest, AuxiliaryPointIsDottedFromItsStepOn) {
 // A presenter's remote steps from wherever the focus is, a point field too, whose value stays.
 TEST_F(SectionModeTest, PageKeysStepFromAFocusedField) {
     Enter(form, kPentagon, 4);
+    panel.WholeButton()->click();
     const size_t whole = panel.ShownSteps();
     ASSERT_GT(whole, 2U);
     TSpinEdit& field = *form.SpinEdit2;
@@ -547,12 +567,24 @@ TEST_F(SectionModeTest, PageKeysStepFromAFocusedField) {
     EXPECT_EQ(field.Value(), value + 1);
 }
 
+// Only the steps taken are listed; the conclusion comes with the whole construction.
+int ListedRows(const QListWidget& list) {
+    int listed = 0;
+    for (int row = 0; row < list.count(); ++row)
+        listed += !list.isRowHidden(row);
+    return listed;
+}
+
 TEST_F(SectionModeTest, ButtonsStepThroughTheListedSteps) {
     Enter(form, kPentagon, 4);
-    const size_t whole = panel.ShownSteps();
+    EXPECT_EQ(panel.ShownSteps(), 0U);
     QListWidget& list = *panel.StepList();
+    EXPECT_EQ(ListedRows(list), 0);
+    panel.WholeButton()->click();
+    const size_t whole = panel.ShownSteps();
     // The steps and the conclusion.
     ASSERT_EQ(static_cast<size_t>(list.count()), whole);
+    EXPECT_EQ(ListedRows(list), list.count());
     EXPECT_EQ(list.currentRow(), list.count() - 1);
     panel.FirstStepButton()->click();
     EXPECT_EQ(panel.ShownSteps(), 0U);
@@ -563,6 +595,7 @@ TEST_F(SectionModeTest, ButtonsStepThroughTheListedSteps) {
     EXPECT_EQ(panel.ShownSteps(), 2U);
     EXPECT_TRUE(list.item(1)->text().startsWith(QStringLiteral("2. ")));
     EXPECT_EQ(list.currentRow(), 1);
+    EXPECT_EQ(ListedRows(list), 2);
     panel.PreviousStepButton()->click();
     EXPECT_EQ(list.currentRow(), 0);
     panel.WholeButton()->click();
@@ -695,6 +728,65 @@ TEST_F(SectionModeTest, SavedFigureNamesTheTasksPoints) {
         EXPECT_FALSE(svg.contains(name)) << name;
 }
 
+// "Uložiť obrázok…" writes what plandor-rez writes with --solution for the same task: the
+// construction's lines and its steps too, byte for byte.
+TEST_F(SectionModeTest, SavedFigureIsTheCommandsSolution) {
+    TypeTask(panel, "K=AE L=BF:1:2 M=GH");
+    ASSERT_EQ(form.SpinEdit11->Value(), 6);
+    const QTemporaryDir folder;
+    const QString saved = folder.filePath(QStringLiteral("okno.svg"));
+    const QString written = folder.filePath(QStringLiteral("prikaz.svg"));
+    panel.AskSavePath = [&](QWidget*) { return SaveChoice{saved, {}}; };
+    panel.SaveButton()->click();
+    const rez::ParsedArguments command = rez::ParseArguments(
+        {"K=AE", "L=BF:1:2", "M=GH", "--cube", "6", "--svg", written.toStdString(), "--solution"});
+    ASSERT_FALSE(command.error) << *command.error;
+    ASSERT_EQ(command.arguments.figures.size(), 1U);
+    ASSERT_EQ(figure::WriteFigure(answer::Solve(command.arguments.problem),
+                                  command.arguments.figure, command.arguments.figures[0].format,
+                                  command.arguments.figures[0].path),
+              std::nullopt);
+    QFile window(saved), plandorRez(written);
+    ASSERT_TRUE(window.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(plandorRez.open(QIODevice::ReadOnly));
+    const QByteArray svg = window.readAll();
+    EXPECT_TRUE(svg == plandorRez.readAll());
+    // The construction's lines, in their colour, and the section's sides, in theirs.
+    for (const figure::Rgb colour : {figure::kConstructionColour, figure::kSectionColour})
+        EXPECT_TRUE(svg.contains(QColor(colour.red, colour.green, colour.blue).name().toLatin1()));
+}
+
+// A point inside the cube has no construction, yet the section is named as plandor-rez names
+// it: K, L, M where the task gives them, the other vertices beside them, all listed.
+TEST_F(SectionModeTest, PointInsideTheCubeStillNamesEveryPoint) {
+    TypeTask(panel, "K=[0;0;0] L=AB M=CG");
+    ASSERT_FALSE(panel.TaskMessage()->isVisible());
+    const answer::Answer answer = answer::Solve(panel.Problem());
+    ASSERT_TRUE(std::holds_alternative<construction::NotConstructible>(*answer.construction));
+    ASSERT_EQ(answer.vertices.size(), 6U);
+    const auto names = [&] {
+        QStringList texts;
+        for (const OverlayLabel& label : view.OverlayMarks().Marks().labels)
+            texts << label.text;
+        return texts;
+    };
+    // Before the result, the task's own points; the corners' names throughout.
+    for (const char* name : {"A", "G", "K", "L", "M"})
+        EXPECT_TRUE(names().contains(QLatin1String(name))) << name;
+    EXPECT_TRUE(panel.StepList()->isRowHidden(1));
+    Reveal();
+    QStringList listed;
+    for (const answer::NamedVertex& vertex : answer.vertices) {
+        EXPECT_TRUE(names().contains(QString::fromStdString(vertex.name))) << vertex.name;
+        listed << QString::fromStdString(vertex.name);
+    }
+    const QListWidget& list = *panel.StepList();
+    ASSERT_EQ(list.count(), 2);
+    EXPECT_FALSE(list.isRowHidden(1));
+    EXPECT_EQ(list.item(1)->text(),
+              QStringLiteral("Vrcholy rezu: %1.").arg(listed.join(QStringLiteral(", "))));
+}
+
 // A wrong task says why under the line and leaves every field as it was.
 TEST_F(SectionModeTest, WrongTaskChangesNothingAndSaysWhy) {
     struct WrongTask {
@@ -737,20 +829,26 @@ TEST_F(SectionModeTest, WrongTaskChangesNothingAndSaysWhy) {
 }
 
 // A point in no face's plane: the list says why there is no construction, as the library
-// words it, and nothing steps.
+// words it, and nothing steps; "Celý postup" shows the result.
 TEST_F(SectionModeTest, WithoutAConstructionTheListSaysWhy) {
     const std::array<section::IntegerPoint, 3> inside{{{0, 0, 0}, {2, -2, 0}, {0, 2, -2}}};
     Enter(form, inside, 4);
     const answer::Answer answer = answer::Solve(panel.Problem());
     const auto* absent = std::get_if<construction::NotConstructible>(&*answer.construction);
     ASSERT_NE(absent, nullptr);
-    ASSERT_EQ(panel.StepList()->count(), 1);
+    ASSERT_EQ(ListedRows(*panel.StepList()), 1);
     EXPECT_EQ(panel.StepList()->item(0)->text().toStdString(), absent->reason);
-    for (const QPushButton* button : {panel.FirstStepButton(), panel.PreviousStepButton(),
-                                      panel.NextStepButton(), panel.WholeButton()})
+    EXPECT_FALSE(panel.StepList()->isRowHidden(0));
+    for (const QPushButton* button :
+         {panel.FirstStepButton(), panel.PreviousStepButton(), panel.NextStepButton()})
         EXPECT_FALSE(button->isEnabled()) << button->accessibleName().toStdString();
     QTest::keyClick(form.SpinEdit1, Qt::Key_PageUp);
     EXPECT_EQ(panel.ShownSteps(), 0U);
+    EXPECT_FALSE(panel.ResultShown());
+    panel.WholeButton()->click();
+    EXPECT_TRUE(panel.ResultShown());
+    EXPECT_EQ(panel.ShownSteps(), 0U);
+    EXPECT_FALSE(panel.WholeButton()->isEnabled());
 }
 
 TEST_F(SectionModeTest, NewControlsHaveSlovakAccessibleNames) {
