@@ -99,7 +99,7 @@ public:
     // task written in the task line and taken, at its statement, and the focus in the task
     // line for the teacher's own task.
     void StartAtTheBoard();
-    static constexpr const char* kExampleTask = "K=AB L=AD M=CG:2:1";
+    static constexpr const char* kExampleTask = "K=AB L=AD M=CG:2:1 kocka=6";
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
