@@ -128,7 +128,7 @@ const Task kTasks[] = {
        {"L", OnEdge("BF", Rational(2, 3))},
        {"M", OnEdge("FG", Rational(1, 2))}}},
      4,
-     5,
+     4,
      false},
     {"a point beyond a vertex on an edge's line",
      {{{"K", OnEdge("AE", Rational(3, 2))},
@@ -188,8 +188,34 @@ const Task kTasks[] = {
      {{{"K", Point{1, 2, 3}},
        {"L", OnEdge("AB", Rational(1, 2))},
        {"M", OnEdge("GH", Rational(1, 2))}}},
-     0,
-     0,
+     4,
+     13,
+     true},
+    {"two points inside the cube",
+     {{{"K", Point{1, 2, 3}}, {"L", Point{0, 0, 0}}, {"M", OnEdge("GH", Rational(1, 12))}}},
+     4,
+     18,
+     true},
+    {"the centres of three faces at one vertex",
+     {{{"K", InFace("ABFE", Rational(1, 2), Rational(1, 2))},
+       {"L", InFace("BCGF", Rational(1, 2), Rational(1, 2))},
+       {"M", InFace("EFGH", Rational(1, 2), Rational(1, 2))}}},
+     3,
+     4,
+     false},
+    {"KL parallel to AE",
+     {{{"K", InFace("ABCD", Rational(3, 4), Rational(1, 4))},
+       {"L", InFace("EFGH", Rational(3, 4), Rational(1, 4))},
+       {"M", InFace("ABFE", Rational(1, 4), Rational(1, 4))}}},
+     4,
+     9,
+     false},
+    {"the cube's centre and the midpoints of AB and CG",
+     {{{"K", Point{0, 0, 0}},
+       {"L", OnEdge("AB", Rational(1, 2))},
+       {"M", OnEdge("CG", Rational(1, 2))}}},
+     6,
+     12,
      false},
 };
 
@@ -219,16 +245,17 @@ TEST(ConstructionTest, TeachersOrderAndNames) {
         const Task& task;
         const char* steps;
     } cases[] = {
+        // No point outside the cube: LO through the inside is parallel to ABFE.
         {kTasks[6], "1. KL = KL in ABCD\n"
                     "2. p ∥ KL through M in EFGH\n"
                     "3. O = p ∩ EH in EFGH (vertex)\n"
-                    "4. Q = KL ∩ CD in ABCD\n"
-                    "5. MQ = MQ in CDHG\n"
-                    "6. N = MQ ∩ CG in CDHG (vertex)\n"
-                    "7. LN = LN in BCGF\n"
-                    "8. q ∥ MQ through K in ABFE\n"
-                    "9. P = q ∩ AE in ABFE (vertex)\n"
-                    "10. OP = OP in ADHE\n"
+                    "4. LO = LO in KLM\n"
+                    "5. q ∥ LO through K in ABFE\n"
+                    "6. P = q ∩ AE in ABFE (vertex)\n"
+                    "7. OP = OP in ADHE\n"
+                    "8. r ∥ q through M in CDHG\n"
+                    "9. N = r ∩ CG in CDHG (vertex)\n"
+                    "10. LN = LN in BCGF\n"
                     "section: K L N M O P"},
         {kTasks[7], "α = KLL'K'\n"
                     "1. p ∥ AE through K in ABFE\n"
@@ -245,8 +272,15 @@ TEST(ConstructionTest, TeachersOrderAndNames) {
                     "12. O = LP ∩ BF in BCGF (vertex)\n"
                     "13. KO = KO in ABFE\n"
                     "14. N = KO ∩ AE in ABFE (vertex)\n"
-                    "15. QN = QN in ADHE\n"
+                    "15. NQ = NQ in ADHE\n"
                     "section: N O P Q"},
+        // The side in EFGH through M follows KL, which is parallel to that face; it passes
+        // through the cube's vertices E and G, so no step finds them.
+        {kTasks[12], "1. KL = KL in KLM\n"
+                     "2. p ∥ KL through M in EFGH\n"
+                     "3. LG = LG in BCGF\n"
+                     "4. KE = KE in ABFE\n"
+                     "section: B G E"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.task.name);
@@ -282,19 +316,14 @@ TEST(ConstructionTest, FractionsGiveTheSameConstruction) {
     }
 }
 
-// Where there is nothing to construct, the reason is given.
+// Where there is nothing to construct, the reason is given; points inside the cube are no
+// reason (their tasks are in the table above).
 TEST(ConstructionTest, NoConstructionSaysWhy) {
     const struct {
         const char* name;
         std::array<NamedPoint, 3> given;
         const char* reason;
     } cases[] = {
-        {"a point inside",
-         {{{"K", Point{1, 2, 3}}, {"L", OnEdge("AB", 1)}, {"M", OnEdge("GH", 1)}}},
-         "Bod K neleží v rovine žiadnej steny kocky, konštrukcia sa nedá zostrojiť."},
-        {"two points off every face plane",
-         {{{"K", Point{1, 2, 3}}, {"L", Point{0, 0, 0}}, {"M", OnEdge("GH", 1)}}},
-         "Body K, L neležia v rovine žiadnej steny kocky, konštrukcia sa nedá zostrojiť."},
         {"one line",
          {{{"K", OnEdge("AB", 0)}, {"L", OnEdge("AB", 1)}, {"M", OnEdge("AB", 2)}}},
          "Body K, L, M ležia na jednej priamke – rovina nie je určená, konštrukcia sa nedá "
@@ -425,9 +454,9 @@ TEST(ConstructionTest, CheckerCatchesBrokenConstructions) {
                                "3. MP = MP in BCGF\n"
                                "4. O = MP ∩ BF in BCGF (vertex)\n"
                                "5. KO = KO in ABFE\n"
-                               "6. p ∥ KO through M in CDHG\n"
-                               "7. N = p ∩ DH in CDHG (vertex)\n"
-                               "8. LN = LN in ADHE\n"
+                               "6. p ∥ MP through L in ADHE\n"
+                               "7. N = p ∩ DH in ADHE (vertex)\n"
+                               "8. MN = MN in CDHG\n"
                                "section: K L N M O");
     const struct {
         const char* name;
@@ -446,15 +475,15 @@ TEST(ConstructionTest, CheckerCatchesBrokenConstructions) {
          [](Constructed& c) { std::get<Meet>(c.steps[1]).plane = "BCGF"; },
          "step 2: KL, BC are not in plane BCGF"},
         {"a meet of parallel lines",
-         [](Constructed& c) { std::get<Meet>(c.steps[6]).lines[1] = "KO"; },
-         "step 7: p and KO are parallel"},
+         [](Constructed& c) { std::get<Meet>(c.steps[6]).lines[1] = "MP"; },
+         "step 7: p and MP are parallel"},
         {"a meet of skew lines", [](Constructed& c) { std::get<Meet>(c.steps[1]).lines[1] = "CG"; },
          "step 2: KL and CG are skew"},
         {"a meet's point moved",
          [](Constructed& c) { std::get<Meet>(c.steps[3]).point.position.y += 1; },
          "step 4: O is said to be at [6; -7/3; 6], the lines meet at [6; -10/3; 6]"},
         {"a parallel to a line it crosses",
-         [](Constructed& c) { std::get<Parallel>(c.steps[5]).to = "KL"; },
+         [](Constructed& c) { std::get<Parallel>(c.steps[5]).to = "KO"; },
          "step 6: line p is not where the step draws it"},
         {"a step nothing uses",
          [](Constructed& c) {
@@ -462,7 +491,7 @@ TEST(ConstructionTest, CheckerCatchesBrokenConstructions) {
          },
          "step 9 is not used"},
         {"a side on no line drawn", [](Constructed& c) { c.steps.pop_back(); },
-         "side LN lies on no drawn line"},
+         "side NM lies on no drawn line"},
         {"a vertex under another name", [](Constructed& c) { c.section[2].name = "Q"; },
          "vertex 3 is Q, not N"},
         {"a vertex left out", [](Constructed& c) { c.section.pop_back(); },
@@ -480,13 +509,26 @@ TEST(ConstructionTest, CheckerCatchesBrokenConstructions) {
              Parallel& p = std::get<Parallel>(c.steps[5]);
              p.because = plandor::construction::ParallelBecause::PlaneParallel;
          },
-         "step 6: the given points share no coordinate, or KO is no edge"},
+         "step 6: the given points share no coordinate, or MP is no edge"},
         {"a parallel between faces that are not opposite",
-         [](Constructed& c) { std::get<Parallel>(c.steps[5]).to = "MP"; },
-         "step 6: MP is not in the face plane opposite CDHG"},
+         [](Constructed& c) { std::get<Parallel>(c.steps[5]).to = "KO"; },
+         "step 6: KO is not in the face plane opposite ADHE"},
         {"an auxiliary point called a vertex",
          [](Constructed& c) { std::get<Meet>(c.steps[1]).sectionVertex = true; },
          "step 2: P is said to be a vertex of the section"},
+        {"a parallel to a line not parallel to its face",
+         [](Constructed& c) {
+             Parallel& p = std::get<Parallel>(c.steps[5]);
+             p.because = plandor::construction::ParallelBecause::LineParallel;
+             p.to = "KO";
+         },
+         "step 6: KO is no line of the section's plane parallel to ADHE"},
+        {"a vertex of the cube taken for a point of the section",
+         [](Constructed& c) {
+             c.steps.insert(c.steps.begin(),
+                            Join{"ABCD", {"A", "K"}, {"AK", Vertex('A'), Point{6, 0, 0}}});
+         },
+         "step 1: A is not shown to lie in the section's plane"},
         {"an unknown auxiliary plane",
          [](Constructed& c) { std::get<Join>(c.steps[4]).plane = "α"; },
          "step 5: works in the unknown plane α"},

@@ -666,8 +666,9 @@ TEST_F(SectionModeTest, WrongTaskChangesNothingAndSaysWhy) {
 // A point in no face's plane: the list says why there is no construction, as the library
 // words it, and nothing steps.
 TEST_F(SectionModeTest, WithoutAConstructionTheListSaysWhy) {
-    const std::array<section::IntegerPoint, 3> inside{{{0, 0, 0}, {2, -2, 0}, {0, 2, -2}}};
-    Enter(form, inside, 4);
+    // A plane only touching the cube at F.
+    const std::array<section::IntegerPoint, 3> touching{{{2, 2, 2}, {4, 2, 0}, {2, 0, 4}}};
+    Enter(form, touching, 4);
     const answer::Answer answer = answer::Solve(panel.Problem());
     const auto* absent = std::get_if<construction::NotConstructible>(&*answer.construction);
     ASSERT_NE(absent, nullptr);
