@@ -1,5 +1,7 @@
 #include "construction/ConstructionChecker.h"
 
+#include "construction/TestVectors.h"
+
 #include <array>
 #include <map>
 #include <optional>
@@ -14,50 +16,9 @@ namespace plandor::construction::test {
 
 namespace {
 
-// The checker's own vectors, apart from the libraries'.
 using exact::Integer;
 using exact::Rational;
-using Vec = std::array<Rational, 3>;
-
-Vec Minus(const Vec& a, const Vec& b) {
-    return {a[0] - b[0], a[1] - b[1], a[2] - b[2]};
-}
-Vec CrossOf(const Vec& a, const Vec& b) {
-    return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
-}
-Rational DotOf(const Vec& a, const Vec& b) {
-    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
-}
-bool Zero(const Vec& a) {
-    return a[0] == 0 && a[1] == 0 && a[2] == 0;
-}
-Vec FromPoint(const Point& p) {
-    return {p.x, p.y, p.z};
-}
-std::string Text(const Vec& v) {
-    return "[" + exact::ToString(v[0]) + "; " + exact::ToString(v[1]) + "; " +
-           exact::ToString(v[2]) + "]";
-}
-
-struct Line {
-    Vec through, direction;
-};
-bool OnLine(const Vec& p, const Line& l) {
-    return Zero(CrossOf(Minus(p, l.through), l.direction));
-}
-bool SameLine(const Line& a, const Line& b) {
-    return Zero(CrossOf(a.direction, b.direction)) && OnLine(b.through, a);
-}
-
-struct Plane {
-    Vec normal, through;
-};
-bool InPlane(const Vec& p, const Plane& plane) {
-    return DotOf(plane.normal, Minus(p, plane.through)) == 0;
-}
-bool LineInPlane(const Line& l, const Plane& plane) {
-    return InPlane(l.through, plane) && DotOf(plane.normal, l.direction) == 0;
-}
+using namespace vectors;
 
 class Replay {
 public:

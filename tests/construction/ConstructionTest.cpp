@@ -15,6 +15,8 @@
 
 #include "construction/Construction.h"
 #include "construction/ConstructionChecker.h"
+#include "construction/ShortestConstruction.h"
+#include "section/Geometry.h"
 #include "section/Section.h"
 
 namespace {
@@ -29,6 +31,7 @@ using plandor::construction::NotConstructible;
 using plandor::construction::Parallel;
 using plandor::construction::Step;
 using plandor::construction::test::CheckConstruction;
+using plandor::construction::test::ShortestConstruction;
 using plandor::exact::Rational;
 using plandor::section::Point;
 
@@ -400,6 +403,11 @@ constexpr int kSweep = 1000;
 #else
 constexpr int kSweep = 3000;
 #endif
+#ifdef PLANDOR_SANITIZE
+constexpr int kExhaustiveTasks = 100;
+#else
+constexpr int kExhaustiveTasks = 500;
+#endif
 
 TEST(ConstructionTest, RandomPlanesReplay) {
     std::mt19937 random(20261216);
@@ -541,6 +549,61 @@ TEST(ConstructionTest, CheckerCatchesBrokenConstructions) {
             CheckConstruction(broken, ProblemOf(pentagon.given));
         EXPECT_NE(std::ranges::find(faults, std::string(b.fault)), faults.end())
             << Faults(faults) << Describe(broken);
+    }
+}
+
+// The classics as long as a teacher's, and no construction by the rules shorter: the face
+// centres take KL through the inside, the parallel through M (the diagonal EG) and two joins;
+// the pentagon and the hexagons a line for each side and a meet for each vertex off the cube's
+// vertices (5 + 3, 6 + 6), the midpoints' hexagon one more, since the first parallel reaches no
+// second point; KL parallel to AE, four sides, four vertices and KL itself.
+TEST(ConstructionTest, ClassicsAreAsShortAsTheRulesAllow) {
+    const struct {
+        const Task& task;
+        int steps;
+    } cases[] = {
+        {kTasks[12], 4}, {kTasks[13], 9}, {kTasks[5], 8}, {kTasks[6], 10}, {kTasks[14], 12},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.task.name);
+        const Construction construction = BuildConstruction(c.task.given, kSize);
+        ASSERT_TRUE(std::holds_alternative<Constructed>(construction));
+        EXPECT_EQ(std::get<Constructed>(construction).steps.size(),
+                  static_cast<std::size_t>(c.steps));
+        EXPECT_EQ(ShortestConstruction(ProblemOf(c.task.given), c.steps), c.steps);
+    }
+}
+
+// Every sequence of steps tried on small cubes: none reaches the section in fewer steps than
+// the library's construction. Planes parallel to a face, whose lines follow the edges as the
+// given points' distances show, are left to the table above.
+TEST(ConstructionTest, NoShorterConstructionByTheRules) {
+    std::mt19937 random(20270102);
+    const auto pick = [&random](int from, int to) {
+        return std::uniform_int_distribution<int>(from, to)(random);
+    };
+    int compared = 0;
+    for (int n = 0; compared < kExhaustiveTasks; ++n) {
+        std::array<NamedPoint, 3> given{{{"X", {}}, {"Y", {}}, {"Z", {}}}};
+        for (NamedPoint& p : given) {
+            std::array<int, 3> c{pick(-2, 2), pick(-2, 2), pick(-2, 2)};
+            c[static_cast<std::size_t>(pick(0, 2))] = pick(0, 1) == 0 ? -2 : 2;
+            p.position = {c[0], c[1], c[2]};
+        }
+        plandor::section::Problem problem = ProblemOf(given);
+        problem.cubeSize = 4;
+        const Construction construction = BuildConstruction(given, 4);
+        const auto* built = std::get_if<Constructed>(&construction);
+        const plandor::section::Point n3 = plandor::section::Cross(
+            given[1].position - given[0].position, given[2].position - given[0].position);
+        const int zeros = (n3.x == 0 ? 1 : 0) + (n3.y == 0 ? 1 : 0) + (n3.z == 0 ? 1 : 0);
+        if (built == nullptr || built->steps.empty() || zeros == 2)
+            continue;
+        ++compared;
+        const int steps = static_cast<int>(built->steps.size());
+        EXPECT_EQ(ShortestConstruction(problem, steps - 1), std::nullopt)
+            << "task " << n << Given(given) << "\n"
+            << Describe(*built);
     }
 }
 
