@@ -85,6 +85,15 @@ const LinesCase kLinesCases[] = {
       "7. N; N = ↔ZK ∩ ↔EF – vrchol rezu na hrane EF.", "8. MN; M, N ležia v rovine steny EFGH."},
      "Rez je štvorec KLMN. Strany KL a LM ležia v neviditeľných stenách ABCD a CDHG, rysujeme ich "
      "čiarkovane."},
+    {"CentresOfThreeFacesAtF",
+     // The centres of ABFE, BCGF and EFGH: the triangle BGE through the cube's vertices.
+     {{{{0, 0, 6}, {6, 0, 0}, {0, 6, 0}}}, 12},
+     {"1. XY; X, Y ležia v rovine rezu.",
+      "2. p; p ∥ XY, Z ∈ p – priamka XY je rovnobežná s rovinou steny EFGH. Priamka prechádza "
+      "vrcholmi E a G kocky.",
+      "3. YG; Y, G ležia v rovine steny BCGF. Priamka prechádza vrcholom B kocky.",
+      "4. XE; X, E ležia v rovine steny ABFE."},
+     "Rez je rovnostranný trojuholník BGE. Všetky strany rezu sú viditeľné."},
     {"PlaneHoldingAFace",
      {{{{-6, -6, 6}, {6, -6, 6}, {6, -6, -6}}}, 12},
      {},
