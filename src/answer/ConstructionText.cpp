@@ -152,6 +152,46 @@ std::string ThroughVerticesText(const section::Point& through, const section::Po
     return " Priamka prechádza vrcholmi " + names + " kocky.";
 }
 
+// An edge with two known points of the section's plane lies in it, and so do its ends: "Body
+// P, C ležia na priamke CD, tá leží v rovine rezu." for the first edge so found whose ends were
+// not shown yet.
+std::string EdgeInSectionText(const Answer& answer,
+                              const std::vector<construction::NamedPoint>& met,
+                              std::set<int>& shown) {
+    const std::int32_t cubeSize = answer.problem.cubeSize;
+    for (const section::Edge& edge : section::CubeEdges()) {
+        if (shown.contains(edge.from) && shown.contains(edge.to))
+            continue;
+        const section::Point a = section::CubeVertex(edge.from, cubeSize);
+        const section::Point b = section::CubeVertex(edge.to, cubeSize);
+        const section::Point d{b.x - a.x, b.y - a.y, b.z - a.z};
+        std::vector<std::string> on;
+        const auto onEdge = [&](const section::Point& p) {
+            const section::Point w{p.x - a.x, p.y - a.y, p.z - a.z};
+            return w.y * d.z == w.z * d.y && w.z * d.x == w.x * d.z && w.x * d.y == w.y * d.x;
+        };
+        for (const construction::NamedPoint& p : met) {
+            if (onEdge(p.position) && std::ranges::find(on, p.name) == on.end())
+                on.push_back(p.name);
+        }
+        for (const int v : shown) {
+            const section::Point p = section::CubeVertex(v, cubeSize);
+            const bool given = std::ranges::any_of(met, [&p](const construction::NamedPoint& m) {
+                return m.position.x == p.x && m.position.y == p.y && m.position.z == p.z;
+            });
+            if ((v == edge.from || v == edge.to) && !given)
+                on.emplace_back(1, section::VertexName(v));
+        }
+        if (on.size() < 2)
+            continue;
+        shown.insert(edge.from);
+        shown.insert(edge.to);
+        return " Body " + on[0] + " a " + on[1] + " ležia na priamke " + section::EdgeName(edge) +
+               ", tá leží v rovine rezu.";
+    }
+    return {};
+}
+
 // The first face whose plane is parallel to the section's: the given points lie equally far
 // from it.
 std::string ParallelFace(const Answer& answer) {
@@ -321,6 +361,10 @@ std::vector<std::string> ConstructionStepLines(const Answer& answer) {
                 shown.insert(v);
         }
     }
+    // The points of the section's plane named so far: the given ones, then those met.
+    std::vector<construction::NamedPoint> met;
+    for (std::size_t i = 0; i < answer.problem.points.size(); ++i)
+        met.push_back({answer.problem.names[i], answer.problem.points[i]});
     const auto inSection = [&answer](const construction::NamedLine& line) {
         const auto& n = answer.normal;
         const section::Point& a = line.through;
@@ -342,8 +386,15 @@ std::vector<std::string> ConstructionStepLines(const Answer& answer) {
                 text += ThroughVerticesText(parallel->line.through, parallel->line.direction,
                                             cubeSize, shown);
         } else {
-            text = MeetText(answer, std::get<Meet>(step));
+            const Meet& meet = std::get<Meet>(step);
+            text = MeetText(answer, meet);
+            const section::Point& p = meet.point.position;
+            const auto& n = answer.normal;
+            const section::Point& g = answer.problem.points[0];
+            if (n[0] * (p.x - g.x) + n[1] * (p.y - g.y) + n[2] * (p.z - g.z) == 0)
+                met.push_back(meet.point);
         }
+        text += EdgeInSectionText(answer, met, shown);
         lines.push_back(std::to_string(lines.size() + 1) + ". " + text);
     }
     return lines;

@@ -94,6 +94,22 @@ const LinesCase kLinesCases[] = {
       "3. YG; Y, G ležia v rovine steny BCGF. Priamka prechádza vrcholom B kocky.",
       "4. XE; X, E ležia v rovine steny ABFE."},
      "Rez je rovnostranný trojuholník BGE. Všetky strany rezu sú viditeľné."},
+    {"EdgeThroughTwoKnownPoints",
+     // X at F, Y the cube's centre, Z inside: P lands on the line CD, which C already shows to
+     // lie in the section's plane, and with it D.
+     {{{{2, 2, 2}, {0, 0, 0}, {1, 0, 0}}}, 4},
+     {"1. p; p ∥ BC, Z ∈ p – bod Z neleží v rovine žiadnej steny, premietneme ho do roviny steny "
+      "CDHG v smere hrany BC.",
+      "2. Z'; Z' = p ∩ CDHG – priemet bodu Z do roviny steny CDHG.",
+      "3. FZ; F, Z ležia v pomocnej rovine α = FZZ'G.",
+      "4. GZ'; G, Z' ležia v pomocnej rovine α = FZZ'G.",
+      "5. P; P = ↔FZ ∩ ↔GZ' – pomocný bod, leží aj v rovinách stien ABCD a CDHG.",
+      "6. YP; Y, P ležia v rovine rezu.",
+      "7. q; q ∥ YP, F ∈ q – priamka YP je rovnobežná s rovinou steny BCGF. Priamka prechádza "
+      "vrcholom C kocky. Body P a C ležia na priamke CD, tá leží v rovine rezu.",
+      "8. r; r ∥ q, D ∈ r – steny BCGF a ADHE sú rovnobežné. Priamka prechádza vrcholom E kocky."},
+     "Rez je obdĺžnik CFED. Strany ED a DC ležia v neviditeľných stenách ADHE, ABCD a CDHG, "
+     "rysujeme ich čiarkovane."},
     {"PlaneHoldingAFace",
      {{{{-6, -6, 6}, {6, -6, 6}, {6, -6, -6}}}, 12},
      {},
@@ -143,7 +159,8 @@ TEST(ConstructionLines, NameEveryPlaneAndEdgeOnRandomTasks) {
         R"(bod [A-Z] premietneme do roviny steny [A-H]{4} v smere hrany [A-H]{2})\.( Priamka prechádza (vrcholom [A-H]|)"
         R"(vrcholmi [A-H](, [A-H])* a [A-H]) kocky\.)?|\1 = (↔\S+|[p-z]) ∩ (↔\S+|[p-z]) – (vrchol rezu na hrane [A-H]{2}|)"
         R"(priemet bodu [A-Z] do roviny steny [A-H]{4}|pomocný bod na predĺžení hrany [A-H]{2} za vrcholom [A-H], mimo kocky|)"
-        R"(pomocný bod, leží aj v (rovine steny [A-H]{4}|rovinách stien [A-H]{4} a [A-H]{4}))\.))");
+        R"(pomocný bod, leží aj v (rovine steny [A-H]{4}|rovinách stien [A-H]{4} a [A-H]{4}))\.))"
+        R"(( Body [A-Z]'* a [A-Z]'* ležia na priamke [A-H]{2}, tá leží v rovine rezu\.)?)");
     std::mt19937 random(21);
     std::uniform_int_distribution<int> coordinate(-10, 10), axis(0, 2), side(0, 1);
     int constructed = 0;
