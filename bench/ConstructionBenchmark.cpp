@@ -4,6 +4,7 @@
 // in turn; the median counters are the middle task's times.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -127,6 +128,25 @@ void BM_Solve(benchmark::State& state) {
         [](const Task& task) { return answer::Solve(task.problem); },
         {"without_us", "with_us", "ratio", "without_median_us", "with_median_us", "median_ratio"});
 }
+
+// Each task's construction once per iteration: the median task and the slowest one, as the
+// construction's own figures (class sets build it for hundreds of candidates).
+void BM_ConstructionSpread(benchmark::State& state) {
+    const TaskSet& set = Tasks();
+    std::vector<Clock::duration> times(set.tasks.size());
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < set.tasks.size(); ++i) {
+            const Task& task = set.tasks[i];
+            times[i] = Timed([&task] {
+                return construction::BuildConstruction(task.given, task.problem.cubeSize);
+            });
+        }
+    }
+    state.counters["median_us"] = 1e6 * Seconds(Median(times));
+    state.counters["slowest_us"] = 1e6 * Seconds(*std::ranges::max_element(times));
+    state.SetLabel(std::to_string(set.tasks.size()) + " tasks");
+}
+BENCHMARK(BM_ConstructionSpread)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Twice through the set in every repetition, so that the mean weighs every task alike.
 void TwiceThroughTheSet(benchmark::internal::Benchmark* registered) {

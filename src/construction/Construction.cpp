@@ -17,566 +17,934 @@ using section::Rational;
 
 const char* const kNoConstruction = "konštrukcia sa nedá zostrojiť.";
 
-Rational Coordinate(const Point& p, std::size_t axis) {
-    return axis == 0 ? p.x : axis == 1 ? p.y : p.z;
-}
-
 bool AreParallel(const Point& a, const Point& b) {
     return section::IsZero(section::Cross(a, b));
 }
 
-// A face's plane: every point of it has the coordinate on |axis| equal to |value|.
+// n · p, passing over the zero coordinates a face's normal mostly has.
+Rational Across(const Point& n, const Point& p) {
+    Rational sum;
+    if (n.x != 0)
+        sum += n.x * p.x;
+    if (n.y != 0)
+        sum += n.y * p.y;
+    if (n.z != 0)
+        sum += n.z * p.z;
+    return sum;
+}
+
+// The solid as the search sees it: its vertices, edges and faces, read from its tables, so that
+// nothing below depends on its being a cube.
 struct FacePlane {
     std::string name;
-    std::size_t axis = 0;
-    Rational value;
+    Point normal;
+    Rational offset; // normal · p for every point p of the plane
+    bool Holds(const Point& p) const { return Across(normal, p) == offset; }
 };
 
-// A point the construction knows: a vertex of the cube, a given point or one a step found.
-struct Known {
+struct PointInfo {
     Point position;
-    std::string name;      // set for the cube's vertices and the given points
-    int projectionOf = -1; // a foot of a point on a face's plane, named after it
-    bool inPlane = false;  // known to lie in the section's plane
-    std::set<int> needs;   // the steps it rests on
+    std::string name;       // the solid's vertices and the given points
+    int vertex = -1;        // the solid's vertex it is
+    int footOf = -1;        // a point's foot on a face's plane, named after it
+    bool inPlane = false;   // lies in the section's plane
+    bool outside = false;   // off the solid
+    unsigned faces = 0;     // the face planes holding it
+    std::vector<int> edges; // the edges' lines through it
 };
 
-struct KnownLine {
+struct LineInfo {
     Point through, direction;
-    std::string name; // set for the edges' lines
-    int step = -1;    // the step that drew it
+    int edge = -1;             // the edge whose line it is
+    bool inPlane = false;      // a line of the section's plane
+    unsigned faces = 0;        // the face planes holding it
+    unsigned along = 0;        // the face planes it is parallel to (or lies in)
+    std::vector<int> vertices; // the solid's vertices on it
 };
 
 enum class Rule { Join, Parallel, Meet };
 
+// One step as found: its plane (a face's index, the section's plane, an auxiliary plane, or
+// none for the line through a point inside the solid), what it uses and what it gives.
 struct Work {
     Rule rule;
-    int plane;             // 0..5 a face's plane, 6 + k the k-th auxiliary plane
-    std::array<int, 2> in; // join: points; parallel: point, line; meet: lines
+    int plane;
+    std::array<int, 2> in; // join: points; parallel: point, line; meet: lines (or a face's
+                           // plane, -1 - its index, for the foot of a point inside)
     int out;               // a line, or for a meet a point
-    std::set<int> needs;
     ParallelBecause because = ParallelBecause::OppositeFaces;
 };
+
+constexpr int kSectionPlane = 100;
+constexpr int kNoPlane = 101;
+constexpr int kAuxiliary = 200; // + the auxiliary plane's index
 
 struct Auxiliary {
     std::array<int, 4> points;
 };
 
-class Builder {
+// A move of the search: one step, or the steps of an auxiliary plane.
+struct Move {
+    int kind; // its place in a teacher's order, lower first
+    int out;  // what it gives: a line, or a point for meets and auxiliary planes
+    std::array<int, 4> in{-1, -1, -1, -1};
+    ParallelBecause because = ParallelBecause::OppositeFaces;
+    int cost = 1;
+};
+
+enum Kind { kFaceJoin, kParallel, kVertexMeet, kPointMeet, kInsideJoin, kPlane };
+
+class Search {
 public:
-    Builder(const std::array<NamedPoint, 3>& given, const Rational& h,
-            const std::vector<Point>& section, const std::vector<std::string>& sectionNames,
-            const std::vector<std::string>& sideFaces)
-        : section_(section), sectionNames_(sectionNames), sideFaces_(sideFaces) {
+    Search(const std::array<NamedPoint, 3>& given, const Rational& h,
+           const std::vector<Point>& section)
+        : h_(h) {
         for (const section::Face& face : section::CubeFaces()) {
-            const Point a = section::CubeVertex(face.vertices[0], 2);
-            const Point c = section::CubeVertex(face.vertices[2], 2);
-            for (std::size_t axis = 0; axis < 3; ++axis) {
-                if (Coordinate(a, axis) == Coordinate(c, axis))
-                    faces_.push_back(
-                        {section::FaceName(face), axis, exact::Sign(Coordinate(a, axis)) * h});
+            const Point a = h * section::CubeVertex(face.vertices[0], 2);
+            const Point b = h * section::CubeVertex(face.vertices[1], 2);
+            const Point d = h * section::CubeVertex(face.vertices[3], 2);
+            const Point n = section::Cross(b - a, d - a);
+            faces_.push_back({section::FaceName(face), n, section::Dot(n, a)});
+        }
+        for (const FacePlane& face : faces_) {
+            unsigned parallel = 0;
+            for (std::size_t g = 0; g < faces_.size(); ++g) {
+                if (AreParallel(face.normal, faces_[g].normal))
+                    parallel |= 1U << g;
             }
+            parallel_.push_back(parallel);
         }
-        for (int i = 0; i < 8; ++i) {
-            const Point v = section::CubeVertex(i, 2); // the signs, scaled to h
-            points_.push_back({h * v, std::string(1, section::VertexName(i)), -1, false, {}});
-        }
-        for (const section::Edge& edge : section::CubeEdges()) {
-            lines_.push_back({points_[static_cast<std::size_t>(edge.from)].position,
-                              points_[static_cast<std::size_t>(edge.to)].position -
-                                  points_[static_cast<std::size_t>(edge.from)].position,
-                              section::EdgeName(edge), -1});
-        }
-        for (const NamedPoint& p : given) {
-            const int at = Find(p.position);
-            if (at >= 0) {
-                points_[static_cast<std::size_t>(at)].inPlane = true;
-                order_.push_back(at);
-                continue;
-            }
-            points_.push_back({p.position, p.name, -1, true, {}});
-            order_.push_back(static_cast<int>(points_.size()) - 1);
-        }
-        for (const NamedPoint& p : given)
-            usedNames_.insert(p.name);
         normal_ = section::Cross(given[1].position - given[0].position,
                                  given[2].position - given[0].position);
         offset_ = section::Dot(normal_, given[0].position);
-        traces_.assign(faces_.size(), -1);
-    }
-
-    // Runs the rules in a teacher's order until the section is drawn; false when stuck.
-    bool Run() {
-        for (int round = 0; round < 64 && !Done(); ++round) {
-            if (JoinInFace() || ParallelToOpposite() || ParallelToLine() || ParallelToFaces() ||
-                AuxiliaryPoint() || AuxiliaryPlaneStep())
-                continue;
-            return false;
+        for (int i = 0; i < 8; ++i) {
+            const int p = AddPoint(h * section::CubeVertex(i, 2));
+            points_[static_cast<std::size_t>(p)].vertex = i;
+            points_[static_cast<std::size_t>(p)].name = std::string(1, section::VertexName(i));
         }
-        return Done();
+        for (const section::Edge& edge : section::CubeEdges()) {
+            const Point a = Position(edge.from), b = Position(edge.to);
+            const int line = AddLine(a, b - a);
+            lines_[static_cast<std::size_t>(line)].edge = static_cast<int>(edges_.size());
+            edges_.push_back(line);
+        }
+        for (std::size_t p = 0; p < points_.size(); ++p)
+            Locate(static_cast<int>(p));
+        for (const NamedPoint& p : given) {
+            const int at = FindPoint(p.position);
+            if (at >= 0) {
+                given_.push_back(at);
+                continue;
+            }
+            const int id = AddPoint(p.position);
+            points_[static_cast<std::size_t>(id)].name = p.name;
+            given_.push_back(id);
+        }
+        for (const NamedPoint& p : given) {
+            usedNames_.insert(p.name);
+            sectionPlane_ += p.name;
+        }
+        for (std::size_t i = 0; i < section.size(); ++i) {
+            const int v = FindOrAddPoint(section[i]);
+            vertices_.push_back(v);
+            const Point& next = section[(i + 1) % section.size()];
+            sides_.push_back(FindOrAddLine(section[i], next - section[i]));
+        }
+        // Directions of the edges, each once.
+        for (const int e : edges_) {
+            const Point& d = Line(e).direction;
+            if (std::ranges::none_of(directions_,
+                                     [&](int o) { return AreParallel(Line(o).direction, d); }))
+                directions_.push_back(e);
+        }
     }
 
-    Constructed Result() const;
+    // The shortest construction, found by deepening the bound on its length.
+    bool Run() {
+        Reset();
+        const int floor = Estimate();
+        // A plane parallel to a face's plane may leave the rules nothing to start from: then
+        // its lines follow the edges it is parallel to, as the given points' common distance
+        // from that face shows.
+        bool parallelToFace = false;
+        for (const FacePlane& face : faces_)
+            parallelToFace = parallelToFace || AreParallel(face.normal, normal_);
+        for (int limit = floor; limit <= (parallelToFace ? floor + 6 : 40); ++limit) {
+            if (Deepen(0, 0, limit, -1) || !best_.empty())
+                return Take();
+        }
+        if (!parallelToFace)
+            return false;
+        alongEdges_ = true;
+        for (int limit = floor; limit <= 40; ++limit) {
+            if (Deepen(0, 0, limit, -1) || !best_.empty())
+                return Take();
+        }
+        return false;
+    }
+
+    Constructed Result(const std::vector<std::string>& sectionNames);
 
 private:
-    bool InFace(const Point& p, std::size_t face) const {
-        return Coordinate(p, faces_[face].axis) == faces_[face].value;
-    }
-    bool LineInFace(const KnownLine& line, std::size_t face) const {
-        return InFace(line.through, face) && Coordinate(line.direction, faces_[face].axis) == 0;
-    }
-    std::size_t Opposite(std::size_t face) const {
-        for (std::size_t f = 0; f < faces_.size(); ++f) {
-            if (f != face && faces_[f].axis == faces_[face].axis)
-                return f;
-        }
-        return face;
-    }
-    int Find(const Point& p) const {
-        for (std::size_t i = 0; i < points_.size(); ++i) {
-            if (section::SamePoint(points_[i].position, p))
-                return static_cast<int>(i);
-        }
-        return -1;
-    }
-    Known& At(int i) { return points_[static_cast<std::size_t>(i)]; }
-    const Known& At(int i) const { return points_[static_cast<std::size_t>(i)]; }
-    KnownLine& LineAt(int i) { return lines_[static_cast<std::size_t>(i)]; }
-    const KnownLine& LineAt(int i) const { return lines_[static_cast<std::size_t>(i)]; }
-
-    bool OnEdgeLine(const Point& p, int edge) const {
-        const KnownLine& e = LineAt(edge);
-        return AreParallel(p - e.through, e.direction);
-    }
-    int EdgeOf(const KnownLine& line) const {
-        for (int e = 0; e < 12; ++e) {
-            if (AreParallel(line.direction, LineAt(e).direction) && OnEdgeLine(line.through, e))
-                return e;
-        }
-        return -1;
-    }
-
-    // The points of the section's plane known in a face's plane, those resting on no step
-    // first, then in the order they became known.
-    std::vector<int> PlanePointsIn(std::size_t face) const {
-        std::vector<int> found;
-        for (const int i : order_) {
-            if (At(i).inPlane && InFace(At(i).position, face) &&
-                std::ranges::find(found, i) == found.end())
-                found.push_back(i);
-        }
-        std::ranges::stable_sort(
-            found, [this](int a, int b) { return At(a).needs.empty() && !At(b).needs.empty(); });
-        return found;
-    }
-
-    void MarkInPlane(int point, std::set<int> needs) {
-        Known& p = At(point);
-        if (p.inPlane)
-            return;
-        p.inPlane = true;
-        p.needs = std::move(needs);
-        order_.push_back(point);
-    }
-
-    int AddStep(Rule rule, int plane, std::array<int, 2> in, int out, std::set<int> needs) {
-        steps_.push_back({rule, plane, in, out, std::move(needs)});
-        return static_cast<int>(steps_.size()) - 1;
-    }
-
-    std::set<int> NeedsOfLine(int line) const {
-        const KnownLine& l = LineAt(line);
-        if (l.step >= 0)
-            return {l.step};
-        return traceNeeds_.contains(line) ? traceNeeds_.at(line) : std::set<int>{};
-    }
-
-    // The point where two lines of one plane cross, if they are not parallel.
-    static std::optional<Point> Cross(const KnownLine& a, const KnownLine& b) {
-        const Point n = section::Cross(a.direction, b.direction);
-        if (section::IsZero(n))
-            return std::nullopt;
-        const Point w = b.through - a.through;
-        if (section::Dot(w, n) != 0)
-            return std::nullopt; // skew
-        const Rational s = section::Dot(section::Cross(w, b.direction), n) / section::Dot(n, n);
-        return a.through + s * a.direction;
-    }
-
-    // A new trace: it is the section plane's line in every face plane holding it; it crosses
-    // the edges of those faces in the section's vertices.
-    void SetTrace(int line) {
-        for (std::size_t f = 0; f < faces_.size(); ++f) {
-            if (traces_[f] < 0 && LineInFace(LineAt(line), f))
-                traces_[f] = line;
-        }
-        for (std::size_t f = 0; f < faces_.size(); ++f) {
-            if (traces_[f] != line)
-                continue;
-            for (int e = 0; e < 12; ++e) {
-                if (!LineInFace(LineAt(e), f))
-                    continue;
-                const std::optional<Point> x = Cross(LineAt(line), LineAt(e));
-                if (!x || !InsideEdge(*x, e))
-                    continue;
-                int point = Find(*x);
-                if (point >= 0 && At(point).inPlane)
-                    continue;
-                if (point < 0) {
-                    points_.push_back({*x, {}, -1, false, {}});
-                    point = static_cast<int>(points_.size()) - 1;
-                }
-                const int step =
-                    AddStep(Rule::Meet, static_cast<int>(f), {line, e}, point, NeedsOfLine(line));
-                MarkInPlane(point, {step});
-            }
-        }
-    }
-
-    bool InsideEdge(const Point& p, int edge) const {
-        const KnownLine& e = LineAt(edge);
-        const Point d = p - e.through;
-        const Rational t = section::Dot(d, e.direction) / section::Dot(e.direction, e.direction);
-        return t >= 0 && t <= 1;
-    }
-
-    // A line of the section's plane in a face's plane that is an edge's line: nothing is drawn,
-    // and the edge's ends lie in the section's plane.
-    bool EdgeTrace(int edge, const std::set<int>& needs) {
-        traceNeeds_[edge] = needs;
-        for (std::size_t f = 0; f < faces_.size(); ++f) {
-            if (traces_[f] < 0 && LineInFace(LineAt(edge), f))
-                traces_[f] = edge;
-        }
-        const section::Edge& e = section::CubeEdges()[static_cast<std::size_t>(edge)];
-        MarkInPlane(e.from, needs);
-        MarkInPlane(e.to, needs);
+    // The best construction found, as the path to build the result from.
+    bool Take() {
+        path_ = best_;
         return true;
     }
-
-    int NewLine(const Point& through, const Point& direction, int step) {
-        lines_.push_back({through, direction, {}, step});
-        return static_cast<int>(lines_.size()) - 1;
+    // Lower is what a teacher prefers among constructions of one length: no auxiliary plane,
+    // the fewest points outside the cube, then parallels, then lines through the inside.
+    std::array<int, 4> Score() const {
+        std::array<int, 4> score{};
+        for (const Move& move : path_) {
+            if (move.kind == kPlane)
+                ++score[0];
+            if ((move.kind == kPointMeet || move.kind == kPlane) && At(move.out).outside)
+                ++score[1];
+            if (move.kind == kParallel)
+                ++score[2];
+            if (move.kind == kInsideJoin)
+                ++score[3];
+        }
+        return score;
     }
+    static constexpr int kLookFurther = 3000; // nodes searched after the first construction
+    std::vector<Move> best_;
+    std::array<int, 4> bestScore_{};
+    int looked_ = 0;
 
-    bool JoinInFace() {
+private:
+    // --- the table of points and lines met so far ---
+    const PointInfo& At(int p) const { return points_[static_cast<std::size_t>(p)]; }
+    const LineInfo& Line(int l) const { return lines_[static_cast<std::size_t>(l)]; }
+    const Point& Position(int p) const { return At(p).position; }
+
+    using Key = std::array<Rational, 3>;
+    static Key KeyOf(const Point& p) { return {p.x, p.y, p.z}; }
+    int FindPoint(const Point& p) const {
+        const auto found = pointIndex_.find(KeyOf(p));
+        return found == pointIndex_.end() ? -1 : found->second;
+    }
+    bool InSectionPlane(const Point& p) const { return section::Dot(normal_, p) == offset_; }
+    bool Inside(const Point& p) const { return abs(p.x) <= h_ && abs(p.y) <= h_ && abs(p.z) <= h_; }
+
+    // Never given a reference into the table of points, which it grows.
+    int AddPoint(const Point& p) {
+        PointInfo info;
+        info.position = p;
+        info.inPlane = InSectionPlane(p);
+        info.outside = !Inside(p);
         for (std::size_t f = 0; f < faces_.size(); ++f) {
-            if (traces_[f] >= 0)
-                continue;
-            const std::vector<int> known = PlanePointsIn(f);
-            if (known.size() < 2)
-                continue;
-            const int a = known[0], b = known[1];
-            std::set<int> needs = At(a).needs;
-            needs.insert(At(b).needs.begin(), At(b).needs.end());
-            const KnownLine line{At(a).position, At(b).position - At(a).position, {}, -1};
-            // Two vertices of the cube joined are their edge, drawn already; a point found on
-            // an edge's line joined with another shows that the plane holds that edge.
-            if (const int edge = EdgeOf(line); edge >= 0)
-                return a < 8 && b < 8 ? EdgeTrace(edge, needs)
-                                      : EdgeTrace(edge, {AddStep(Rule::Join, static_cast<int>(f),
-                                                                 {a, b}, edge, needs)});
-            const int step = AddStep(Rule::Join, static_cast<int>(f), {a, b},
-                                     static_cast<int>(lines_.size()), needs);
-            SetTrace(NewLine(line.through, line.direction, step));
-            return true;
+            if (faces_[f].Holds(p))
+                info.faces |= 1U << f;
         }
-        return false;
-    }
-
-    bool DrawParallel(std::size_t face, int to, ParallelBecause because) {
-        const std::vector<int> known = PlanePointsIn(face);
-        if (known.empty())
-            return false;
-        const int p = known[0];
-        std::set<int> needs = At(p).needs;
-        const std::set<int> lineNeeds = NeedsOfLine(to);
-        needs.insert(lineNeeds.begin(), lineNeeds.end());
-        const KnownLine line{At(p).position, LineAt(to).direction, {}, -1};
-        if (to < 12 && OnEdgeLine(line.through, to))
-            return EdgeTrace(to, needs); // the point is on that edge: the plane holds it
-        const int edge = EdgeOf(line);
-        const int step = AddStep(Rule::Parallel, static_cast<int>(face), {p, to},
-                                 edge >= 0 ? edge : static_cast<int>(lines_.size()), needs);
-        steps_.back().because = because;
-        if (edge >= 0)
-            return EdgeTrace(edge, {step});
-        SetTrace(NewLine(line.through, line.direction, step));
-        return true;
-    }
-
-    // Parallel faces are cut in parallel lines.
-    bool ParallelToOpposite() {
-        for (std::size_t f = 0; f < faces_.size(); ++f) {
-            const int opposite = traces_[Opposite(f)];
-            if (traces_[f] < 0 && opposite >= 0 &&
-                DrawParallel(f, opposite, ParallelBecause::OppositeFaces))
-                return true;
-        }
-        return false;
-    }
-
-    // A line of the section's plane parallel to a face's plane is parallel to the section's
-    // line in that plane.
-    bool ParallelToLine() {
-        for (std::size_t f = 0; f < faces_.size(); ++f) {
-            if (traces_[f] >= 0)
-                continue;
-            for (const int t : traces_) {
-                if (t >= 0 && Coordinate(LineAt(t).direction, faces_[f].axis) == 0 &&
-                    DrawParallel(f, t, ParallelBecause::LineParallel))
-                    return true;
-            }
-        }
-        return false;
-    }
-
-    // Given points with one coordinate in common span a plane parallel to two faces: it cuts
-    // each other face in a line parallel to that face's edges along those two faces.
-    bool ParallelToFaces() {
-        std::size_t axis = 3;
-        for (std::size_t a = 0; a < 3; ++a) {
-            if (Coordinate(normal_, (a + 1) % 3) == 0 && Coordinate(normal_, (a + 2) % 3) == 0)
-                axis = a;
-        }
-        if (axis == 3)
-            return false;
-        for (std::size_t f = 0; f < faces_.size(); ++f) {
-            if (traces_[f] >= 0 || faces_[f].axis == axis)
-                continue;
-            for (int e = 0; e < 12; ++e) {
-                if (LineInFace(LineAt(e), f) && Coordinate(LineAt(e).direction, axis) == 0 &&
-                    DrawParallel(f, e, ParallelBecause::PlaneParallel))
-                    return true;
-            }
-        }
-        return false;
-    }
-
-    // A side's line extended to an edge's line outside the cube: the point lies in the
-    // neighbouring face's plane too. Taken first where it lets a line be drawn there at once,
-    // by a join, else by a parallel, else where a second such point may follow.
-    bool AuxiliaryPoint() {
-        for (const int tier : {0, 1, 2}) {
-            for (std::size_t f = 0; f < faces_.size(); ++f) {
-                const int t = traces_[f];
-                if (t < 0 || EdgeOf(LineAt(t)) >= 0)
-                    continue;
-                for (int e = 0; e < 12; ++e) {
-                    if (!LineInFace(LineAt(e), f))
-                        continue;
-                    const std::optional<Point> x = Cross(LineAt(t), LineAt(e));
-                    if (!x || InsideEdge(*x, e) || Find(*x) >= 0)
-                        continue;
-                    for (std::size_t g = 0; g < faces_.size(); ++g) {
-                        if (g == f || traces_[g] >= 0 || !LineInFace(LineAt(e), g))
-                            continue;
-                        const bool joins = !PlanePointsIn(g).empty();
-                        const bool parallels = traces_[Opposite(g)] >= 0;
-                        if ((tier == 0 && !joins) || (tier == 1 && !parallels))
-                            continue;
-                        points_.push_back({*x, {}, -1, false, {}});
-                        const int point = static_cast<int>(points_.size()) - 1;
-                        const int step =
-                            AddStep(Rule::Meet, static_cast<int>(f), {t, e}, point, NeedsOfLine(t));
-                        MarkInPlane(point, {step});
-                        return true;
-                    }
-                }
-            }
-        }
-        return false;
-    }
-
-    // The foot of a point of face plane |face| on face plane |target| along the target's axis:
-    // the line through it parallel to the face's edges of that direction meets the edge the two
-    // planes share. Returns the foot, adding the steps that find it.
-    int Foot(int point, std::size_t face, std::size_t target) {
-        const std::size_t axis = faces_[target].axis;
-        int along = -1, shared = -1;
-        for (int e = 0; e < 12; ++e) {
-            if (!LineInFace(LineAt(e), face))
-                continue;
-            if (LineInFace(LineAt(e), target))
-                shared = e;
-            else if (along < 0 && Coordinate(LineAt(e).direction, axis) != 0)
-                along = e;
-        }
-        const Point foot = FootOf(At(point).position, target);
-        // A point on an edge's line along the axis has that edge's end for its foot.
-        if (const int existing = Find(foot); existing >= 0)
-            return existing;
-        const int ray = static_cast<int>(lines_.size());
-        const int parallel =
-            AddStep(Rule::Parallel, static_cast<int>(face), {point, along}, ray, At(point).needs);
-        steps_.back().because = ParallelBecause::Foot;
-        NewLine(At(point).position, LineAt(along).direction, parallel);
-        points_.push_back({foot, {}, point, false, {}});
+        points_.push_back(info);
         const int id = static_cast<int>(points_.size()) - 1;
-        At(id).needs = {AddStep(Rule::Meet, static_cast<int>(face), {ray, shared}, id, {parallel})};
+        pointIndex_.emplace(KeyOf(p), id);
+        Locate(id);
+        known_.push_back(-1);
         return id;
     }
-
-    Point FootOf(const Point& p, std::size_t target) const {
-        const std::size_t axis = faces_[target].axis;
-        const Rational& v = faces_[target].value;
-        return {axis == 0 ? v : p.x, axis == 1 ? v : p.y, axis == 2 ? v : p.z};
-    }
-
-    bool InSectionPlane(const Point& p) const { return section::Dot(normal_, p) == offset_; }
-
-    // A face plane other than the target's that holds the point and is not parallel to it.
-    std::optional<std::size_t> FaceAcross(int point, std::size_t target) const {
-        for (std::size_t f = 0; f < faces_.size(); ++f) {
-            if (faces_[f].axis != faces_[target].axis && InFace(At(point).position, f))
-                return f;
+    // Puts the point on the edges' lines through it (once the edges are there): an edge's line
+    // is where its two faces' planes meet.
+    void Locate(int p) {
+        PointInfo& info = points_[static_cast<std::size_t>(p)];
+        info.edges.clear();
+        for (const int e : edges_) {
+            if ((info.faces & Line(e).faces) == Line(e).faces)
+                info.edges.push_back(e);
         }
-        return std::nullopt;
+    }
+    int FindOrAddPoint(const Point& p) {
+        const int at = FindPoint(p);
+        return at >= 0 ? at : AddPoint(p);
     }
 
-    // When no two known points of the section's plane share a face plane: the plane through
-    // two of them and their feet on a face's plane crosses that face's plane in a line whose
-    // meet with the line of the two points lies in the section's plane and the face's plane.
-    bool AuxiliaryPlaneStep() {
-        // Onto a face plane holding a known point first: the point found joins it at once.
-        for (const bool holdsPoint : {true, false}) {
-            for (std::size_t target = 0; target < faces_.size(); ++target) {
-                if (traces_[target] >= 0 || PlanePointsIn(target).empty() == holdsPoint)
-                    continue;
-                const std::size_t axis = faces_[target].axis;
-                std::vector<int> candidates;
-                for (const int i : order_) {
-                    if (At(i).inPlane && !InFace(At(i).position, target) && FaceAcross(i, target) &&
-                        std::ranges::find(candidates, i) == candidates.end())
-                        candidates.push_back(i);
-                }
-                for (std::size_t i = 0; i < candidates.size(); ++i) {
-                    for (std::size_t j = i + 1; j < candidates.size(); ++j) {
-                        if (TryAuxiliaryPlane(candidates[i], candidates[j], target, axis))
-                            return true;
-                    }
-                }
+    // A line by its direction scaled to a leading 1 and its point where that coordinate is 0.
+    static std::pair<Key, Key> LineKey(const Point& through, const Point& direction) {
+        const Rational& lead = direction.x != 0   ? direction.x
+                               : direction.y != 0 ? direction.y
+                                                  : direction.z;
+        const Point d = (1 / lead) * direction;
+        const Rational& at = direction.x != 0   ? through.x
+                             : direction.y != 0 ? through.y
+                                                : through.z;
+        return {KeyOf(d), KeyOf(through - at * d)};
+    }
+    int FindLine(const Point& through, const Point& direction) const {
+        const auto found = lineIndex_.find(LineKey(through, direction));
+        return found == lineIndex_.end() ? -1 : found->second;
+    }
+    // Never given a reference into the table of lines, which it grows.
+    int AddLine(const Point& through, const Point& direction) {
+        LineInfo info{through, direction, -1, false, 0, 0, {}};
+        info.inPlane = InSectionPlane(through) && section::Dot(normal_, direction) == 0;
+        for (std::size_t f = 0; f < faces_.size(); ++f) {
+            if (Across(faces_[f].normal, direction) == 0) {
+                info.along |= 1U << f;
+                if (faces_[f].Holds(through))
+                    info.faces |= 1U << f;
             }
         }
-        return false;
+        for (int v = 0; v < 8 && v < static_cast<int>(points_.size()); ++v) {
+            // Only the section's lines carry vertices that matter, those of the section's
+            // plane; off a face's plane holding the line, the vertex is off the line.
+            if (info.inPlane && At(v).inPlane && (info.faces & At(v).faces) == info.faces &&
+                section::OnLine(through, direction, Position(v)))
+                info.vertices.push_back(v);
+        }
+        lines_.push_back(info);
+        lineKnown_.push_back(-1);
+        lineIndex_.emplace(LineKey(through, direction), static_cast<int>(lines_.size()) - 1);
+        return static_cast<int>(lines_.size()) - 1;
+    }
+    int FindOrAddLine(const Point& through, const Point& direction) {
+        const int at = FindLine(through, direction);
+        return at >= 0 ? at : AddLine(through, direction);
     }
 
-    bool Drawn(const KnownLine& line) const {
-        return std::ranges::any_of(lines_, [&line](const KnownLine& l) {
-            return AreParallel(l.direction, line.direction) &&
-                   AreParallel(line.through - l.through, l.direction);
+    // What |make| gives for |key|, made once.
+    template <class Value, class Make>
+    static Value Cached(std::map<std::pair<int, int>, Value>& cache, std::pair<int, int> key,
+                        Make make) {
+        if (const auto found = cache.find(key); found != cache.end())
+            return found->second;
+        const Value value = make();
+        cache[key] = value;
+        return value;
+    }
+
+    // The line through two points, and through a point along a line, looked up once.
+    int JoinLine(int a, int b) {
+        return Cached(joins_, std::pair(std::min(a, b), std::max(a, b)), [&] {
+            const int line = FindOrAddLine(Position(a), Position(b) - Position(a));
+            Grow();
+            return line;
+        });
+    }
+    // The face planes the line through two points is parallel to, without drawing it.
+    unsigned AlongOf(int a, int b) {
+        return Cached(along_, std::pair(std::min(a, b), std::max(a, b)), [&] {
+            const Point d = Position(b) - Position(a);
+            unsigned along = 0;
+            for (std::size_t f = 0; f < faces_.size(); ++f) {
+                if (Across(faces_[f].normal, d) == 0)
+                    along |= 1U << f;
+            }
+            return along;
+        });
+    }
+    int ParallelLine(int point, int to) {
+        return Cached(parallels_, std::pair(point, to), [&] {
+            const Point direction = Line(to).direction; // the table may grow
+            const int line = FindOrAddLine(Position(point), direction);
+            Grow();
+            return line;
         });
     }
 
-    bool ShareFace(int a, int b) const {
-        for (std::size_t f = 0; f < faces_.size(); ++f) {
-            if (InFace(At(a).position, f) && InFace(At(b).position, f))
+    // Where a line of a face's plane crosses an edge's line of that plane; -1 if parallel.
+    int MeetOf(int line, int edge) {
+        return Cached(meets_, std::pair(line, edge), [&] {
+            const LineInfo& a = Line(line);
+            const LineInfo& b = Line(edge);
+            const Point n = section::Cross(a.direction, b.direction);
+            if (section::IsZero(n) || section::Dot(b.through - a.through, n) != 0)
+                return -1;
+            const Rational s = section::Dot(section::Cross(b.through - a.through, b.direction), n) /
+                               section::Dot(n, n);
+            return FindOrAddPoint(a.through + s * a.direction);
+        });
+    }
+
+    // --- the state: what the pupil knows, and at which step it became known ---
+    void Reset() {
+        std::ranges::fill(known_, -1);
+        std::ranges::fill(lineKnown_, -1);
+        log_.clear();
+        footLog_.clear();
+        path_.clear();
+        for (const int g : given_)
+            MakeKnown(g, 0);
+        Close(0);
+    }
+    bool Known(int p) const { return known_[static_cast<std::size_t>(p)] >= 0; }
+    bool LineKnown(int l) const { return lineKnown_[static_cast<std::size_t>(l)] >= 0; }
+    void MakeKnown(int p, int depth) {
+        if (known_.size() < points_.size())
+            known_.resize(points_.size(), -1);
+        if (Known(p))
+            return;
+        known_[static_cast<std::size_t>(p)] = depth;
+        log_.push_back(p);
+    }
+    void MakeLineKnown(int l, int depth) {
+        if (lineKnown_.size() < lines_.size())
+            lineKnown_.resize(lines_.size(), -1);
+        if (LineKnown(l))
+            return;
+        lineKnown_[static_cast<std::size_t>(l)] = depth;
+        log_.push_back(-1 - l);
+    }
+    void Undo(std::size_t mark) {
+        while (log_.size() > mark) {
+            const int entry = log_.back();
+            log_.pop_back();
+            if (entry >= 0)
+                known_[static_cast<std::size_t>(entry)] = -1;
+            else
+                lineKnown_[static_cast<std::size_t>(-1 - entry)] = -1;
+        }
+    }
+    void Grow() {
+        known_.resize(points_.size(), -1);
+        lineKnown_.resize(lines_.size(), -1);
+    }
+
+    // What a pupil sees without a step: the solid's vertices on a line of the section's plane
+    // lie in it, and an edge with two points of the section's plane is a line of it.
+    void Close(int depth) {
+        for (bool changed = true; changed;) {
+            changed = false;
+            for (std::size_t l = 0; l < lines_.size(); ++l) {
+                if (!LineKnown(static_cast<int>(l)))
+                    continue;
+                for (const int v : lines_[l].vertices) {
+                    if (!Known(v)) {
+                        MakeKnown(v, depth);
+                        changed = true;
+                    }
+                }
+            }
+            for (const int e : edges_) {
+                if (LineKnown(e))
+                    continue;
+                int on = 0;
+                for (std::size_t p = 0; p < points_.size(); ++p) {
+                    if (Known(static_cast<int>(p)) &&
+                        std::ranges::find(points_[p].edges, e) != points_[p].edges.end())
+                        ++on;
+                }
+                if (on >= 2) {
+                    MakeLineKnown(e, depth);
+                    changed = true;
+                }
+            }
+        }
+    }
+
+    // Each step gives at most one line that is no edge's, or one point that is no vertex of
+    // the solid: the sides and vertices still unknown bound the steps still needed.
+    int Estimate() const {
+        int missing = 0;
+        for (const int s : sides_)
+            missing += Line(s).edge < 0 && !LineKnown(s) ? 1 : 0;
+        for (const int v : vertices_)
+            missing += At(v).vertex < 0 && !Known(v) ? 1 : 0;
+        return missing;
+    }
+    bool Done() const {
+        return std::ranges::all_of(sides_, [this](int s) { return LineKnown(s); }) &&
+               std::ranges::all_of(vertices_, [this](int v) { return Known(v); });
+    }
+    // The section's line known in a face's plane, if any.
+    bool HasTrace(std::size_t f) const {
+        for (std::size_t l = 0; l < lines_.size(); ++l) {
+            if (LineKnown(static_cast<int>(l)) && (lines_[l].faces >> f & 1U))
                 return true;
         }
         return false;
     }
 
-    bool TryAuxiliaryPlane(int a, int b, std::size_t target, std::size_t axis) {
-        const Point pa = At(a).position, pb = At(b).position;
-        const Point d = pb - pa;
-        if (ShareFace(a, b) || Coordinate(d, axis) == 0 || Drawn({pa, d, {}, -1}))
-            return false;
-        Point flat = d;
-        (axis == 0 ? flat.x : axis == 1 ? flat.y : flat.z) = 0;
-        if (section::IsZero(flat))
-            return false;
-        // Where the line ab meets the target's plane.
-        const Rational t = (faces_[target].value - Coordinate(pa, axis)) / Coordinate(d, axis);
-        const Point x = pa + t * d;
-        if (Find(x) >= 0)
-            return false;
-        // A foot in the section's plane would make the line to it a trace already; a line of
-        // the feet along an edge would be drawn already.
-        const Point footA = FootOf(pa, target), footB = FootOf(pb, target);
-        if (InSectionPlane(footA) || InSectionPlane(footB) ||
-            EdgeOf({footA, footB - footA, {}, -1}) >= 0)
-            return false;
-        const int feet0 = Foot(a, *FaceAcross(a, target), target);
-        const int feet1 = Foot(b, *FaceAcross(b, target), target);
-        const int plane = 6 + static_cast<int>(auxiliary_.size());
-        auxiliary_.push_back({{a, b, feet1, feet0}});
-        std::set<int> needs = At(a).needs;
-        needs.insert(At(b).needs.begin(), At(b).needs.end());
-        const int ab = AddStep(Rule::Join, plane, {a, b}, static_cast<int>(lines_.size()), needs);
-        NewLine(pa, d, ab);
-        std::set<int> footNeeds = At(feet0).needs;
-        footNeeds.insert(At(feet1).needs.begin(), At(feet1).needs.end());
-        const int feet =
-            AddStep(Rule::Join, plane, {feet0, feet1}, static_cast<int>(lines_.size()), footNeeds);
-        NewLine(footA, footB - footA, feet);
-        points_.push_back({x, {}, -1, false, {}});
-        const int point = static_cast<int>(points_.size()) - 1;
-        const int meet =
-            AddStep(Rule::Meet, plane,
-                    {static_cast<int>(lines_.size()) - 2, static_cast<int>(lines_.size()) - 1},
-                    point, {ab, feet});
-        MarkInPlane(point, {meet});
-        return true;
-    }
+    std::vector<Move> Moves(int budget);
+    void Apply(const Move& move, int stamp);
+    bool Deepen(int index, int steps, int limit, int lastKey);
+    int Foot(int point, int direction, std::size_t target, bool build);
+    std::optional<Move> PlaneMove(int a, int b, int direction, std::size_t target);
+    struct PlaneGeometry;
+    PlaneGeometry PlaneGeometryOf(int a, int b, int direction, std::size_t target);
+    struct Drawn {
+        std::vector<Work> steps;
+        std::vector<Auxiliary> planes;
+        std::set<int> lines, feet;
+    };
+    void Emit(const Move& move, Drawn& drawn);
+    void EmitFoot(int point, int direction, std::size_t target, Drawn& drawn);
+    int Stamp(const Move& move) const;
+    std::vector<Move> TeachersOrder();
 
-    bool Done() const {
-        for (const Point& v : section_) {
-            const int i = Find(v);
-            if (i < 0 || !At(i).inPlane)
-                return false;
-        }
-        for (const std::string& face : sideFaces_) {
-            if (!face.empty() && traces_[FaceIndex(face)] < 0)
-                return false;
-        }
-        return true;
-    }
-
-    std::size_t FaceIndex(const std::string& name) const {
-        for (std::size_t f = 0; f < faces_.size(); ++f) {
-            if (faces_[f].name == name)
-                return f;
-        }
-        return 0;
-    }
-
-    std::vector<Point> section_;
-    std::vector<std::string> sectionNames_;
-    std::vector<std::string> sideFaces_; // the face of each side off the cube's edges
+    Rational h_;
     std::vector<FacePlane> faces_;
-    std::vector<Known> points_;
-    std::vector<KnownLine> lines_;
-    std::vector<int> order_; // points of the section's plane in the order they became known
-    std::vector<int> traces_;
-    std::map<int, std::set<int>> traceNeeds_;
-    std::vector<Work> steps_;
-    std::vector<Auxiliary> auxiliary_;
+    std::vector<unsigned> parallel_; // for each face's plane, those parallel to it
+    std::vector<PointInfo> points_;
+    std::vector<LineInfo> lines_;
+    std::map<Key, int> pointIndex_;
+    std::map<std::pair<Key, Key>, int> lineIndex_;
+    std::vector<int> edges_, directions_, given_, vertices_, sides_;
+    std::map<std::pair<int, int>, int> meets_, joins_, parallels_;
+    std::map<std::pair<int, int>, unsigned> along_;
+    // An auxiliary plane's points and lines, for two points, a direction and a face's plane.
+    struct PlaneGeometry {
+        bool possible = false;
+        int r = -1, fa = -1, fb = -1, ab = -1, feet = -1;
+        int costA = 0, costB = 0; // the feet's steps unless drawn already
+    };
+    std::map<std::array<int, 4>, PlaneGeometry> planeGeometry_;
+    std::map<std::array<int, 3>, int> feet_;
+    std::vector<int> known_, lineKnown_, log_;
+    std::vector<int> footLog_; // the feet drawn so far
+    std::vector<Move> path_;
     std::set<std::string> usedNames_;
-    Point normal_;    // of the section's plane
-    Rational offset_; // normal · point on the section's plane
+    std::string sectionPlane_; // named by the given points, "KLM"
+    bool alongEdges_ = false;  // lines along the edges the section's plane is parallel to
+    Point normal_;
+    Rational offset_;
 };
 
-Constructed Builder::Result() const {
-    // Only what the section rests on is kept.
-    std::set<int> keep;
-    std::vector<int> pending;
-    const auto need = [&](const std::set<int>& steps) {
-        for (const int s : steps) {
-            if (keep.insert(s).second)
-                pending.push_back(s);
+std::vector<Move> Search::Moves(int budget) {
+    std::vector<Move> moves;
+    std::vector<int> known; // the section's points known, earliest first
+    for (std::size_t p = 0; p < points_.size(); ++p) {
+        if (Known(static_cast<int>(p)))
+            known.push_back(static_cast<int>(p));
+    }
+    std::ranges::stable_sort(known, [this](int a, int b) {
+        return known_[static_cast<std::size_t>(a)] < known_[static_cast<std::size_t>(b)];
+    });
+    std::vector<int> lines;
+    for (std::size_t l = 0; l < lines_.size(); ++l) {
+        if (LineKnown(static_cast<int>(l)))
+            lines.push_back(static_cast<int>(l));
+    }
+    std::ranges::stable_sort(lines, [this](int a, int b) {
+        return lineKnown_[static_cast<std::size_t>(a)] < lineKnown_[static_cast<std::size_t>(b)];
+    });
+    std::vector<bool> traced(faces_.size());
+    for (std::size_t f = 0; f < faces_.size(); ++f)
+        traced[f] = HasTrace(f);
+
+    // A face's plane without the section's line: joined through two known points, else drawn
+    // parallel to a known line of the section's plane parallel to it.
+    for (std::size_t f = 0; f < faces_.size(); ++f) {
+        if (traced[f])
+            continue;
+        std::vector<int> in;
+        for (const int p : known) {
+            if (At(p).faces >> f & 1U)
+                in.push_back(p);
         }
+        if (in.size() >= 2) {
+            const int line = JoinLine(in[0], in[1]);
+            moves.push_back({kFaceJoin, line, {in[0], in[1], static_cast<int>(f), -1}});
+            continue;
+        }
+        if (in.empty())
+            continue;
+        std::optional<Move> best;
+        for (const int l : lines) {
+            const LineInfo& line = Line(l);
+            if ((line.faces >> f & 1U) || !(line.along >> f & 1U))
+                continue;
+            const bool opposite = (line.faces & parallel_[f]) != 0;
+            const ParallelBecause because =
+                opposite ? ParallelBecause::OppositeFaces : ParallelBecause::LineParallel;
+            if (best && (best->because == ParallelBecause::OppositeFaces || !opposite))
+                continue;
+            best = Move{kParallel, -1, {in[0], l, static_cast<int>(f), -1}, because};
+        }
+        for (const int e : edges_) {
+            if (best || !alongEdges_ || !(Line(e).faces >> f & 1U) ||
+                Across(normal_, Line(e).direction) != 0)
+                continue;
+            best = Move{
+                kParallel, -1, {in[0], e, static_cast<int>(f), -1}, ParallelBecause::PlaneParallel};
+        }
+        if (best) {
+            best->out = ParallelLine(in[0], best->in[1]);
+            moves.push_back(*best);
+        }
+    }
+    // Where a line of the section's plane in a face's plane crosses an edge's line there.
+    std::set<int> met;
+    for (const int l : lines) {
+        const LineInfo line = Line(l);
+        if (line.edge >= 0)
+            continue;
+        for (std::size_t f = 0; f < faces_.size(); ++f) {
+            if (!(line.faces >> f & 1U))
+                continue;
+            for (const int e : edges_) {
+                if (!(Line(e).faces >> f & 1U))
+                    continue;
+                const int x = MeetOf(l, e);
+                Grow();
+                if (x < 0 || Known(x) || !met.insert(x).second)
+                    continue;
+                const bool vertex = std::ranges::find(vertices_, x) != vertices_.end();
+                moves.push_back(
+                    {vertex ? kVertexMeet : kPointMeet, x, {l, e, static_cast<int>(f), -1}});
+            }
+        }
+    }
+    // A line through the inside, parallel to a face's plane still without the section's line.
+    for (std::size_t i = 0; i < known.size(); ++i) {
+        for (std::size_t j = i + 1; j < known.size(); ++j) {
+            const int a = known[i], b = known[j];
+            if (At(a).faces & At(b).faces)
+                continue;
+            const unsigned along = AlongOf(a, b);
+            bool useful = false;
+            for (std::size_t f = 0; f < faces_.size(); ++f)
+                useful = useful || (!traced[f] && (along >> f & 1U));
+            if (!useful)
+                continue;
+            const int line = JoinLine(a, b);
+            if (!LineKnown(line) &&
+                std::ranges::none_of(moves, [line](const Move& m) { return m.out == line; }))
+                moves.push_back({kInsideJoin, line, {a, b, -1, -1}});
+        }
+    }
+    // An auxiliary plane along an edge's direction, onto a face's plane without the section's
+    // line.
+    std::map<int, Move> planes;
+    for (std::size_t i = 0; i < known.size() && budget > 0; ++i) {
+        for (std::size_t j = i + 1; j < known.size(); ++j) {
+            for (const int d : directions_) {
+                for (std::size_t t = 0; t < faces_.size(); ++t) {
+                    if (traced[t] || ((At(known[i]).faces | At(known[j]).faces) >> t & 1U) ||
+                        (At(known[i]).faces & At(known[j]).faces))
+                        continue;
+                    const std::optional<Move> move = PlaneMove(known[i], known[j], d, t);
+                    if (!move || move->cost > budget)
+                        continue;
+                    const auto old = planes.find(move->out);
+                    if (old == planes.end() || old->second.cost > move->cost)
+                        planes[move->out] = *move;
+                }
+            }
+        }
+    }
+    for (const auto& [point, move] : planes)
+        moves.push_back(move);
+    Grow();
+    return moves;
+}
+
+// The foot of |point| on the target face's plane along the edge |direction|: -1 when it cannot
+// be drawn, else the steps it takes (none when the point's edge leads there).
+// With |build| the foot's point is returned instead.
+int Search::Foot(int point, int direction, std::size_t target, bool build) {
+    const FacePlane& t = faces_[target];
+    const Point d = Line(direction).direction;
+    const Point p = Position(point);
+    const Rational s = (t.offset - Across(t.normal, p)) / Across(t.normal, d);
+    const auto key = std::array{point, direction, static_cast<int>(target)};
+    int foot = -1;
+    if (const auto found = feet_.find(key); found != feet_.end()) {
+        foot = found->second;
+    } else {
+        foot = FindOrAddPoint(p + s * d);
+        feet_[key] = foot;
+        Grow();
+    }
+    if (build)
+        return foot;
+    for (const int e : At(point).edges) {
+        if (AreParallel(Line(e).direction, d))
+            return 0; // the edge's end
+    }
+    if (At(point).faces == 0)
+        return At(point).name.empty() ? -1 : 2;
+    for (std::size_t f = 0; f < faces_.size(); ++f) {
+        if ((At(point).faces >> f & 1U) && Across(faces_[f].normal, d) == 0 &&
+            !AreParallel(faces_[f].normal, t.normal))
+            return 2;
+    }
+    return -1;
+}
+
+std::optional<Move> Search::PlaneMove(int a, int b, int direction, std::size_t target) {
+    const auto key = std::array{a, b, direction, static_cast<int>(target)};
+    auto found = planeGeometry_.find(key);
+    if (found == planeGeometry_.end())
+        found = planeGeometry_.emplace(key, PlaneGeometryOf(a, b, direction, target)).first;
+    const PlaneGeometry& g = found->second;
+    if (!g.possible || Known(g.r))
+        return std::nullopt;
+    const auto drawn = [this](int foot) {
+        return std::ranges::find(footLog_, foot) != footLog_.end();
     };
-    for (const Point& v : section_)
-        need(At(Find(v)).needs);
-    for (const std::string& face : sideFaces_) {
-        if (!face.empty())
-            need(NeedsOfLine(traces_[FaceIndex(face)]));
+    const int joins = (LineKnown(g.ab) ? 0 : 1) + (Line(g.feet).edge >= 0 ? 0 : 1);
+    return Move{kPlane,
+                g.r,
+                {a, b, direction, static_cast<int>(target)},
+                ParallelBecause::Foot,
+                (drawn(g.fa) ? 0 : g.costA) + (drawn(g.fb) ? 0 : g.costB) + joins + 1};
+}
+
+Search::PlaneGeometry Search::PlaneGeometryOf(int a, int b, int direction, std::size_t target) {
+    const FacePlane t = faces_[target];
+    const PointInfo pa = At(a);
+    const PointInfo pb = At(b);
+    PlaneGeometry g;
+    if ((pa.faces & pb.faces) || (pa.faces >> target & 1U) || (pb.faces >> target & 1U))
+        return g;
+    const Point d = pb.position - pa.position;
+    const Point along = Line(direction).direction;
+    if (AreParallel(d, along) || Across(t.normal, d) == 0 || Across(t.normal, along) == 0)
+        return g;
+    g.costA = Foot(a, direction, target, false);
+    g.costB = Foot(b, direction, target, false);
+    if (g.costA < 0 || g.costB < 0)
+        return g;
+    const Rational s = (t.offset - Across(t.normal, pa.position)) / Across(t.normal, d);
+    g.r = FindOrAddPoint(pa.position + s * d);
+    g.fa = Foot(a, direction, target, true);
+    g.fb = Foot(b, direction, target, true);
+    // A foot in the section's plane is a point of it on the way, not one to reach so.
+    if (At(g.fa).inPlane || At(g.fb).inPlane)
+        return g;
+    g.feet = JoinLine(g.fa, g.fb);
+    g.ab = JoinLine(a, b);
+    Grow();
+    g.possible = true;
+    return g;
+}
+
+// The moves found, in the order a teacher writes them: each as soon after what it uses as may
+// be, so that a line is followed to the points found on it; else in the search's order.
+std::vector<Move> Search::TeachersOrder() {
+    const std::vector<Move> path = path_;
+    Reset();
+    std::vector<std::vector<std::size_t>> uses(path.size());
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        const Move& move = path[i];
+        std::vector<int> stamps;
+        switch (move.kind) {
+        case kParallel:
+            stamps = {known_[static_cast<std::size_t>(move.in[0])],
+                      lineKnown_[static_cast<std::size_t>(move.in[1])]};
+            break;
+        case kVertexMeet:
+        case kPointMeet:
+            stamps = {lineKnown_[static_cast<std::size_t>(move.in[0])]};
+            break;
+        default:
+            stamps = {known_[static_cast<std::size_t>(move.in[0])],
+                      known_[static_cast<std::size_t>(move.in[1])]};
+            break;
+        }
+        for (const int stamp : stamps) {
+            if (stamp > 0)
+                uses[i].push_back(static_cast<std::size_t>(stamp - 1));
+        }
+        Apply(move, static_cast<int>(i) + 1);
     }
-    while (!pending.empty()) {
-        const int s = pending.back();
-        pending.pop_back();
-        need(steps_[static_cast<std::size_t>(s)].needs);
+    path_ = path;
+    std::vector<int> placed(path.size(), -1);
+    std::vector<Move> order;
+    int lastLine = -1;
+    while (order.size() < path.size()) {
+        std::size_t best = path.size();
+        int bestScore = -2;
+        for (std::size_t i = 0; i < path.size(); ++i) {
+            if (placed[i] >= 0 ||
+                std::ranges::any_of(uses[i], [&](std::size_t j) { return placed[j] < 0; }))
+                continue;
+            int score = -1;
+            for (const std::size_t j : uses[i]) {
+                score = std::max(score, placed[j]);
+                // Every point found on the line drawn last comes first.
+                const bool meet = path[i].kind == kVertexMeet || path[i].kind == kPointMeet;
+                if (meet && static_cast<int>(j) == lastLine)
+                    score = static_cast<int>(path.size());
+            }
+            // The points found on a line right after it.
+            const auto rank = [&path](std::size_t m) {
+                const int kind = path[m].kind;
+                return kind == kVertexMeet || kind == kPointMeet ? kind - kVertexMeet - 2 : kind;
+            };
+            if (score > bestScore || (score == bestScore && rank(i) < rank(best))) {
+                best = i;
+                bestScore = score;
+            }
+        }
+        placed[best] = static_cast<int>(order.size());
+        order.push_back(path[best]);
+        if (path[best].kind != kVertexMeet && path[best].kind != kPointMeet)
+            lastLine = static_cast<int>(best);
     }
+    return order;
+}
+
+// When the move's inputs became known: a move whose inputs were all known before the last
+// move could have come before it.
+int Search::Stamp(const Move& move) const {
+    const auto point = [this](int p) { return known_[static_cast<std::size_t>(p)]; };
+    const auto line = [this](int l) { return lineKnown_[static_cast<std::size_t>(l)]; };
+    switch (move.kind) {
+    case kFaceJoin:
+    case kInsideJoin:
+        return std::max(point(move.in[0]), point(move.in[1]));
+    case kParallel:
+        return std::max(point(move.in[0]), line(move.in[1]));
+    case kVertexMeet:
+    case kPointMeet:
+        return line(move.in[0]);
+    default:
+        return 1 << 20; // an auxiliary plane is never put off
+    }
+}
+
+void Search::Apply(const Move& move, int stamp) {
+    switch (move.kind) {
+    case kFaceJoin:
+    case kInsideJoin:
+    case kParallel:
+        MakeLineKnown(move.out, stamp);
+        break;
+    case kVertexMeet:
+    case kPointMeet:
+        MakeKnown(move.out, stamp);
+        break;
+    default: {
+        const int a = move.in[0], b = move.in[1];
+        const auto target = static_cast<std::size_t>(move.in[3]);
+        MakeLineKnown(FindOrAddLine(Position(a), Position(b) - Position(a)), stamp);
+        footLog_.push_back(Foot(a, move.in[2], target, true));
+        footLog_.push_back(Foot(b, move.in[2], target, true));
+        Grow();
+        MakeKnown(move.out, stamp);
+        break;
+    }
+    }
+    Close(stamp);
+}
+
+// Depth-first up to |limit| steps; among independent moves one after another only in their
+// order, since either order gives the same figure.
+bool Search::Deepen(int index, int steps, int limit, int lastKey) {
+    if (Done()) {
+        // Among the shortest, the one a teacher writes first; the search looks on a while.
+        const std::array<int, 4> score = Score();
+        if (best_.empty() || score < bestScore_) {
+            best_ = path_;
+            bestScore_ = score;
+        }
+        return score == std::array<int, 4>{} || looked_ > kLookFurther;
+    }
+    if (!best_.empty() && ++looked_ > kLookFurther)
+        return true;
+    const int estimate = Estimate();
+    if (steps + estimate > limit)
+        return false;
+    std::vector<Move> moves = Moves(limit - steps - std::max(estimate - 1, 0));
+    std::ranges::stable_sort(moves, [](const Move& a, const Move& b) { return a.kind < b.kind; });
+    for (const Move& move : moves) {
+        if (steps + move.cost + std::max(estimate - 1, 0) > limit)
+            continue;
+        const int key = move.kind * (1 << 20) + move.out;
+        if (index > 0 && key < lastKey && Stamp(move) < index)
+            continue;
+        const std::size_t mark = log_.size(), feet = footLog_.size();
+        Apply(move, index + 1);
+        path_.push_back(move);
+        if (Deepen(index + 1, steps + move.cost, limit, key))
+            return true;
+        path_.pop_back();
+        Undo(mark);
+        footLog_.resize(feet);
+    }
+    return false;
+}
+
+void Search::EmitFoot(int point, int direction, std::size_t target, Drawn& drawn) {
+    const int foot = Foot(point, direction, target, true);
+    const Point d = Line(direction).direction;
+    if (drawn.feet.contains(foot))
+        return;
+    for (const int e : At(point).edges) {
+        if (AreParallel(Line(e).direction, d))
+            return;
+    }
+    drawn.feet.insert(foot);
+    if (At(foot).name.empty() && At(foot).footOf < 0)
+        points_[static_cast<std::size_t>(foot)].footOf = point;
+    const int ray = FindOrAddLine(Position(point), d);
+    Grow();
+    if (At(point).faces == 0) {
+        // A point off the faces' planes is taken to one along the edge, by its coordinates.
+        drawn.steps.push_back(
+            {Rule::Parallel, kNoPlane, {point, direction}, ray, ParallelBecause::Foot});
+        drawn.steps.push_back({Rule::Meet, kNoPlane, {ray, -1 - static_cast<int>(target)}, foot});
+        return;
+    }
+    for (std::size_t f = 0; f < faces_.size(); ++f) {
+        if (!(At(point).faces >> f & 1U) || Across(faces_[f].normal, d) != 0 ||
+            AreParallel(faces_[f].normal, faces_[target].normal))
+            continue;
+        int along = -1, shared = -1;
+        for (const int e : edges_) {
+            if (!(Line(e).faces >> f & 1U))
+                continue;
+            if (Line(e).faces >> target & 1U)
+                shared = e;
+            else if (along < 0 && AreParallel(Line(e).direction, d))
+                along = e;
+        }
+        drawn.steps.push_back(
+            {Rule::Parallel, static_cast<int>(f), {point, along}, ray, ParallelBecause::Foot});
+        drawn.steps.push_back({Rule::Meet, static_cast<int>(f), {ray, shared}, foot});
+        return;
+    }
+}
+
+void Search::Emit(const Move& move, Drawn& drawn) {
+    switch (move.kind) {
+    case kFaceJoin:
+    case kInsideJoin:
+        drawn.steps.push_back({Rule::Join,
+                               move.kind == kFaceJoin ? move.in[2] : kSectionPlane,
+                               {move.in[0], move.in[1]},
+                               move.out});
+        drawn.lines.insert(move.out);
+        return;
+    case kParallel:
+        drawn.steps.push_back(
+            {Rule::Parallel, move.in[2], {move.in[0], move.in[1]}, move.out, move.because});
+        drawn.lines.insert(move.out);
+        return;
+    case kVertexMeet:
+    case kPointMeet:
+        drawn.steps.push_back({Rule::Meet, move.in[2], {move.in[0], move.in[1]}, move.out});
+        return;
+    default:
+        break;
+    }
+    const int a = move.in[0], b = move.in[1], direction = move.in[2];
+    const auto target = static_cast<std::size_t>(move.in[3]);
+    EmitFoot(a, direction, target, drawn);
+    EmitFoot(b, direction, target, drawn);
+    const int fa = Foot(a, direction, target, true), fb = Foot(b, direction, target, true);
+    const int plane = kAuxiliary + static_cast<int>(drawn.planes.size());
+    drawn.planes.push_back({{a, b, fb, fa}});
+    const int ab = FindOrAddLine(Position(a), Position(b) - Position(a));
+    const int feet = FindOrAddLine(Position(fa), Position(fb) - Position(fa));
+    Grow();
+    if (!drawn.lines.contains(ab) && Line(ab).edge < 0) {
+        drawn.steps.push_back({Rule::Join, plane, {a, b}, ab});
+        drawn.lines.insert(ab);
+    }
+    if (Line(feet).edge < 0)
+        drawn.steps.push_back({Rule::Join, plane, {fa, fb}, feet});
+    drawn.steps.push_back({Rule::Meet, plane, {ab, feet}, move.out});
+}
+
+Constructed Search::Result(const std::vector<std::string>& sectionNames) {
+    Drawn drawn;
+    for (PointInfo& p : points_)
+        p.footOf = -1;
+    for (const Move& move : TeachersOrder())
+        Emit(move, drawn);
 
     // Names: the section's vertices as every answer names them, a foot after its point, other
     // points P, Q, T, ... (not R beside a line r, nor S beside the area S) and the parallels p,
@@ -584,7 +952,7 @@ Constructed Builder::Result() const {
     std::set<std::string> used = usedNames_;
     for (int i = 0; i < 8; ++i)
         used.insert(At(i).name);
-    used.insert(sectionNames_.begin(), sectionNames_.end());
+    used.insert(sectionNames.begin(), sectionNames.end());
     const auto fresh = [&used](const std::string& letters) {
         for (int round = 0;; ++round) {
             for (const char c : letters) {
@@ -601,18 +969,19 @@ Constructed Builder::Result() const {
         if (!points_[i].name.empty())
             pointNames[static_cast<int>(i)] = points_[i].name;
     }
-    for (std::size_t i = 0; i < section_.size(); ++i)
-        pointNames[Find(section_[i])] = sectionNames_[i];
-    for (int e = 0; e < 12; ++e)
-        lineNames[e] = LineAt(e).name;
+    for (std::size_t i = 0; i < vertices_.size(); ++i)
+        pointNames[vertices_[i]] = sectionNames[i];
+    for (const section::Edge& edge : section::CubeEdges())
+        lineNames[edges_[static_cast<std::size_t>(&edge - section::CubeEdges().data())]] =
+            section::EdgeName(edge);
     const auto pointName = [&](int point) {
         if (!pointNames.contains(point)) {
-            const Known& p = At(point);
-            if (p.projectionOf < 0) {
+            const PointInfo& p = At(point);
+            if (p.footOf < 0) {
                 pointNames[point] = fresh("PQTUVWXY");
             } else {
                 // A point's feet on two face planes are K' and K''.
-                std::string foot = pointNames.at(p.projectionOf) + "'";
+                std::string foot = pointNames.at(p.footOf) + "'";
                 while (!used.insert(foot).second)
                     foot += "'";
                 pointNames[point] = foot;
@@ -621,74 +990,72 @@ Constructed Builder::Result() const {
         return pointNames.at(point);
     };
     const auto named = [&](int line, const Point& through) {
-        return NamedLine{lineNames.at(line), through, LineAt(line).direction};
+        return NamedLine{lineNames.at(line), through, Line(line).direction};
     };
 
     Constructed result;
     std::map<int, std::string> planeNames;
-    const auto planeName = [&](int plane) {
-        if (plane < 6)
+    const auto planeName = [&](int plane) -> std::string {
+        if (plane < kSectionPlane)
             return faces_[static_cast<std::size_t>(plane)].name;
+        if (plane == kSectionPlane)
+            return sectionPlane_;
+        if (plane == kNoPlane)
+            return {};
         if (!planeNames.contains(plane)) {
             static const std::array<const char*, 6> greek{"α", "β", "γ", "δ", "ε", "ω"};
             const std::size_t k = planeNames.size();
             planeNames[plane] = k < greek.size() ? greek[k] : "α" + std::to_string(k);
             AuxiliaryPlane aux{planeNames[plane], {}};
-            const Auxiliary& a = auxiliary_[static_cast<std::size_t>(plane - 6)];
+            const Auxiliary& a = drawn.planes[static_cast<std::size_t>(plane - kAuxiliary)];
             for (std::size_t i = 0; i < 4; ++i)
                 aux.points[i] = pointName(a.points[i]);
             result.auxiliaryPlanes.push_back(aux);
         }
         return planeNames.at(plane);
     };
-    for (const int s : keep) {
-        const Work& w = steps_[static_cast<std::size_t>(s)];
-        const std::string plane = planeName(w.plane);
+    for (const Work& w : drawn.steps) {
         switch (w.rule) {
         case Rule::Join: {
             const std::array<std::string, 2> ends{pointName(w.in[0]), pointName(w.in[1])};
-            if (w.out >= 12)
-                lineNames[w.out] = ends[0] + ends[1];
-            result.steps.emplace_back(Join{plane, ends, named(w.out, At(w.in[0]).position)});
+            const std::string plane = planeName(w.plane);
+            lineNames[w.out] = ends[0] + ends[1];
+            result.steps.emplace_back(Join{plane, ends, named(w.out, Position(w.in[0]))});
             break;
         }
         case Rule::Parallel: {
-            if (w.out >= 12)
-                lineNames[w.out] = fresh("pqrstuvw");
+            // A line drawn along an edge is a new line all the same: the pupil learns it is
+            // the edge's only from the points found on it.
             const std::string point = pointName(w.in[0]);
-            result.steps.emplace_back(Parallel{plane, point, lineNames.at(w.in[1]),
-                                               named(w.out, At(w.in[0]).position), w.because});
+            const std::string to = lineNames.at(w.in[1]);
+            lineNames[w.out] = fresh("pqrstuvw");
+            result.steps.emplace_back(Parallel{planeName(w.plane), point, to,
+                                               named(w.out, Position(w.in[0])), w.because});
             break;
         }
         case Rule::Meet: {
-            const Known& p = At(w.out);
-            const bool vertex = std::ranges::any_of(
-                section_, [&p](const Point& v) { return section::SamePoint(v, p.position); });
+            const std::string plane = planeName(w.plane);
+            const std::string second = w.in[1] < 0
+                                           ? faces_[static_cast<std::size_t>(-1 - w.in[1])].name
+                                           : lineNames.at(w.in[1]);
+            const bool vertex = std::ranges::find(vertices_, w.out) != vertices_.end();
             result.steps.emplace_back(Meet{plane,
-                                           {lineNames.at(w.in[0]), lineNames.at(w.in[1])},
-                                           {pointName(w.out), p.position},
+                                           {lineNames.at(w.in[0]), second},
+                                           {pointName(w.out), Position(w.out)},
                                            vertex});
             break;
         }
         }
     }
-    for (std::size_t i = 0; i < section_.size(); ++i)
-        result.section.push_back({sectionNames_[i], section_[i]});
+    for (std::size_t i = 0; i < vertices_.size(); ++i)
+        result.section.push_back({sectionNames[i], Position(vertices_[i])});
     return result;
-}
-
-std::string NamesList(const std::vector<std::string>& names) {
-    std::string text;
-    for (const std::string& name : names)
-        text += (text.empty() ? "" : ", ") + name;
-    return text;
 }
 
 } // namespace
 
 Construction BuildConstruction(const section::Section& section) {
     const section::Problem& problem = section.problem;
-    const std::int32_t cubeSize = problem.cubeSize;
     std::array<NamedPoint, 3> given;
     for (std::size_t i = 0; i < given.size(); ++i)
         given[i] = {problem.names[i], problem.points[i]};
@@ -699,21 +1066,6 @@ Construction BuildConstruction(const section::Section& section) {
         why.pop_back();
         return NotConstructible{why + ", " + kNoConstruction};
     }
-
-    const Rational h = section::HalfEdge(cubeSize);
-    std::vector<std::string> outside;
-    for (const NamedPoint& p : given) {
-        const bool inFacePlane =
-            abs(p.position.x) == h || abs(p.position.y) == h || abs(p.position.z) == h;
-        if (!inFacePlane)
-            outside.push_back(p.name);
-    }
-    if (outside.size() == 1)
-        return NotConstructible{"Bod " + outside[0] + " neleží v rovine žiadnej steny kocky, " +
-                                kNoConstruction};
-    if (!outside.empty())
-        return NotConstructible{"Body " + NamesList(outside) +
-                                " neležia v rovine žiadnej steny kocky, " + kNoConstruction};
 
     const section::Polygon& polygon = *section::AreaOf(section);
     std::vector<Point> vertices;
@@ -726,14 +1078,11 @@ Construction BuildConstruction(const section::Section& section) {
             face.section.push_back({names[i], vertices[i]});
         return face;
     }
-    std::vector<std::string> sideFaces;
-    for (const section::SectionSide& side : polygon.sides)
-        sideFaces.push_back(side.edge.empty() ? side.face : std::string());
-    Builder builder(given, h, vertices, names, sideFaces);
-    if (!builder.Run())
+    Search search(given, section::HalfEdge(problem.cubeSize), vertices);
+    if (!search.Run())
         return NotConstructible{"Konštrukciu sa nepodarilo zostaviť z priamok v rovinách stien "
                                 "ani pomocou pomocnej roviny."};
-    return builder.Result();
+    return search.Result(names);
 }
 
 Construction BuildConstruction(const std::array<NamedPoint, 3>& given, std::int32_t cubeSize) {

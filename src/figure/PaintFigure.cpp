@@ -86,9 +86,9 @@ void PaintWorksheet(QPainter& painter, QPagedPaintDevice& pages, const answer::A
                     const FigureRequest& request, double devicePerMm) {
     constexpr double kPageWidthMm = 210, kPageHeightMm = 297, kMarginMm = 20;
     constexpr double kLargestFigureMm = 120, kSmallestFigureMm = 50, kBelowFigureMm = 4;
-    // The least figure that a construction kept on its page leaves: 8 cm, the LaTeX worksheet's
-    // being 10 cm.
-    constexpr double kSmallestBesideConstructionMm = 80;
+    // The least figure that a construction kept on its page leaves: 7 cm, room enough to
+    // construct in, the LaTeX worksheet's being 10 cm.
+    constexpr double kSmallestBesideConstructionMm = 70;
     constexpr double kWidthMm = kPageWidthMm - 2 * kMarginMm;
     std::vector<Paragraph> task{{"Rez kocky", 6, true}};
     for (std::string& line : TaskLines(answer.problem))

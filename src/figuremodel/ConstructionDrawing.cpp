@@ -1,5 +1,7 @@
 #include "figuremodel/ConstructionDrawing.h"
 
+#include "section/Geometry.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <map>
@@ -136,6 +138,13 @@ ConstructionDrawing DrawConstruction(const answer::Answer& answer) {
             const auto* meet = std::get_if<Meet>(&steps[j]);
             if (meet != nullptr && std::ranges::find(meet->lines, line.name) != meet->lines.end())
                 carried.push_back(meet->point.position);
+        }
+        // A side whose other end another line finds, or a cube's vertex, is drawn to it.
+        const bool onePoint = std::ranges::all_of(
+            carried, [&](const Point& p) { return section::SamePoint(p, carried.front()); });
+        for (const construction::NamedPoint& vertex : constructed->section) {
+            if (onePoint && section::OnLine(line.through, line.direction, vertex.position))
+                carried.push_back(vertex.position);
         }
         if (carried.empty())
             carried.push_back(line.through);

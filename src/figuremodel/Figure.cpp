@@ -593,8 +593,16 @@ Figure Build(const answer::Answer& answer, const Shown& shown, double sizeMm) {
                          ? Scaled(away, 1 / distance)
                          : FigurePoint{std::numbers::sqrt2 / 2, std::numbers::sqrt2 / 2});
     }
-    for (const auto& [name, end, along] : lineNames)
-        placer.Place(name, end, along, true);
+    for (const auto& [name, end, along] : lineNames) {
+        // A line ending in a named point takes its name a little way back along it, so that
+        // each label starts from a place of its own.
+        FigurePoint at = end;
+        for (const FigureLabel& label : figure.labels) {
+            if (Length(Difference(label.anchor, end)) < 1e-6)
+                at = Difference(end, Scaled(along, kShortestPieceMm / 2));
+        }
+        placer.Place(name, at, along, true);
+    }
     return figure;
 }
 

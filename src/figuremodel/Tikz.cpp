@@ -50,7 +50,7 @@ struct LatexSymbol {
     std::string_view text, latex;
 };
 
-constexpr std::array<LatexSymbol, 32> kSymbols{{
+constexpr std::array<LatexSymbol, 33> kSymbols{{
     {"\\", "\\textbackslash{}"},
     {"{", "\\{"},
     {"}", "\\}"},
@@ -79,6 +79,7 @@ constexpr std::array<LatexSymbol, 32> kSymbols{{
     {"∥", "$\\parallel$"},
     {"∩", "$\\cap$"},
     {"∈", "$\\in$"},
+    {"↔", "$\\leftrightarrow$"},
     {"α", "$\\alpha$"},
     {"β", "$\\beta$"},
     {"γ", "$\\gamma$"},

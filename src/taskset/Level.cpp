@@ -11,13 +11,12 @@ std::optional<Level> LevelOf(const construction::Construction& construction) {
         return std::nullopt;
     if (!built->auxiliaryPlanes.empty())
         return Level::Advanced;
-    const auto auxiliaryPoints = std::ranges::count_if(built->steps, [](const auto& step) {
+    // The shortest construction decides: how many auxiliary points it takes does not.
+    const bool auxiliaryPoint = std::ranges::any_of(built->steps, [](const auto& step) {
         const auto* meet = std::get_if<construction::Meet>(&step);
         return meet != nullptr && !meet->sectionVertex;
     });
-    if (auxiliaryPoints >= 3)
-        return Level::Advanced;
-    return auxiliaryPoints == 0 ? Level::Basic : Level::Auxiliary;
+    return auxiliaryPoint ? Level::Auxiliary : Level::Basic;
 }
 
 } // namespace plandor::taskset

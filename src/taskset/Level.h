@@ -6,11 +6,11 @@
 
 namespace plandor::taskset {
 
-// How hard a task is, read from its construction as a teacher grades it.
+// How hard a task is, read from its shortest construction as a teacher grades it.
 enum class Level {
     Basic = 1,     // joins and parallels; every point met is a vertex of the section
-    Auxiliary = 2, // one or two auxiliary points outside the cube, no auxiliary plane
-    Advanced = 3,  // an auxiliary plane, or three or more auxiliary points
+    Auxiliary = 2, // auxiliary points, no auxiliary plane
+    Advanced = 3,  // an auxiliary plane
 };
 
 // The level of a construction; nothing when there is no construction or it has no steps.

@@ -1,5 +1,7 @@
 #include "construction/ConstructionChecker.h"
 
+#include "construction/TestVectors.h"
+
 #include <array>
 #include <map>
 #include <optional>
@@ -14,50 +16,9 @@ namespace plandor::construction::test {
 
 namespace {
 
-// The checker's own vectors, apart from the libraries'.
 using exact::Integer;
 using exact::Rational;
-using Vec = std::array<Rational, 3>;
-
-Vec Minus(const Vec& a, const Vec& b) {
-    return {a[0] - b[0], a[1] - b[1], a[2] - b[2]};
-}
-Vec CrossOf(const Vec& a, const Vec& b) {
-    return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
-}
-Rational DotOf(const Vec& a, const Vec& b) {
-    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
-}
-bool Zero(const Vec& a) {
-    return a[0] == 0 && a[1] == 0 && a[2] == 0;
-}
-Vec FromPoint(const Point& p) {
-    return {p.x, p.y, p.z};
-}
-std::string Text(const Vec& v) {
-    return "[" + exact::ToString(v[0]) + "; " + exact::ToString(v[1]) + "; " +
-           exact::ToString(v[2]) + "]";
-}
-
-struct Line {
-    Vec through, direction;
-};
-bool OnLine(const Vec& p, const Line& l) {
-    return Zero(CrossOf(Minus(p, l.through), l.direction));
-}
-bool SameLine(const Line& a, const Line& b) {
-    return Zero(CrossOf(a.direction, b.direction)) && OnLine(b.through, a);
-}
-
-struct Plane {
-    Vec normal, through;
-};
-bool InPlane(const Vec& p, const Plane& plane) {
-    return DotOf(plane.normal, Minus(p, plane.through)) == 0;
-}
-bool LineInPlane(const Line& l, const Plane& plane) {
-    return InPlane(l.through, plane) && DotOf(plane.normal, l.direction) == 0;
-}
+using namespace vectors;
 
 class Replay {
 public:
@@ -70,8 +31,10 @@ public:
         for (const auto& [name, s] : signs)
             points_[std::string(1, name)] = {s[0] * h, s[1] * h, s[2] * h};
         for (const char* edge :
-             {"AB", "BC", "CD", "AD", "EF", "FG", "GH", "EH", "AE", "BF", "CG", "DH"})
+             {"AB", "BC", "CD", "AD", "EF", "FG", "GH", "EH", "AE", "BF", "CG", "DH"}) {
             lines_[edge] = Through(edge[0], edge[1]);
+            edges_.insert(edge);
+        }
         for (const char* face : {"ABCD", "EFGH", "ABFE", "BCGF", "CDHG", "ADHE"}) {
             const Vec a = points_.at(std::string(1, face[0]));
             planes_[face] = {CrossOf(Minus(points_.at(std::string(1, face[1])), a),
@@ -82,12 +45,21 @@ public:
         commonCoordinate_ = (g[0].x == g[1].x && g[1].x == g[2].x) ||
                             (g[0].y == g[1].y && g[1].y == g[2].y) ||
                             (g[0].z == g[1].z && g[1].z == g[2].z);
+        const Vec g0 = FromPoint(g[0]);
+        section_ = {CrossOf(Minus(FromPoint(g[1]), g0), Minus(FromPoint(g[2]), g0)), g0};
+        sectionName_ = problem.names[0] + problem.names[1] + problem.names[2];
         for (std::size_t i = 0; i < 3; ++i) {
             const section::Point& p = problem.points[i];
             const Vec v{p.x, p.y, p.z};
             if (points_.contains(problem.names[i]))
                 Fault("the given name " + problem.names[i] + " is taken");
+            // A given point at a vertex goes by the vertex's letter too.
+            for (const auto& [name, at] : points_) {
+                if (at == v)
+                    given_.insert(name);
+            }
             points_[problem.names[i]] = v;
+            given_.insert(problem.names[i]);
         }
     }
 
@@ -106,6 +78,14 @@ public:
                 Fault(at + "joins a point with itself");
             if (plane && !(InPlane(a, *plane) && InPlane(b, *plane)))
                 Fault(at + join->points[0] + join->points[1] + " is not in plane " + join->plane);
+            if (!auxiliary_.contains(join->plane)) {
+                Shown(join->points[0], n, at);
+                Shown(join->points[1], n, at);
+            }
+            // A join in a face's plane or through the inside draws a line of the section.
+            if (!auxiliary_.contains(join->plane) &&
+                !(InPlane(a, section_) && InPlane(b, section_)))
+                Fault(at + join->points[0] + join->points[1] + " is not in the section's plane");
             Draw(Line{a, Minus(b, a)}, join->line, n, at);
         } else if (const auto* parallel = std::get_if<Parallel>(&step)) {
             const std::optional<Plane> plane = PlaneNamed(parallel->plane, at);
@@ -117,11 +97,20 @@ public:
             if (plane && !LineInPlane(line, *plane))
                 Fault(at + "the parallel is not in plane " + parallel->plane);
             CheckWhy(*parallel, to, at);
+            if (parallel->because != ParallelBecause::Foot)
+                Shown(parallel->point, n, at);
+            if (parallel->because != ParallelBecause::Foot && !LineInPlane(line, section_))
+                Fault(at + "the parallel through " + parallel->point +
+                      " is no line of the section's plane");
             Draw(line, parallel->line, n, at);
         } else {
             const Meet& meet = std::get<Meet>(step);
             const std::optional<Plane> plane = PlaneNamed(meet.plane, at);
             const Line a = LineNamed(meet.lines[0], n, at);
+            if (const auto face = planes_.find(meet.lines[1]); face != planes_.end()) {
+                MeetPlane(meet, a, face->second, n, at);
+                return;
+            }
             const Line b = LineNamed(meet.lines[1], n, at);
             if (plane && !(LineInPlane(a, *plane) && LineInPlane(b, *plane)))
                 Fault(at + meet.lines[0] + ", " + meet.lines[1] + " are not in plane " +
@@ -137,20 +126,39 @@ public:
                 return;
             }
             const Rational s = DotOf(CrossOf(w, b.direction), n12) / DotOf(n12, n12);
-            const Vec x{a.through[0] + s * a.direction[0], a.through[1] + s * a.direction[1],
-                        a.through[2] + s * a.direction[2]};
-            if (FromPoint(meet.point.position) != x)
-                Fault(at + meet.point.name + " is said to be at " +
-                      Text(FromPoint(meet.point.position)) + ", the lines meet at " + Text(x));
-            if (const auto old = points_.find(meet.point.name); old != points_.end()) {
-                if (old->second != x)
-                    Fault(at + "the name " + meet.point.name + " is taken");
-            } else {
-                points_[meet.point.name] = x;
-            }
-            pointMade_[meet.point.name] = n;
-            saidVertex_[n] = {meet.point.name, x, meet.sectionVertex};
+            Record(meet, At(a, s), n, at);
         }
+    }
+
+    // The foot of a point off the faces' planes: where its line along an edge meets a face's
+    // plane, read from the point's coordinates.
+    void MeetPlane(const Meet& meet, const Line& a, const Plane& face, std::size_t n,
+                   const std::string& at) {
+        const Rational across = DotOf(face.normal, a.direction);
+        if (across == 0) {
+            Fault(at + meet.lines[0] + " is parallel to plane " + meet.lines[1]);
+            return;
+        }
+        Record(meet, At(a, DotOf(face.normal, Minus(face.through, a.through)) / across), n, at);
+    }
+
+    static Vec At(const Line& a, const Rational& s) {
+        return {a.through[0] + s * a.direction[0], a.through[1] + s * a.direction[1],
+                a.through[2] + s * a.direction[2]};
+    }
+
+    void Record(const Meet& meet, const Vec& x, std::size_t n, const std::string& at) {
+        if (FromPoint(meet.point.position) != x)
+            Fault(at + meet.point.name + " is said to be at " +
+                  Text(FromPoint(meet.point.position)) + ", the lines meet at " + Text(x));
+        if (const auto old = points_.find(meet.point.name); old != points_.end()) {
+            if (old->second != x)
+                Fault(at + "the name " + meet.point.name + " is taken");
+        } else {
+            points_[meet.point.name] = x;
+        }
+        pointMade_[meet.point.name] = n;
+        saidVertex_[n] = {meet.point.name, x, meet.sectionVertex};
     }
 
     // The last figure: the section's vertices in its order and names, each side on a line
@@ -174,6 +182,8 @@ public:
                 FromPoint(section[i].position) != want)
                 Fault("vertex " + section[i].name + " is not constructed at " + Text(want));
             Use(section[i].name, pointMade_);
+            if (steps > 0) // a face needs no steps
+                Shown(section[i].name, steps, "the end: ");
         }
         for (std::size_t i = 0; i < section.size(); ++i) {
             const Vec p = FromPoint(vertices[i].position);
@@ -227,22 +237,81 @@ private:
                                         Zero(CrossOf(other.normal, plane->second.normal)) &&
                                         LineInPlane(to, other));
             }
-            if (!opposite)
+            if (!opposite || !LineInPlane(to, section_))
                 Fault(at + parallel.to + " is not in the face plane opposite " + parallel.plane);
             break;
         }
-        case ParallelBecause::LineParallel:
-            break; // a parallel lies in its plane, so what it follows is parallel to that plane
+        case ParallelBecause::LineParallel: {
+            // A line of the section's plane parallel to the face's plane: the section's line
+            // in that face follows it.
+            const auto plane = planes_.find(parallel.plane);
+            if (!LineInPlane(to, section_) || plane == planes_.end() ||
+                DotOf(plane->second.normal, to.direction) != 0)
+                Fault(at + parallel.to + " is no line of the section's plane parallel to " +
+                      parallel.plane);
+            break;
+        }
         case ParallelBecause::PlaneParallel:
             if (!edge || !commonCoordinate_)
                 Fault(at + "the given points share no coordinate, or " + parallel.to +
                       " is no edge");
             break;
-        case ParallelBecause::Foot:
-            if (!edge || !LineInPlane(to, planes_.at(parallel.plane)))
+        case ParallelBecause::Foot: {
+            // Along an edge of its face, or for a point off the faces' planes in space.
+            const bool edgeLine = parallel.to.size() == 2 && !lineMade_.contains(parallel.to) &&
+                                  lines_.contains(parallel.to);
+            const auto face = planes_.find(parallel.plane);
+            if (!edgeLine || (face != planes_.end() && !LineInPlane(to, face->second)) ||
+                (face == planes_.end() && !parallel.plane.empty()))
                 Fault(at + parallel.to + " is no edge of " + parallel.plane);
-            break;
+            return;
         }
+        }
+    }
+
+    // A vertex of the cube is a point of the section's plane only once a line of the section
+    // drawn before step |n| passes through it, or an edge through it carries two points of the
+    // section found before.
+    void Shown(const std::string& name, std::size_t n, const std::string& at) {
+        if (!InSection(name, n, 3))
+            Fault(at + name + " is not shown to lie in the section's plane");
+    }
+    bool InSection(const std::string& name, std::size_t n, int depth) {
+        if (!IsCubeVertex(name) || given_.contains(name))
+            return true;
+        const Vec v = points_.at(name);
+        std::optional<std::size_t> first;
+        for (const auto& [line, made] : lineMade_) {
+            if (made < n && sectionLines_.contains(line) && OnLine(v, lines_.at(line)) &&
+                (!first || made < *first))
+                first = made;
+        }
+        if (first) {
+            used_.insert(*first);
+            return true;
+        }
+        if (depth == 0)
+            return false;
+        for (const std::string& edge : edges_) {
+            if (!OnLine(v, lines_.at(edge)))
+                continue;
+            std::size_t on = 0;
+            for (const auto& [point, at] : points_) {
+                if (at == v || !OnLine(at, lines_.at(edge)) || !InPlane(at, section_))
+                    continue;
+                const auto made = pointMade_.find(point);
+                if (made != pointMade_.end() ? made->second < n : InSection(point, n, depth - 1)) {
+                    ++on;
+                    Use(point, pointMade_);
+                }
+            }
+            if (on >= 2)
+                return true;
+        }
+        return false;
+    }
+    bool IsCubeVertex(const std::string& name) const {
+        return name.size() == 1 && name[0] >= 'A' && name[0] <= 'H' && !pointMade_.contains(name);
     }
 
     void Use(const std::string& name, const std::map<std::string, std::size_t>& made) {
@@ -276,6 +345,10 @@ private:
     std::optional<Plane> PlaneNamed(const std::string& name, const std::string& at) {
         if (const auto face = planes_.find(name); face != planes_.end())
             return face->second;
+        if (name == sectionName_)
+            return section_;
+        if (name.empty())
+            return std::nullopt; // a line in space, through a point along an edge
         const auto aux = auxiliary_.find(name);
         if (aux == auxiliary_.end()) {
             Fault(at + "works in the unknown plane " + name);
@@ -305,16 +378,26 @@ private:
         if (lines_.contains(said.name) && !edge)
             Fault(at + "the line name " + said.name + " is taken");
         for (const auto& [name, old] : lines_) {
-            if (name != said.name && SameLine(old, line))
+            // A line drawn along an edge not drawn yet is a new line.
+            const bool undrawnEdge = name.size() == 2 && !lineMade_.contains(name) &&
+                                     !auxiliary_.empty() + 1 && IsEdge(name);
+            if (name != said.name && SameLine(old, line) && !undrawnEdge)
                 Fault(at + said.name + " is line " + name + " again");
         }
         if (!SameLine(line, {FromPoint(said.through), FromPoint(said.direction)}))
             Fault(at + "line " + said.name + " is not where the step draws it");
         lines_[said.name] = line;
         lineMade_[said.name] = step;
+        if (LineInPlane(line, section_))
+            sectionLines_.insert(said.name);
     }
 
+    bool IsEdge(const std::string& name) const { return edges_.contains(name); }
+
     std::map<std::string, Vec> points_;
+    std::set<std::string> edges_, given_, sectionLines_;
+    Plane section_;
+    std::string sectionName_;
     std::map<std::string, Line> lines_;
     std::map<std::string, Plane> planes_;
     std::map<std::string, AuxiliaryPlane> auxiliary_;

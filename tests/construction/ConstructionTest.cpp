@@ -15,6 +15,8 @@
 
 #include "construction/Construction.h"
 #include "construction/ConstructionChecker.h"
+#include "construction/ShortestConstruction.h"
+#include "section/Geometry.h"
 #include "section/Section.h"
 
 namespace {
@@ -29,6 +31,7 @@ using plandor::construction::NotConstructible;
 using plandor::construction::Parallel;
 using plandor::construction::Step;
 using plandor::construction::test::CheckConstruction;
+using plandor::construction::test::ShortestConstruction;
 using plandor::exact::Rational;
 using plandor::section::Point;
 
@@ -128,7 +131,7 @@ const Task kTasks[] = {
        {"L", OnEdge("BF", Rational(2, 3))},
        {"M", OnEdge("FG", Rational(1, 2))}}},
      4,
-     5,
+     4,
      false},
     {"a point beyond a vertex on an edge's line",
      {{{"K", OnEdge("AE", Rational(3, 2))},
@@ -188,8 +191,34 @@ const Task kTasks[] = {
      {{{"K", Point{1, 2, 3}},
        {"L", OnEdge("AB", Rational(1, 2))},
        {"M", OnEdge("GH", Rational(1, 2))}}},
-     0,
-     0,
+     4,
+     13,
+     true},
+    {"two points inside the cube",
+     {{{"K", Point{1, 2, 3}}, {"L", Point{0, 0, 0}}, {"M", OnEdge("GH", Rational(1, 12))}}},
+     4,
+     18,
+     true},
+    {"the centres of three faces at one vertex",
+     {{{"K", InFace("ABFE", Rational(1, 2), Rational(1, 2))},
+       {"L", InFace("BCGF", Rational(1, 2), Rational(1, 2))},
+       {"M", InFace("EFGH", Rational(1, 2), Rational(1, 2))}}},
+     3,
+     4,
+     false},
+    {"KL parallel to AE",
+     {{{"K", InFace("ABCD", Rational(3, 4), Rational(1, 4))},
+       {"L", InFace("EFGH", Rational(3, 4), Rational(1, 4))},
+       {"M", InFace("ABFE", Rational(1, 4), Rational(1, 4))}}},
+     4,
+     9,
+     false},
+    {"the cube's centre and the midpoints of AB and CG",
+     {{{"K", Point{0, 0, 0}},
+       {"L", OnEdge("AB", Rational(1, 2))},
+       {"M", OnEdge("CG", Rational(1, 2))}}},
+     6,
+     12,
      false},
 };
 
@@ -219,16 +248,17 @@ TEST(ConstructionTest, TeachersOrderAndNames) {
         const Task& task;
         const char* steps;
     } cases[] = {
+        // No point outside the cube: LO through the inside is parallel to ABFE.
         {kTasks[6], "1. KL = KL in ABCD\n"
                     "2. p ∥ KL through M in EFGH\n"
                     "3. O = p ∩ EH in EFGH (vertex)\n"
-                    "4. Q = KL ∩ CD in ABCD\n"
-                    "5. MQ = MQ in CDHG\n"
-                    "6. N = MQ ∩ CG in CDHG (vertex)\n"
-                    "7. LN = LN in BCGF\n"
-                    "8. q ∥ MQ through K in ABFE\n"
-                    "9. P = q ∩ AE in ABFE (vertex)\n"
-                    "10. OP = OP in ADHE\n"
+                    "4. LO = LO in KLM\n"
+                    "5. q ∥ LO through K in ABFE\n"
+                    "6. P = q ∩ AE in ABFE (vertex)\n"
+                    "7. OP = OP in ADHE\n"
+                    "8. r ∥ q through M in CDHG\n"
+                    "9. N = r ∩ CG in CDHG (vertex)\n"
+                    "10. LN = LN in BCGF\n"
                     "section: K L N M O P"},
         {kTasks[7], "α = KLL'K'\n"
                     "1. p ∥ AE through K in ABFE\n"
@@ -245,8 +275,15 @@ TEST(ConstructionTest, TeachersOrderAndNames) {
                     "12. O = LP ∩ BF in BCGF (vertex)\n"
                     "13. KO = KO in ABFE\n"
                     "14. N = KO ∩ AE in ABFE (vertex)\n"
-                    "15. QN = QN in ADHE\n"
+                    "15. NQ = NQ in ADHE\n"
                     "section: N O P Q"},
+        // The side in EFGH through M follows KL, which is parallel to that face; it passes
+        // through the cube's vertices E and G, so no step finds them.
+        {kTasks[12], "1. KL = KL in KLM\n"
+                     "2. p ∥ KL through M in EFGH\n"
+                     "3. LG = LG in BCGF\n"
+                     "4. KE = KE in ABFE\n"
+                     "section: B G E"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.task.name);
@@ -282,19 +319,14 @@ TEST(ConstructionTest, FractionsGiveTheSameConstruction) {
     }
 }
 
-// Where there is nothing to construct, the reason is given.
+// Where there is nothing to construct, the reason is given; points inside the cube are no
+// reason (their tasks are in the table above).
 TEST(ConstructionTest, NoConstructionSaysWhy) {
     const struct {
         const char* name;
         std::array<NamedPoint, 3> given;
         const char* reason;
     } cases[] = {
-        {"a point inside",
-         {{{"K", Point{1, 2, 3}}, {"L", OnEdge("AB", 1)}, {"M", OnEdge("GH", 1)}}},
-         "Bod K neleží v rovine žiadnej steny kocky, konštrukcia sa nedá zostrojiť."},
-        {"two points off every face plane",
-         {{{"K", Point{1, 2, 3}}, {"L", Point{0, 0, 0}}, {"M", OnEdge("GH", 1)}}},
-         "Body K, L neležia v rovine žiadnej steny kocky, konštrukcia sa nedá zostrojiť."},
         {"one line",
          {{{"K", OnEdge("AB", 0)}, {"L", OnEdge("AB", 1)}, {"M", OnEdge("AB", 2)}}},
          "Body K, L, M ležia na jednej priamke – rovina nie je určená, konštrukcia sa nedá "
@@ -371,6 +403,11 @@ constexpr int kSweep = 1000;
 #else
 constexpr int kSweep = 3000;
 #endif
+#ifdef PLANDOR_SANITIZE
+constexpr int kExhaustiveTasks = 100;
+#else
+constexpr int kExhaustiveTasks = 500;
+#endif
 
 TEST(ConstructionTest, RandomPlanesReplay) {
     std::mt19937 random(20261216);
@@ -425,9 +462,9 @@ TEST(ConstructionTest, CheckerCatchesBrokenConstructions) {
                                "3. MP = MP in BCGF\n"
                                "4. O = MP ∩ BF in BCGF (vertex)\n"
                                "5. KO = KO in ABFE\n"
-                               "6. p ∥ KO through M in CDHG\n"
-                               "7. N = p ∩ DH in CDHG (vertex)\n"
-                               "8. LN = LN in ADHE\n"
+                               "6. p ∥ MP through L in ADHE\n"
+                               "7. N = p ∩ DH in ADHE (vertex)\n"
+                               "8. MN = MN in CDHG\n"
                                "section: K L N M O");
     const struct {
         const char* name;
@@ -446,15 +483,15 @@ TEST(ConstructionTest, CheckerCatchesBrokenConstructions) {
          [](Constructed& c) { std::get<Meet>(c.steps[1]).plane = "BCGF"; },
          "step 2: KL, BC are not in plane BCGF"},
         {"a meet of parallel lines",
-         [](Constructed& c) { std::get<Meet>(c.steps[6]).lines[1] = "KO"; },
-         "step 7: p and KO are parallel"},
+         [](Constructed& c) { std::get<Meet>(c.steps[6]).lines[1] = "MP"; },
+         "step 7: p and MP are parallel"},
         {"a meet of skew lines", [](Constructed& c) { std::get<Meet>(c.steps[1]).lines[1] = "CG"; },
          "step 2: KL and CG are skew"},
         {"a meet's point moved",
          [](Constructed& c) { std::get<Meet>(c.steps[3]).point.position.y += 1; },
          "step 4: O is said to be at [6; -7/3; 6], the lines meet at [6; -10/3; 6]"},
         {"a parallel to a line it crosses",
-         [](Constructed& c) { std::get<Parallel>(c.steps[5]).to = "KL"; },
+         [](Constructed& c) { std::get<Parallel>(c.steps[5]).to = "KO"; },
          "step 6: line p is not where the step draws it"},
         {"a step nothing uses",
          [](Constructed& c) {
@@ -462,7 +499,7 @@ TEST(ConstructionTest, CheckerCatchesBrokenConstructions) {
          },
          "step 9 is not used"},
         {"a side on no line drawn", [](Constructed& c) { c.steps.pop_back(); },
-         "side LN lies on no drawn line"},
+         "side NM lies on no drawn line"},
         {"a vertex under another name", [](Constructed& c) { c.section[2].name = "Q"; },
          "vertex 3 is Q, not N"},
         {"a vertex left out", [](Constructed& c) { c.section.pop_back(); },
@@ -480,13 +517,26 @@ TEST(ConstructionTest, CheckerCatchesBrokenConstructions) {
              Parallel& p = std::get<Parallel>(c.steps[5]);
              p.because = plandor::construction::ParallelBecause::PlaneParallel;
          },
-         "step 6: the given points share no coordinate, or KO is no edge"},
+         "step 6: the given points share no coordinate, or MP is no edge"},
         {"a parallel between faces that are not opposite",
-         [](Constructed& c) { std::get<Parallel>(c.steps[5]).to = "MP"; },
-         "step 6: MP is not in the face plane opposite CDHG"},
+         [](Constructed& c) { std::get<Parallel>(c.steps[5]).to = "KO"; },
+         "step 6: KO is not in the face plane opposite ADHE"},
         {"an auxiliary point called a vertex",
          [](Constructed& c) { std::get<Meet>(c.steps[1]).sectionVertex = true; },
          "step 2: P is said to be a vertex of the section"},
+        {"a parallel to a line not parallel to its face",
+         [](Constructed& c) {
+             Parallel& p = std::get<Parallel>(c.steps[5]);
+             p.because = plandor::construction::ParallelBecause::LineParallel;
+             p.to = "KO";
+         },
+         "step 6: KO is no line of the section's plane parallel to ADHE"},
+        {"a vertex of the cube taken for a point of the section",
+         [](Constructed& c) {
+             c.steps.insert(c.steps.begin(),
+                            Join{"ABCD", {"A", "K"}, {"AK", Vertex('A'), Point{6, 0, 0}}});
+         },
+         "step 1: A is not shown to lie in the section's plane"},
         {"an unknown auxiliary plane",
          [](Constructed& c) { std::get<Join>(c.steps[4]).plane = "α"; },
          "step 5: works in the unknown plane α"},
@@ -499,6 +549,61 @@ TEST(ConstructionTest, CheckerCatchesBrokenConstructions) {
             CheckConstruction(broken, ProblemOf(pentagon.given));
         EXPECT_NE(std::ranges::find(faults, std::string(b.fault)), faults.end())
             << Faults(faults) << Describe(broken);
+    }
+}
+
+// The classics as long as a teacher's, and no construction by the rules shorter: the face
+// centres take KL through the inside, the parallel through M (the diagonal EG) and two joins;
+// the pentagon and the hexagons a line for each side and a meet for each vertex off the cube's
+// vertices (5 + 3, 6 + 6), the midpoints' hexagon one more, since the first parallel reaches no
+// second point; KL parallel to AE, four sides, four vertices and KL itself.
+TEST(ConstructionTest, ClassicsAreAsShortAsTheRulesAllow) {
+    const struct {
+        const Task& task;
+        int steps;
+    } cases[] = {
+        {kTasks[12], 4}, {kTasks[13], 9}, {kTasks[5], 8}, {kTasks[6], 10}, {kTasks[14], 12},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.task.name);
+        const Construction construction = BuildConstruction(c.task.given, kSize);
+        ASSERT_TRUE(std::holds_alternative<Constructed>(construction));
+        EXPECT_EQ(std::get<Constructed>(construction).steps.size(),
+                  static_cast<std::size_t>(c.steps));
+        EXPECT_EQ(ShortestConstruction(ProblemOf(c.task.given), c.steps), c.steps);
+    }
+}
+
+// Every sequence of steps tried on small cubes: none reaches the section in fewer steps than
+// the library's construction. Planes parallel to a face, whose lines follow the edges as the
+// given points' distances show, are left to the table above.
+TEST(ConstructionTest, NoShorterConstructionByTheRules) {
+    std::mt19937 random(20270102);
+    const auto pick = [&random](int from, int to) {
+        return std::uniform_int_distribution<int>(from, to)(random);
+    };
+    int compared = 0;
+    for (int n = 0; compared < kExhaustiveTasks; ++n) {
+        std::array<NamedPoint, 3> given{{{"X", {}}, {"Y", {}}, {"Z", {}}}};
+        for (NamedPoint& p : given) {
+            std::array<int, 3> c{pick(-2, 2), pick(-2, 2), pick(-2, 2)};
+            c[static_cast<std::size_t>(pick(0, 2))] = pick(0, 1) == 0 ? -2 : 2;
+            p.position = {c[0], c[1], c[2]};
+        }
+        plandor::section::Problem problem = ProblemOf(given);
+        problem.cubeSize = 4;
+        const Construction construction = BuildConstruction(given, 4);
+        const auto* built = std::get_if<Constructed>(&construction);
+        const plandor::section::Point n3 = plandor::section::Cross(
+            given[1].position - given[0].position, given[2].position - given[0].position);
+        const int zeros = (n3.x == 0 ? 1 : 0) + (n3.y == 0 ? 1 : 0) + (n3.z == 0 ? 1 : 0);
+        if (built == nullptr || built->steps.empty() || zeros == 2)
+            continue;
+        ++compared;
+        const int steps = static_cast<int>(built->steps.size());
+        EXPECT_EQ(ShortestConstruction(problem, steps - 1), std::nullopt)
+            << "task " << n << Given(given) << "\n"
+            << Describe(*built);
     }
 }
 

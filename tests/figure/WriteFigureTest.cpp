@@ -39,8 +39,8 @@ const std::array<section::Point, 3> kHexagon{{{2, -2, 0}, {0, 2, -2}, {-2, 0, 2}
 
 // A long construction: 15 steps, through an auxiliary plane.
 const std::array<section::Point, 3> kFeet{{{2, 1, 0}, {0, 2, 1}, {-1, 0, 2}}};
-// A point in the cube: no construction.
-const std::array<section::Point, 3> kInside{{{0, 0, 0}, {1, 2, 0}, {2, 0, 1}}};
+// A plane only touching the cube at F: no construction.
+const std::array<section::Point, 3> kTouching{{{2, 2, 2}, {4, 2, 0}, {2, 0, 4}}};
 
 constexpr std::array kFormats{FigureFormat::Svg,  FigureFormat::Pdf, FigureFormat::Png,
                               FigureFormat::Tikz, FigureFormat::Tex, FigureFormat::Steps};
@@ -186,7 +186,7 @@ const PdfCase kPdfCases[] = {
     {{"Task"}, kFeet, false, 1},
     {{"EightStepsBesideTheFigure"}, kPentagon, true, 1},
     {{"LongConstruction"}, kFeet, true, 2},
-    {{"NoConstruction"}, kInside, true, 1},
+    {{"NoConstruction"}, kTouching, true, 1},
 };
 
 class WorksheetPdf : public WriteFigureTest, public ::testing::WithParamInterface<PdfCase> {};
@@ -319,7 +319,7 @@ const StepsCase kStepsCases[] = {
     {{"PentagonWithAnAuxiliaryPoint"}, {{{1, -2, 2}, {2, 0, 2}, {-2, 2, -1}}}},
     {{"EightSteps"}, kPentagon},
     {{"LongConstruction"}, kFeet},
-    {{"NoConstruction"}, kInside},
+    {{"NoConstruction"}, kTouching},
     {{"PlaneOfAFace"}, {{{0, 2, 0}, {1, 2, 0}, {0, 2, 1}}}},
 };
 
@@ -494,12 +494,12 @@ const WorksheetCase kWorksheetCases[] = {
     {{"Hexagon"}, kHexagon, 4, true, 2},
     {{"LongConstruction"}, kFeet, 4, true, 2},
     {{"TaskOnly"}, kFeet, 4, false, 1},
-    {{"NoConstruction"}, kInside, 4, true, 1},
+    {{"NoConstruction"}, kTouching, 4, true, 1},
     {{"LongCoordinates"},
      {{{-2147483647 - 1, 2147483647, 0}, {2147483647, -2147483647 - 1, 1}, {0, 0, -2147483647}}},
      2147483647,
      true,
-     1},
+     2},
     // Four task pages, then the key on three pages a group, as the PDF lays them out.
     {{"ClassSet"}, kHexagon, 4, true, 10, 5, 2},
     // The pupils' pages alone for both sides: a page a group, and a blank one after A and B.

@@ -307,13 +307,16 @@ struct SharedCase {
     Points points;
     std::int32_t cubeSize;
     std::vector<std::string> texts; // every label, with or without the solution
+    // The construction's own names the solution adds: points inside the cube have one.
+    std::vector<std::string> construction = {};
 };
 
 const SharedCase kSharedCases[] = {
     {"PointAtVertexF",
      {{{2, 2, 2}, {0, 0, 0}, {1, 0, 0}}},
      4,
-     {"A", "B", "C", "D", "E", "X = F", "G", "H", "Y", "Z"}},
+     {"A", "B", "C", "D", "E", "X = F", "G", "H", "Y", "Z"},
+     {"Z'", "P", "p", "q", "r"}},
     {"PointsAtVerticesACH",
      {{{-2, -2, 2}, {2, -2, -2}, {-2, 2, -2}}},
      4,
@@ -331,7 +334,10 @@ TEST_P(SharedLabels, NameEveryPointOnceWithTheGivenNameFirst) {
     const SharedCase& c = GetParam();
     for (const bool solution : {false, true}) {
         const Figure figure = BuildFigure(answer::Solve({c.points, c.cubeSize}), solution);
-        EXPECT_THAT(LabelTexts(figure), UnorderedElementsAreArray(c.texts))
+        std::vector<std::string> texts = c.texts;
+        if (solution)
+            texts.insert(texts.end(), c.construction.begin(), c.construction.end());
+        EXPECT_THAT(LabelTexts(figure), UnorderedElementsAreArray(texts))
             << (solution ? "with the solution" : "the task");
     }
 }
@@ -477,13 +483,14 @@ const ConstructionCase kConstructionCases[] = {
     {"PentagonWithAPointOnEdgeEFBeyondF",
      {{{1, -2, 2}, {2, 0, 2}, {-2, 2, -1}}},
      {{"P", {3, 2, 2}}}},
-    // Y on GH goes down along CG to Y'[0; −2; −2]; YZ and Y'A meet at P[−4; −2; 6].
-    {"HexagonThroughAnAuxiliaryPlane", kHexagon, {{"Y'", {0, -2, -2}}, {"P", {-4, -2, 6}}}},
-    // X and Z go up to the top face: X'[2; 2; 0], Z'[−1; 2; 2]; XZ and X'Z' meet at
-    // P[5; 2; −2].
-    {"FeetOnTheTopFace",
+    // X a quarter along AB, Y three quarters along BC, Z the midpoint of DH: XY meets the
+    // line CD at P[3; −2; −2], beyond C.
+    {"PentagonWithAPointBeyondC", {{{-1, -2, 2}, {2, -2, -1}, {-2, 0, -2}}}, {{"P", {3, -2, -2}}}},
+    // X and Y go to the front face along BC: X'[2; 1; 2] on BF, Y'[0; 2; 2] on EF; XY and
+    // X'Y' meet at P[−2; 3; 2].
+    {"FeetOnTheFrontFace",
      {{{2, 1, 0}, {0, 2, 1}, {-1, 0, 2}}},
-     {{"X'", {2, 2, 0}}, {"Z'", {-1, 2, 2}}, {"P", {5, 2, -2}}}},
+     {{"X'", {2, 1, 2}}, {"Y'", {0, 2, 2}}, {"P", {-2, 3, 2}}}},
 };
 
 void PrintTo(const ConstructionCase& c, std::ostream* os) {
@@ -656,10 +663,11 @@ struct PlainCase {
     bool solution;
 };
 
-// Figures that show no construction: a task's, and solutions that have none.
+// Figures that show no construction: a task's, and solutions that have none (a plane only
+// touching the cube).
 const PlainCase kPlainCases[] = {
     {"PentagonTask", {{{1, -2, 2}, {2, 0, 2}, {-2, 2, -1}}}, false},
-    {"PointInsideTheCube", {{{0, 0, 0}, {1, 2, 0}, {2, 0, 1}}}, true},
+    {"PlaneTouchingAVertex", {{{2, 2, 2}, {4, 2, 0}, {2, 0, 4}}}, true},
     {"PlaneOfTheTopFace", {{{0, 2, 0}, {1, 2, 0}, {0, 2, 1}}}, true},
 };
 

@@ -27,6 +27,9 @@ const LatexCase kLatexCases[] = {
     {{"ConstructionSigns"},
      "p ∥ XZ, Y ∈ p; P = XZ ∩ X'Z' v rovine β",
      R"(p $\parallel$ XZ, Y $\in$ p; P = XZ $\cap$ X'Z' v rovine $\beta$)"},
+    {{"LinesByTwoPoints"},
+     "P = ↔XZ ∩ ↔BC",
+     R"(P = $\leftrightarrow$XZ $\cap$ $\leftrightarrow$BC)"},
 };
 
 class LatexTextCase : public ::testing::TestWithParam<LatexCase> {};
@@ -56,7 +59,7 @@ TEST(LatexWorksheet, HoldsTheTaskThePictureAndTheSolutionWhenAsked) {
     EXPECT_EQ(task.find("Postup konštrukcie"), std::string::npos);
     EXPECT_NE(solved.find("{\\bfseries Postup konštrukcie:\\par}"), std::string::npos);
     EXPECT_NE(solved.find("14. YL;~Y, L ležia v rovine steny CDHG.\\par"), std::string::npos);
-    EXPECT_NE(solved.find("Rez je pravidelný šesťuholník KXLYMZ.\\par"), std::string::npos);
+    EXPECT_NE(solved.find("Rez je pravidelný šesťuholník KXLYMZ. Strany"), std::string::npos);
     EXPECT_NE(solved.find("Obsah rezu: S = 12$\\sqrt{3}$ $\\approx$ 20,7846.\\par"),
               std::string::npos);
 }

@@ -321,7 +321,7 @@ TEST(JsonReport, StepsCarryTheLinesOfTheTextAnswer) {
         QStringList section;
         for (const QJsonValue& name : construction["section"].toArray())
             section << name.toString();
-        EXPECT_TRUE(conclusion.endsWith(" " + section.join("") + ".")) << conclusion.toStdString();
+        EXPECT_TRUE(conclusion.contains(" " + section.join("") + ".")) << conclusion.toStdString();
         for (qsizetype i = 0; i < lines.size(); ++i) {
             const QJsonObject step = jsonSteps[i].toObject();
             EXPECT_EQ(step["n"].toInt(), i + 1);

@@ -38,7 +38,7 @@ TEST(VertexNames, TextJsonWorksheetAndFigureNameTheHexagonsVerticesAlike) {
     std::string names;
     for (const std::string& name : text)
         names += name;
-    EXPECT_NE(TextReport(answer).find("Rez je pravidelný šesťuholník " + names + ".\n"),
+    EXPECT_NE(TextReport(answer).find("Rez je pravidelný šesťuholník " + names + ". "),
               std::string::npos);
     std::string worksheet;
     for (const std::string& line : figure::SolutionLines(answer))

@@ -35,7 +35,7 @@ TEST(LevelTest, CountsAuxiliaryPointsAndPlanes) {
         {"vertices only", WithMeets(4, 0), Level::Basic},
         {"one auxiliary point", WithMeets(3, 1), Level::Auxiliary},
         {"two auxiliary points", WithMeets(5, 2), Level::Auxiliary},
-        {"three auxiliary points", WithMeets(6, 3), Level::Advanced},
+        {"three auxiliary points", WithMeets(6, 3), Level::Auxiliary},
         {"an auxiliary plane", WithMeets(4, 0, true), Level::Advanced},
         {"a face: no steps", Constructed{}, std::nullopt},
         {"no construction", construction::NotConstructible{"…"}, std::nullopt},
@@ -65,6 +65,17 @@ TEST(LevelTest, TextbookTasks) {
         {"pentagon",
          {{{"K", at('A', 'B', half)}, {"L", at('A', 'D', half)}, {"M", at('C', 'G', {2, 3})}}},
          Level::Auxiliary},
+        // KL through the inside is parallel to AE: the side in ABFE follows it, no plane needed.
+        {"KL parallel to AE",
+         {{{"K", section::Point{3, -6, 3}},
+           {"L", section::Point{3, 6, 3}},
+           {"M", section::Point{-3, -3, 6}}}},
+         Level::Basic},
+        {"three points in faces sharing no plane",
+         {{{"K", section::Point{-3, -2, 6}},
+           {"L", section::Point{6, 3, 0}},
+           {"M", section::Point{-2, 6, -3}}}},
+         Level::Advanced},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

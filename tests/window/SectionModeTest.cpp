@@ -762,7 +762,6 @@ TEST_F(SectionModeTest, PointInsideTheCubeStillNamesEveryPoint) {
     TypeTask(panel, "K=[0;0;0] L=AB M=CG");
     ASSERT_FALSE(panel.TaskMessage()->isVisible());
     const answer::Answer answer = answer::Solve(panel.Problem());
-    ASSERT_TRUE(std::holds_alternative<construction::NotConstructible>(*answer.construction));
     ASSERT_EQ(answer.vertices.size(), 6U);
     const auto names = [&] {
         QStringList texts;
@@ -773,18 +772,12 @@ TEST_F(SectionModeTest, PointInsideTheCubeStillNamesEveryPoint) {
     // Before the result, the task's own points; the corners' names throughout.
     for (const char* name : {"A", "G", "K", "L", "M"})
         EXPECT_TRUE(names().contains(QLatin1String(name))) << name;
-    EXPECT_TRUE(panel.StepList()->isRowHidden(1));
-    Reveal();
-    QStringList listed;
-    for (const answer::NamedVertex& vertex : answer.vertices) {
+    // The whole construction names every vertex of the section.
+    const auto* constructed = std::get_if<construction::Constructed>(&*answer.construction);
+    ASSERT_NE(constructed, nullptr);
+    panel.ShowSteps(constructed->steps.size());
+    for (const answer::NamedVertex& vertex : answer.vertices)
         EXPECT_TRUE(names().contains(QString::fromStdString(vertex.name))) << vertex.name;
-        listed << QString::fromStdString(vertex.name);
-    }
-    const QListWidget& list = *panel.StepList();
-    ASSERT_EQ(list.count(), 2);
-    EXPECT_FALSE(list.isRowHidden(1));
-    EXPECT_EQ(list.item(1)->text(),
-              QStringLiteral("Vrcholy rezu: %1.").arg(listed.join(QStringLiteral(", "))));
 }
 
 // A wrong task says why under the line and leaves every field as it was.
@@ -831,8 +824,9 @@ TEST_F(SectionModeTest, WrongTaskChangesNothingAndSaysWhy) {
 // A point in no face's plane: the list says why there is no construction, as the library
 // words it, and nothing steps; "Celý postup" shows the result.
 TEST_F(SectionModeTest, WithoutAConstructionTheListSaysWhy) {
-    const std::array<section::IntegerPoint, 3> inside{{{0, 0, 0}, {2, -2, 0}, {0, 2, -2}}};
-    Enter(form, inside, 4);
+    // A plane only touching the cube at F.
+    const std::array<section::IntegerPoint, 3> touching{{{2, 2, 2}, {4, 2, 0}, {2, 0, 4}}};
+    Enter(form, touching, 4);
     const answer::Answer answer = answer::Solve(panel.Problem());
     const auto* absent = std::get_if<construction::NotConstructible>(&*answer.construction);
     ASSERT_NE(absent, nullptr);
