@@ -6,12 +6,12 @@
 #include "support/PanelCases.h"
 #include "support/Printers.h"
 #include "task/ReadPlace.h"
+#include "task/ReadTask.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -206,13 +206,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, ChooseFigureTargetTest, testing::ValuesIn(kTarge
                          CaseName());
 
 // The problem of a textbook task "K=AE L=BF:1:2 M=GH" on the cube of edge 4.
+// A task line's problem on the cube of edge 4, or of the whole edge the line names.
 section::Problem TaskProblem(const std::string& text) {
-    std::vector<task::GivenPoint> points;
-    std::istringstream words(text);
-    for (std::string word; words >> word;)
-        points.push_back(*task::ReadGivenPoint(word).Value());
+    const task::Reading<task::Task> read = task::ReadTask(text);
+    EXPECT_NE(read.Value(), nullptr) << text;
     section::Problem problem;
-    task::SetGivenPoints(problem, *task::ThreeGivenPoints(points).Value());
+    if (read.Value() == nullptr)
+        return problem;
+    if (const auto& edge = read.Value()->edge)
+        problem.cubeSize =
+            static_cast<std::int32_t>(exact::ToInt64(exact::Numerator(edge->length)));
+    task::SetGivenPoints(problem, read.Value()->points);
     return problem;
 }
 
