@@ -240,6 +240,31 @@ TEST(Report, StateATaskGivenByPlaces) {
     EXPECT_EQ(places.join(", "), "K=AE 0, L=BF:1:2 -2/3, M=GH@3/2 2");
 }
 
+// What the answer says from the section on, whatever states the task.
+std::string FromTheSection(const answer::Answer& answer) {
+    const std::string text = TextReport(answer);
+    return text.substr(text.find("Rezom"));
+}
+
+// On the cube of edge 4 with A[-2; -2; 2] and C[2; -2; -2], K = A + 1/4 · (C − A) is
+// [-1; -2; 1]; the midpoints of BF and DH are [2; 0; 2] and [-2; 0; -2].
+TEST(Report, CutByAPointOfAFaceDiagonalAsByItsCoordinates) {
+    EXPECT_EQ(FromTheSection(SolvedTask({"K=AC:1:3", "L=BF", "M=DH"})),
+              FromTheSection(SolvedTask({"K=[-1;-2;1]", "L=[2;0;2]", "M=[-2;0;-2]"})));
+}
+
+// The cube's centre and the midpoints of AB and CG span the regular hexagon through six
+// midpoints: its side is half a face's diagonal, 2√2, its area 6 · √3/4 · 8 = 12√3. The centre
+// lies in no face, and the construction says so.
+TEST(Report, CutThroughTheCubesCentre) {
+    const std::string text = TextReport(SolvedTask({"K=ABCDEFGH", "L=AB", "M=CG"}));
+    EXPECT_TRUE(text.starts_with("Kocka ABCDEFGH s hranou 4, rovina KLM: K je stred kocky; L je "
+                                 "stred hrany AB; M je stred hrany CG.\nZadané body: K[0; 0; 0], "
+                                 "L[0; -2; 2], M[2; 0; -2].\nRezom je pravidelný šesťuholník.\n"))
+        << text;
+    EXPECT_NE(text.find("\nObsah: S = 12√3 "), std::string::npos) << text;
+}
+
 // The text and the JSON write one minus sign, the hyphen-minus a shell takes, in the task's
 // sentences as in its points. L = A - 1/4 · (B - A) + 1/2 · (E - A) with A[-2; -2; 2],
 // B[2; -2; 2] and E[-2; 2; 2] is [-3; 0; 2]; M, the midpoint of GH, is [0; 2; -2].
