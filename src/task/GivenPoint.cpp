@@ -4,6 +4,7 @@
 
 #include "section/Geometry.h"
 #include "section/Radical.h"
+#include "task/Origin.h"
 
 namespace plandor::task {
 
@@ -83,7 +84,7 @@ std::string WrittenFace::Letters() const {
     return letters;
 }
 
-section::Point PositionOf(const Place& place, std::int32_t cubeSize) {
+section::Point PositionOf(const Place& place, std::int32_t cubeSize, section::Origin origin) {
     using section::Point;
     const auto along = [&](const auto& segment, const Rational& t) {
         const Point from = At(segment.From(), cubeSize);
@@ -115,7 +116,7 @@ section::Point PositionOf(const Place& place, std::int32_t cubeSize) {
         return corner + inPlane->s * (At(v[1], cubeSize) - corner) +
                inPlane->t * (At(v[3], cubeSize) - corner);
     }
-    return std::get<AtCoordinates>(place).point;
+    return FromWritten(std::get<AtCoordinates>(place).point, origin, cubeSize);
 }
 
 Place ScaledPlace(const Place& place, const Rational& factor) {
@@ -156,7 +157,7 @@ std::string PlaceCode(const Place& place) {
 void SetGivenPoints(section::Problem& problem, const std::array<GivenPoint, 3>& points) {
     for (std::size_t i = 0; i < points.size(); ++i) {
         problem.names[i] = points[i].name;
-        problem.points[i] = PositionOf(points[i].place, problem.cubeSize);
+        problem.points[i] = PositionOf(points[i].place, problem.cubeSize, problem.origin);
         problem.places[i] = PlaceCode(points[i].place);
     }
 }

@@ -148,9 +148,10 @@ struct GivenPoint {
     bool operator==(const GivenPoint&) const = default;
 };
 
-// Where the place is on the cube of edge |cubeSize| centred on the origin; coordinates are taken
-// as they are.
-section::Point PositionOf(const Place& place, std::int32_t cubeSize);
+// Where the place is on the cube of edge |cubeSize| centred on the origin; coordinates are read
+// in the frame `origin` sets.
+section::Point PositionOf(const Place& place, std::int32_t cubeSize,
+                          section::Origin origin = section::Origin::Centre);
 
 // The place on a cube `factor` times as large: a place on the cube stays where it is on it,
 // coordinates grow with the cube.
@@ -160,8 +161,8 @@ Place ScaledPlace(const Place& place, const Rational& factor);
 // "ABCDEFGH", "[1;-2;1/2]".
 std::string PlaceCode(const Place& place);
 
-// Puts the three points into the problem: their names, their positions on its cube, and their
-// places.
+// Puts the three points into the problem: their names, their positions on its cube (coordinates
+// read in its frame), and their places.
 void SetGivenPoints(section::Problem& problem, const std::array<GivenPoint, 3>& points);
 
 } // namespace plandor::task
