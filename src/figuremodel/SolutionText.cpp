@@ -48,7 +48,9 @@ std::vector<std::string> TaskLines(const section::Problem& problem) {
     if (const auto given = task::GivenPointsOf(problem)) {
         std::vector<std::string> lines{task::TaskSentence(*given, unit),
                                        "Hrana kocky má dĺžku " + edge + "."};
-        if (std::ranges::any_of(*given, [](const task::GivenPoint& point) {
+        // From A the answer's coordinates need it too.
+        if (problem.origin == section::Origin::VertexA ||
+            std::ranges::any_of(*given, [](const task::GivenPoint& point) {
                 return std::holds_alternative<task::AtCoordinates>(point.place);
             }))
             lines.push_back("Kocka má " + Frame(problem));
