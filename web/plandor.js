@@ -202,7 +202,7 @@
     s = s.replace(/\+/g, ' ').trim();
     if (!s) return null;
     const parts = [];
-    for (const piece of s.split(/[;\s]+(?=(?:[A-Z][0-9]*|kocka|hrana)=)|\s+/)) {
+    for (const piece of s.split(/[;\s]+(?=(?:[A-Z][0-9]*|kocka|hrana|po[cč]iatok)=)|\s+/)) {
       if (!piece) continue;
       if (piece.includes('=')) parts.push(piece);
       else parts.push(...piece.split(';').filter(Boolean));
@@ -431,15 +431,21 @@
 
   // Every named place of the answer, by name: the corners, the given points, the section's
   // vertices and the points the construction finds.
+  // The places are drawn in the cube's own frame, centred on the origin; the answer writes
+  // them from A when its "origin" is "A" (AB, AD, AE along x, y, z).
   function places(a) {
     const h = a.cube / 2;
+    const own = (q) => {
+      const [x, y, z] = q.map(rational);
+      return a.origin === 'A' ? [x - h, z - h, h - y] : [x, y, z];
+    };
     const p = {};
     for (const c of CORNERS) p[c] = corner(c, h);
-    for (const g of a.given) p[g.label] = [g.x, g.y, g.z].map(rational);
-    for (const v of a.section.vertices || []) p[v.label] = [v.x, v.y, v.z].map(rational);
+    for (const g of a.given) p[g.label] = own([g.x, g.y, g.z]);
+    for (const v of a.section.vertices || []) p[v.label] = own([v.x, v.y, v.z]);
     for (const st of state.steps) {
       if (st.gives && st.gives.point !== undefined && st.gives.x !== undefined) {
-        p[st.gives.point] = [st.gives.x, st.gives.y, st.gives.z].map(rational);
+        p[st.gives.point] = own([st.gives.x, st.gives.y, st.gives.z]);
       }
     }
     return p;

@@ -1,9 +1,11 @@
 #include "figuremodel/SolutionText.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "answer/Format.h"
 #include "section/Cube.h"
+#include "task/Origin.h"
 #include "task/ReadPlace.h"
 #include "task/Sentence.h"
 
@@ -14,9 +16,24 @@ namespace {
 using answer::FormatPoint;
 using answer::Minus;
 
-// In multiples of the edge's letter when it has one.
+// In the problem's frame, in multiples of the edge's letter when it has one.
 std::string Coordinates(const section::Point& point, const section::Problem& problem) {
-    return FormatPoint(point, Minus::Typeset, problem.edgeName);
+    return FormatPoint(task::Written(point, problem.origin, problem.cubeSize), Minus::Typeset,
+                       problem.edgeName);
+}
+
+// Where the frame's origin is and the vertices that show its axes: "stred v začiatku sústavy
+// súradníc: A[−2; −2; 2], G[2; 2; −2]." or, from A, "vrchol A v začiatku sústavy súradníc:
+// A[0; 0; 0], B[4; 0; 0], D[0; 4; 0], E[0; 0; 4]."
+std::string Frame(const section::Problem& problem) {
+    const bool atA = problem.origin == section::Origin::VertexA;
+    std::string corners;
+    for (const int v : atA ? std::vector{0, 1, 3, 4} : std::vector{0, 6}) {
+        corners += (corners.empty() ? "" : ", ") + std::string(1, section::VertexName(v)) +
+                   Coordinates(section::CubeVertex(v, problem.cubeSize), problem);
+    }
+    return std::string(atA ? "vrchol A" : "stred") + " v začiatku sústavy súradníc: " + corners +
+           ".";
 }
 
 } // namespace
@@ -26,18 +43,17 @@ std::vector<std::string> TaskLines(const section::Problem& problem) {
     const std::string edge =
         unit.empty() ? answer::FormatNumber(section::EdgeLength(problem.cubeSize), Minus::Typeset)
                      : unit;
-    const std::string cubeCorners =
-        "A" + Coordinates(section::CubeVertex(0, problem.cubeSize), problem) + ", G" +
-        Coordinates(section::CubeVertex(6, problem.cubeSize), problem) + ".";
     // A task given by places reads as the textbook's; the cube's coordinates only matter when
     // a point is given by its own.
     if (const auto given = task::GivenPointsOf(problem)) {
         std::vector<std::string> lines{task::TaskSentence(*given, unit),
                                        "Hrana kocky má dĺžku " + edge + "."};
-        if (std::ranges::any_of(*given, [](const task::GivenPoint& point) {
+        // From A the answer's coordinates need it too.
+        if (problem.origin == section::Origin::VertexA ||
+            std::ranges::any_of(*given, [](const task::GivenPoint& point) {
                 return std::holds_alternative<task::AtCoordinates>(point.place);
             }))
-            lines.push_back("Kocka má stred v začiatku sústavy súradníc: " + cubeCorners);
+            lines.push_back("Kocka má " + Frame(problem));
         return lines;
     }
     std::string points;
@@ -46,11 +62,11 @@ std::vector<std::string> TaskLines(const section::Problem& problem) {
             (i > 0 ? ",   " : "") + problem.names[i] + Coordinates(problem.points[i], problem);
     }
     // "hranu dĺžky a a stred" would read as a slip.
-    const std::string cube = unit.empty() ? "Kocka ABCDEFGH má hranu dĺžky " + edge + " a stred"
-                                          : "Kocka ABCDEFGH s hranou " + unit + " má stred";
+    const std::string cube = unit.empty() ? "Kocka ABCDEFGH má hranu dĺžky " + edge + " a "
+                                          : "Kocka ABCDEFGH s hranou " + unit + " má ";
     return {"Zostrojte rez kocky ABCDEFGH rovinou " + problem.names[0] + problem.names[1] +
                 problem.names[2] + ".",
-            cube + " v začiatku sústavy súradníc: " + cubeCorners, points + "."};
+            cube + Frame(problem), points + "."};
 }
 
 std::vector<std::string> SolutionLines(const answer::Answer& answer) {

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "number/ParseInteger.h"
+#include "task/Origin.h"
 #include "task/ReadTask.h"
 
 namespace plandor::rez {
@@ -63,7 +64,7 @@ struct Value {
 struct Option {
     std::string_view name;
     // Size: a number, or a letter naming the cube's edge.
-    enum class Takes { Nothing, Number, Size, FileName } takes;
+    enum class Takes { Nothing, Number, Size, FileName, Origin } takes;
     std::string_view placeholder;
     std::string_view help;
     void (*set)(RezArguments&, const Value&);
@@ -77,7 +78,7 @@ template <FigureFormat format> void AddFigure(RezArguments& a, const Value& v) {
     a.figures.push_back({format, v.text, std::string(v.option)});
 }
 
-constexpr std::array<Option, 16> options{{
+constexpr std::array<Option, 17> options{{
     {"--cube", Takes::Size, "S", "hrana kocky: číslo (predvolene 4) alebo písmeno a až z",
      [](RezArguments& a, const Value& v) {
          // Lengths and coordinates are then multiples of the edge: the cube's size is one.
@@ -85,6 +86,9 @@ constexpr std::array<Option, 16> options{{
          a.problem.edgeName = letter ? v.text : "";
          a.problem.cubeSize = letter ? 1 : v.number;
      }},
+    {"--origin", Takes::Origin, "V",
+     "počiatok súradníc: A (osi x, y, z pozdĺž AB, AD, AE) alebo stred kocky",
+     [](RezArguments& a, const Value& v) { a.problem.origin = *task::ReadOrigin(v.text).Value(); }},
     {"--json", Takes::Nothing, "", "odpoveď pre programy v JSON",
      [](RezArguments& a, const Value&) { a.json = true; }},
     {"--svg", Takes::FileName, "SÚBOR", "obrázok SVG", AddFigure<FigureFormat::Svg>},
@@ -185,6 +189,7 @@ struct PointArguments {
     std::string firstNumber, firstPlaced;
     std::optional<task::TaskEdge> edge;
     std::string edgeWord;
+    std::optional<section::Origin> origin; // "pociatok=A"
 };
 
 // The cube's size an edge gives: a letter's cube is 1; the cube's size is a whole number.
@@ -228,6 +233,8 @@ std::optional<std::string> SetPoints(section::Problem& problem, const PointArgum
         if (points.coordinates != 9)
             return "Treba zadať 9 súradníc (X1 Y1 Z1 X2 Y2 Z2 X3 Y3 Z3), " +
                    NumbersGiven(points.coordinates) + ".";
+        for (section::Point& p : problem.points)
+            p = task::FromWritten(p, problem.origin, problem.cubeSize);
         return std::nullopt;
     }
     const auto three = task::ThreeGivenPoints(points.placed);
@@ -337,6 +344,10 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments) {
                     if (points.placed.empty())
                         points.firstPlaced = argument;
                     points.placed.push_back(*point);
+                } else if (const auto* origin = std::get_if<section::Origin>(&word)) {
+                    if (points.origin || Given(given, "--origin"))
+                        return fail("Počiatok sústavy je zadaný dvakrát.");
+                    points.origin = *origin;
                 } else if (points.edge || Given(given, "--cube")) {
                     return fail("Hrana kocky je zadaná dvakrát.");
                 } else {
@@ -371,6 +382,8 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments) {
             return fail("Voľba " + Quoted(name) + " je zadaná dvakrát.");
         if (name == "--cube" && points.edge)
             return fail("Hrana kocky je zadaná dvakrát.");
+        if (name == "--origin" && points.origin)
+            return fail("Počiatok sústavy je zadaný dvakrát.");
         given.push_back(name);
         std::string value;
         if (option->takes == Takes::Nothing) {
@@ -383,12 +396,16 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments) {
                 value = arguments[++i];
             if (value.empty())
                 return fail("Za voľbou " + Quoted(name) + " chýba " +
-                            (option->takes == Takes::Number ? "číslo."
-                             : option->takes == Takes::Size ? "číslo alebo písmeno."
-                                                            : "názov súboru."));
+                            (option->takes == Takes::Number   ? "číslo."
+                             : option->takes == Takes::Size   ? "číslo alebo písmeno."
+                             : option->takes == Takes::Origin ? "A alebo stred."
+                                                              : "názov súboru."));
         }
         std::int32_t number = 0;
-        if (option->takes == Takes::Size) {
+        if (option->takes == Takes::Origin) {
+            if (const auto origin = task::ReadOrigin(value); origin.Error() != nullptr)
+                return fail(*origin.Error());
+        } else if (option->takes == Takes::Size) {
             // As a task's "kocka=" takes it: a fraction or a decimal too.
             const auto edge = task::ReadEdge(value);
             if (edge.Error() != nullptr)
@@ -417,12 +434,15 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments) {
     }
     if (auto error = SetTaskEdge(a.problem, points))
         return fail(*error);
+    if (points.origin)
+        a.problem.origin = *points.origin;
     if (a.makeSet ||
         std::ranges::any_of(kSetOnly, [&](const char* option) { return Given(given, option); })) {
         if (auto error = CheckSet(a, given, points, cube))
             return fail(*error);
         a.set.cubeSize = a.problem.cubeSize;
         a.set.edgeName = a.problem.edgeName;
+        a.set.origin = a.problem.origin;
         if (auto error = CheckTogether(a, given))
             return fail(*error);
         return parsed;
@@ -447,8 +467,11 @@ const std::string& Usage() {
                            "(|AK| : |KE| = 1 : 2),\n"
                            "bod priamky AE@3/2 (A + 3/2 · (E − A)), stred steny ABCD, bod "
                            "roviny steny\n"
-                           "ABFE@1/4;1/2 (A + 1/4 · (B − A) + 1/2 · (E − A)), súradnice "
-                           "[1;-2;1/2].\n"
+                           "ABFE@1/4;1/2 (A + 1/4 · (B − A) + 1/2 · (E − A)), bod "
+                           "uhlopriečky steny\n"
+                           "alebo kocky ako bod hrany (AC, AC:1:3, AC@3/2, AG:1:2), stred "
+                           "kocky ABCDEFGH,\n"
+                           "súradnice [1;-2;1/2].\n"
                            "Bod so znakmi ; [ ] sa v shelli píše v úvodzovkách: "
                            "'N=ABFE@1/4;1/2'.\n"
                            "SÚBOR - je štandardný výstup.\n"

@@ -8,6 +8,7 @@
 #include "answer/Format.h"
 #include "rez/Json.h"
 #include "section/Cube.h"
+#include "task/Origin.h"
 #include "task/ReadPlace.h"
 #include "task/Sentence.h"
 
@@ -34,10 +35,16 @@ std::string AsciiMinus(std::string text) {
 
 namespace {
 
+// The point's coordinates in the frame the problem writes them in.
+section::Point Written(const section::Point& p, const section::Problem& problem) {
+    return task::Written(p, problem.origin, problem.cubeSize);
+}
+
 // A terminal's answer is pasted into shells and programs: hyphen-minus. Coordinates are
 // multiples of the edge's letter when it has one.
-std::string Named(const std::string& name, const section::Point& p, const std::string& unit) {
-    return name + answer::FormatPoint(p, Minus::Ascii, unit);
+std::string Named(const std::string& name, const section::Point& p,
+                  const section::Problem& problem) {
+    return name + answer::FormatPoint(Written(p, problem), Minus::Ascii, problem.edgeName);
 }
 
 // The lines of the answer that the text and the JSON both give, written once.
@@ -46,17 +53,18 @@ std::string TaskText(const section::Problem& problem) {
     std::string text =
         "Kocka ABCDEFGH s hranou " +
         (unit.empty() ? exact::ToString(section::EdgeLength(problem.cubeSize)) : unit) +
+        (problem.origin == section::Origin::VertexA ? ", počiatok súradníc vo vrchole A" : "") +
         ", rovina " + problem.names[0] + problem.names[1] + problem.names[2] + ": ";
     // A task given by places states them as the teacher reads them, then where they are.
     if (const auto given = task::GivenPointsOf(problem))
         text += AsciiMinus(task::PlaceSentences(*given, unit)) + ".\nZadané body: ";
     for (std::size_t i = 0; i < problem.points.size(); ++i)
-        text += (i > 0 ? ", " : "") + Named(problem.names[i], problem.points[i], unit);
+        text += (i > 0 ? ", " : "") + Named(problem.names[i], problem.points[i], problem);
     return text + ".";
 }
 
-std::string VertexText(const NamedVertex& v, const std::string& unit) {
-    return Named(v.name, v.position, unit) + " – " + answer::PlaceText(v);
+std::string VertexText(const NamedVertex& v, const section::Problem& problem) {
+    return Named(v.name, v.position, problem) + " – " + answer::PlaceText(v);
 }
 
 std::string SideText(const NamedSide& side) {
@@ -67,14 +75,13 @@ std::string SideText(const NamedSide& side) {
 } // namespace
 
 std::string TextReport(const Answer& answer) {
-    const std::string& unit = answer.problem.edgeName;
     std::string text = TaskText(answer.problem) + "\n" + answer.message + "\n";
     if (answer.area && answer.area->face)
         text += "Tvar: " + answer.area->shape + "\n";
     if (!answer.vertices.empty())
         text += "Vrcholy:\n";
     for (const NamedVertex& v : answer.vertices)
-        text += "  " + VertexText(v, unit) + "\n";
+        text += "  " + VertexText(v, answer.problem) + "\n";
     if (!answer.sides.empty())
         text += answer.sides.size() == 1 ? "Dĺžka:\n" : "Strany:\n";
     for (const NamedSide& side : answer.sides)
@@ -133,12 +140,14 @@ std::string JsonMeasure(const Measure& measure, const Rational* squared) {
            ", \"text\": " + JsonString(answer::MeasureText(measure)) + "}";
 }
 
-std::string JsonPointAt(const section::Point& p) {
+std::string JsonPointAt(const section::Point& point, const section::Problem& problem) {
+    const section::Point p = Written(point, problem);
     return ", \"x\": " + JsonRational(p.x) + ", \"y\": " + JsonRational(p.y) +
            ", \"z\": " + JsonRational(p.z);
 }
 
-std::string JsonStep(const construction::Step& step, std::size_t n, const std::string& text) {
+std::string JsonStep(const construction::Step& step, std::size_t n, const std::string& text,
+                     const section::Problem& problem) {
     std::string rule, plane, gives;
     std::vector<std::string> of;
     if (const auto* join = std::get_if<construction::Join>(&step)) {
@@ -156,8 +165,8 @@ std::string JsonStep(const construction::Step& step, std::size_t n, const std::s
         rule = "meet";
         plane = meet.plane;
         of = {meet.lines[0], meet.lines[1]};
-        gives =
-            "{\"point\": " + JsonString(meet.point.name) + JsonPointAt(meet.point.position) + "}";
+        gives = "{\"point\": " + JsonString(meet.point.name) +
+                JsonPointAt(meet.point.position, problem) + "}";
     }
     return "{\"n\": " + std::to_string(n) + ", \"rule\": " + JsonString(rule) +
            ", \"plane\": " + JsonString(plane) + ", \"of\": " + JsonStrings(of) +
@@ -174,7 +183,8 @@ std::string JsonConstruction(const Answer& answer) {
     const std::vector<std::string> lines = answer::ConstructionStepLines(answer);
     std::string steps = "[";
     for (std::size_t i = 0; i < constructed->steps.size(); ++i)
-        steps += (i == 0 ? "" : ", ") + JsonStep(constructed->steps[i], i + 1, lines[i]);
+        steps +=
+            (i == 0 ? "" : ", ") + JsonStep(constructed->steps[i], i + 1, lines[i], answer.problem);
     std::vector<std::string> section;
     for (const construction::NamedPoint& vertex : constructed->section)
         section.push_back(vertex.name);
@@ -189,7 +199,9 @@ std::string JsonReport(const Answer& answer) {
     const section::Problem& problem = answer.problem;
     // Exact strings, as every other exact value: a program reads a whole coordinate and a
     // fraction alike.
-    const std::vector<section::Point> points(problem.points.begin(), problem.points.end());
+    std::vector<section::Point> points;
+    for (const section::Point& p : problem.points)
+        points.push_back(Written(p, problem));
     std::string json = "{\"points\": " + JsonArray(points, [](const section::Point& q) {
                            return JsonStrings({answer::FormatNumber(q.x, Minus::Ascii),
                                                answer::FormatNumber(q.y, Minus::Ascii),
@@ -199,9 +211,10 @@ std::string JsonReport(const Answer& answer) {
     for (std::size_t i = 0; i < problem.points.size(); ++i) {
         const std::string& place = problem.places[i];
         json += (i == 0 ? "" : ", ") + std::string("{\"label\": ") + JsonString(problem.names[i]) +
-                JsonPointAt(problem.points[i]) +
-                ", \"place\": " + (place.empty() ? "null" : JsonString(place)) + ", \"text\": " +
-                JsonString(Named(problem.names[i], problem.points[i], problem.edgeName)) + "}";
+                JsonPointAt(problem.points[i], problem) +
+                ", \"place\": " + (place.empty() ? "null" : JsonString(place)) +
+                ", \"text\": " + JsonString(Named(problem.names[i], problem.points[i], problem)) +
+                "}";
     }
     json += "]";
     json += ", \"task\": " + JsonString(TaskText(problem));
@@ -209,6 +222,9 @@ std::string JsonReport(const Answer& answer) {
     // With an edge's letter every coordinate and length is a multiple of it, an area of its
     // square, and the cube's size is 1.
     json += ", \"unit\": " + (problem.edgeName.empty() ? "null" : JsonString(problem.edgeName));
+    // Coordinates and the normal from A say so; from the centre the answer is as it always was.
+    if (problem.origin == section::Origin::VertexA)
+        json += ", \"origin\": \"A\"";
     json += ", \"section\": {\"kind\": " + JsonString(KindKey(answer.kind));
     json += ", \"message\": " + JsonString(answer.message);
     if (answer.area) {
@@ -216,18 +232,20 @@ std::string JsonReport(const Answer& answer) {
         if (answer.area->face)
             json += ", \"face\": " + JsonString(*answer.area->face);
     }
-    const std::vector<Rational> normal(answer.normal.begin(), answer.normal.end());
+    const section::Point turned = task::WrittenDirection(
+        {answer.normal[0], answer.normal[1], answer.normal[2]}, problem.origin);
+    const std::vector<Rational> normal{turned.x, turned.y, turned.z};
     json += ", \"normal\": " + JsonArray(normal, JsonRational);
     if (!answer.vertices.empty()) {
-        json +=
-            ", \"vertices\": " + JsonArray(answer.vertices, [&](const NamedVertex& v) {
-                std::string vertex = "{\"label\": " + JsonString(v.name) + JsonPointAt(v.position) +
-                                     ", \"at\": " + JsonString(v.place.name);
-                if (v.place.toFirst != 0)
-                    vertex += ", \"ratio\": [" + JsonString(exact::ToString(v.place.toFirst)) +
-                              ", " + JsonString(exact::ToString(v.place.toSecond)) + "]";
-                return vertex + ", \"text\": " + JsonString(VertexText(v, problem.edgeName)) + "}";
-            });
+        json += ", \"vertices\": " + JsonArray(answer.vertices, [&](const NamedVertex& v) {
+                    std::string vertex = "{\"label\": " + JsonString(v.name) +
+                                         JsonPointAt(v.position, problem) +
+                                         ", \"at\": " + JsonString(v.place.name);
+                    if (v.place.toFirst != 0)
+                        vertex += ", \"ratio\": [" + JsonString(exact::ToString(v.place.toFirst)) +
+                                  ", " + JsonString(exact::ToString(v.place.toSecond)) + "]";
+                    return vertex + ", \"text\": " + JsonString(VertexText(v, problem)) + "}";
+                });
     }
     if (!answer.sides.empty()) {
         json += ", \"sides\": " + JsonArray(answer.sides, [](const NamedSide& side) {

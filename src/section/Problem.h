@@ -8,6 +8,11 @@
 
 namespace plandor::section {
 
+// Where the coordinates a task reads and an answer writes start: at the cube's centre, where
+// the section is computed, or at its vertex A with AB, AD and AE along the axes x, y and z, as
+// textbooks set the cube.
+enum class Origin { Centre, VertexA };
+
 // What a section is asked of: the cube of edge |cubeSize| centred on the origin and the plane
 // through three exact points, with the names the task gives them. Every answer, figure and
 // message says these names.
@@ -22,6 +27,8 @@ struct Problem {
     // when they are numbers. With a name the cube's size is 1, so coordinates are its
     // multiples too.
     std::string edgeName{};
+    // The frame coordinates are read and written in; the points above are in the cube's own.
+    Origin origin = Origin::Centre;
 };
 
 // Points as the window's fields give them.

@@ -170,7 +170,8 @@ std::optional<WindowTask> WholeTask(const task::Task& task) {
     const section::Rational edge = task.edge ? task.edge->length : section::Rational(4);
     std::array<section::Point, 3> unit;
     for (size_t i = 0; i < unit.size(); ++i)
-        unit[i] = task::PositionOf(task::ScaledPlace(task.points[i].place, 1 / edge), 1);
+        unit[i] = task::PositionOf(task::ScaledPlace(task.points[i].place, 1 / edge), 1,
+                                   task.origin.value_or(section::Origin::Centre));
     section::Integer least = 2;
     for (const section::Point& p : unit)
         for (const section::Rational* c : {&p.x, &p.y, &p.z})
@@ -463,7 +464,8 @@ std::optional<QString> SectionPanel::TakeTask(const QString& text) {
                                  : task.edge->letter.empty()
                                      ? section::FormatRational(task.edge->length)
                                      : task.edge->letter;
-    taken_.emplace(TakenTask{whole->points, whole->values, whole->size, whole->size, taskEdge});
+    taken_.emplace(TakenTask{whole->points, whole->values, whole->size, whole->size, taskEdge,
+                             task.origin.value_or(section::Origin::Centre)});
     SetLine(*taskNote_, CubeNote(whole->size, taskEdge, false), kTaskWidth);
     Update();
     return std::nullopt;
@@ -672,10 +674,12 @@ section::Problem SectionPanel::Problem() const {
         problem.points[point] = {values[point][0], values[point][1], values[point][2]};
     problem.cubeSize = form_.SpinEdit11->Value();
     // The task's points where it puts them on the cube of the size shown.
-    if (taken_)
+    if (taken_) {
+        problem.origin = taken_->origin;
         task::SetGivenPoints(
             problem, Scaled(taken_->points, exact::Fraction(section::EdgeLength(problem.cubeSize),
                                                             taken_->cubeSize)));
+    }
     return problem;
 }
 

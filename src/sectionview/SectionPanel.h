@@ -141,6 +141,7 @@ private:
         std::int32_t cubeSize;
         std::int32_t fieldsSize;
         std::string taskEdge;
+        section::Origin origin; // of the task's coordinates
     };
 
     TForm1& form_;

@@ -4,6 +4,7 @@
 
 #include "section/Geometry.h"
 #include "section/Radical.h"
+#include "task/Origin.h"
 
 namespace plandor::task {
 
@@ -42,6 +43,22 @@ std::string WrittenEdge::Letters() const {
     return {from_.Letter(), to_.Letter()};
 }
 
+std::optional<WrittenDiagonal> WrittenDiagonal::Of(Vertex from, Vertex to) {
+    if (from == to || Joined(from, to))
+        return std::nullopt;
+    const auto holds = [](const section::Face& face, Vertex v) {
+        return std::ranges::find(face.vertices, v.Index()) != face.vertices.end();
+    };
+    const auto& faces = section::CubeFaces();
+    const auto face = std::ranges::find_if(
+        faces, [&](const section::Face& f) { return holds(f, from) && holds(f, to); });
+    return WrittenDiagonal(from, to, face == faces.end() ? "" : section::FaceName(*face));
+}
+
+std::string WrittenDiagonal::Letters() const {
+    return {from_.Letter(), to_.Letter()};
+}
+
 std::optional<Ratio> Ratio::Of(const Integer& m, const Integer& n) {
     if (m < 0 || n < 0 || (m == 0 && n == 0))
         return std::nullopt;
@@ -67,20 +84,28 @@ std::string WrittenFace::Letters() const {
     return letters;
 }
 
-section::Point PositionOf(const Place& place, std::int32_t cubeSize) {
+section::Point PositionOf(const Place& place, std::int32_t cubeSize, section::Origin origin) {
     using section::Point;
-    const auto along = [&](const WrittenEdge& edge, const Rational& t) {
-        const Point from = At(edge.From(), cubeSize);
-        return from + t * (At(edge.To(), cubeSize) - from);
+    const auto along = [&](const auto& segment, const Rational& t) {
+        const Point from = At(segment.From(), cubeSize);
+        return from + t * (At(segment.To(), cubeSize) - from);
+    };
+    const auto divided = [&](const auto& segment, const Ratio& ratio) {
+        return along(segment, exact::Fraction(ratio.M(), ratio.M() + ratio.N()));
     };
     if (const auto* vertex = std::get_if<AtVertex>(&place))
         return At(vertex->vertex, cubeSize);
-    if (const auto* onEdge = std::get_if<OnEdge>(&place)) {
-        const Integer& m = onEdge->ratio.M();
-        return along(onEdge->edge, exact::Fraction(m, m + onEdge->ratio.N()));
-    }
+    if (const auto* onEdge = std::get_if<OnEdge>(&place))
+        return divided(onEdge->edge, onEdge->ratio);
     if (const auto* onLine = std::get_if<OnEdgeLine>(&place))
         return along(onLine->edge, onLine->t);
+    if (const auto* onDiagonal = std::get_if<OnDiagonal>(&place))
+        return divided(onDiagonal->diagonal, onDiagonal->ratio);
+    if (const auto* onLine = std::get_if<OnDiagonalLine>(&place))
+        return along(onLine->diagonal, onLine->t);
+    if (std::holds_alternative<CubeCentre>(place))
+        return Rational(1, 2) *
+               (At(*Vertex::FromLetter('A'), cubeSize) + At(*Vertex::FromLetter('G'), cubeSize));
     if (const auto* centre = std::get_if<FaceCentre>(&place)) {
         const auto& v = centre->face.Vertices();
         return Rational(1, 2) * (At(v[0], cubeSize) + At(v[2], cubeSize));
@@ -91,7 +116,7 @@ section::Point PositionOf(const Place& place, std::int32_t cubeSize) {
         return corner + inPlane->s * (At(v[1], cubeSize) - corner) +
                inPlane->t * (At(v[3], cubeSize) - corner);
     }
-    return std::get<AtCoordinates>(place).point;
+    return FromWritten(std::get<AtCoordinates>(place).point, origin, cubeSize);
 }
 
 Place ScaledPlace(const Place& place, const Rational& factor) {
@@ -104,15 +129,22 @@ std::string PlaceCode(const Place& place) {
     using section::FormatRational;
     if (const auto* vertex = std::get_if<AtVertex>(&place))
         return {vertex->vertex.Letter()};
-    if (const auto* onEdge = std::get_if<OnEdge>(&place)) {
-        const Ratio& ratio = onEdge->ratio;
+    // The midpoint without its ratio.
+    const auto divided = [](const std::string& letters, const Ratio& ratio) {
         if (ratio.M() == ratio.N())
-            return onEdge->edge.Letters();
-        return onEdge->edge.Letters() + ":" + exact::ToString(ratio.M()) + ":" +
-               exact::ToString(ratio.N());
-    }
+            return letters;
+        return letters + ":" + exact::ToString(ratio.M()) + ":" + exact::ToString(ratio.N());
+    };
+    if (const auto* onEdge = std::get_if<OnEdge>(&place))
+        return divided(onEdge->edge.Letters(), onEdge->ratio);
     if (const auto* onLine = std::get_if<OnEdgeLine>(&place))
         return onLine->edge.Letters() + "@" + FormatRational(onLine->t);
+    if (const auto* onDiagonal = std::get_if<OnDiagonal>(&place))
+        return divided(onDiagonal->diagonal.Letters(), onDiagonal->ratio);
+    if (const auto* onLine = std::get_if<OnDiagonalLine>(&place))
+        return onLine->diagonal.Letters() + "@" + FormatRational(onLine->t);
+    if (std::holds_alternative<CubeCentre>(place))
+        return "ABCDEFGH";
     if (const auto* centre = std::get_if<FaceCentre>(&place))
         return centre->face.Letters();
     if (const auto* inPlane = std::get_if<InFacePlane>(&place))
@@ -125,7 +157,7 @@ std::string PlaceCode(const Place& place) {
 void SetGivenPoints(section::Problem& problem, const std::array<GivenPoint, 3>& points) {
     for (std::size_t i = 0; i < points.size(); ++i) {
         problem.names[i] = points[i].name;
-        problem.points[i] = PositionOf(points[i].place, problem.cubeSize);
+        problem.points[i] = PositionOf(points[i].place, problem.cubeSize, problem.origin);
         problem.places[i] = PlaceCode(points[i].place);
     }
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 
 #include "section/Problem.h"
@@ -39,6 +40,25 @@ public:
 private:
     WrittenEdge(Vertex from, Vertex to) : from_(from), to_(to) {}
     Vertex from_, to_;
+};
+
+// Two vertices of the cube joined by no edge, written from one end as an edge is: a diagonal
+// of the face holding both (AC of ABCD) or, through the cube's inside, the cube's (AG).
+class WrittenDiagonal {
+public:
+    static std::optional<WrittenDiagonal> Of(Vertex from, Vertex to); // none for an edge
+    Vertex From() const { return from_; }
+    Vertex To() const { return to_; }
+    std::string Letters() const; // "CA"
+    // The face's name as the cube's faces are named ("ABCD"), empty for the cube's diagonal.
+    const std::string& FaceName() const { return face_; }
+    bool operator==(const WrittenDiagonal&) const = default;
+
+private:
+    WrittenDiagonal(Vertex from, Vertex to, std::string face)
+        : from_(from), to_(to), face_(std::move(face)) {}
+    Vertex from_, to_;
+    std::string face_;
 };
 
 // m : n with whole m, n >= 0, not both 0, in lowest terms.
@@ -95,6 +115,21 @@ struct InFacePlane {
         return face == other.face && s == other.s && t == other.t;
     }
 };
+struct OnDiagonal { // "AC" (the midpoint), "AC:1:3": |AK| : |KC| = 1 : 3; "AG:1:2" inside
+    WrittenDiagonal diagonal;
+    Ratio ratio;
+    bool operator==(const OnDiagonal&) const = default;
+};
+struct OnDiagonalLine { // "AC@3/2": A + 3/2 · (C − A)
+    WrittenDiagonal diagonal;
+    Rational t;
+    bool operator==(const OnDiagonalLine& other) const {
+        return diagonal == other.diagonal && t == other.t;
+    }
+};
+struct CubeCentre { // "ABCDEFGH", its letters in any order
+    bool operator==(const CubeCentre&) const = default;
+};
 struct AtCoordinates { // "[1;-2;1/2]"
     section::Point point;
     bool operator==(const AtCoordinates& other) const {
@@ -102,7 +137,8 @@ struct AtCoordinates { // "[1;-2;1/2]"
     }
 };
 
-using Place = std::variant<AtVertex, OnEdge, OnEdgeLine, FaceCentre, InFacePlane, AtCoordinates>;
+using Place = std::variant<AtVertex, OnEdge, OnEdgeLine, FaceCentre, InFacePlane, OnDiagonal,
+                           OnDiagonalLine, CubeCentre, AtCoordinates>;
 
 // A point of a task: its name (a capital letter other than A–H, perhaps with digits: K, P12)
 // and its place.
@@ -112,19 +148,21 @@ struct GivenPoint {
     bool operator==(const GivenPoint&) const = default;
 };
 
-// Where the place is on the cube of edge |cubeSize| centred on the origin; coordinates are taken
-// as they are.
-section::Point PositionOf(const Place& place, std::int32_t cubeSize);
+// Where the place is on the cube of edge |cubeSize| centred on the origin; coordinates are read
+// in the frame `origin` sets.
+section::Point PositionOf(const Place& place, std::int32_t cubeSize,
+                          section::Origin origin = section::Origin::Centre);
 
 // The place on a cube `factor` times as large: a place on the cube stays where it is on it,
 // coordinates grow with the cube.
 Place ScaledPlace(const Place& place, const Rational& factor);
 
-// The place written as ReadPlace reads it back: "AE", "BF:1:2", "AE@-1/2", "[1;-2;1/2]".
+// The place written as ReadPlace reads it back: "AE", "BF:1:2", "AE@-1/2", "AC:1:3",
+// "ABCDEFGH", "[1;-2;1/2]".
 std::string PlaceCode(const Place& place);
 
-// Puts the three points into the problem: their names, their positions on its cube, and their
-// places.
+// Puts the three points into the problem: their names, their positions on its cube (coordinates
+// read in its frame), and their places.
 void SetGivenPoints(section::Problem& problem, const std::array<GivenPoint, 3>& points);
 
 } // namespace plandor::task

@@ -84,6 +84,15 @@ Reading<Ratio> ReadRatio(std::string_view text) {
     return *ratio;
 }
 
+// The first vertex written twice, none when every one is another.
+std::optional<Vertex> Repeated(const std::vector<Vertex>& vertices) {
+    for (auto at = vertices.begin(); at != vertices.end(); ++at) {
+        if (std::find(vertices.begin(), at, *at) != at)
+            return *at;
+    }
+    return std::nullopt;
+}
+
 // The section of the cube's letters the text names, or why none.
 std::string LettersError(std::string_view letters, const std::vector<Vertex>& vertices) {
     const auto faceHolding = [&](const std::vector<Vertex>& some) {
@@ -93,20 +102,9 @@ std::string LettersError(std::string_view letters, const std::vector<Vertex>& ve
             });
         });
     };
-    for (std::size_t i = 0; i < vertices.size(); ++i) {
-        if (std::ranges::find(vertices.begin(), vertices.begin() + static_cast<long>(i),
-                              vertices[i]) != vertices.begin() + static_cast<long>(i))
-            return Quoted(letters) + " nie je hrana ani stena kocky: písmeno " +
-                   vertices[i].Letter() + " je tam dvakrát.";
-    }
-    if (vertices.size() == 2) {
-        const auto face = faceHolding(vertices);
-        const std::string diagonal =
-            std::string(letters) + " je " +
-            (face != section::CubeFaces().end() ? "uhlopriečka steny " + section::FaceName(*face)
-                                                : std::string("telesová uhlopriečka"));
-        return Quoted(letters) + " nie je hrana ani stena kocky (" + diagonal + ").";
-    }
+    if (const auto twice = Repeated(vertices))
+        return Quoted(letters) + " nie je hrana ani stena kocky: písmeno " + twice->Letter() +
+               " je tam dvakrát.";
     if (vertices.size() == 4) {
         const auto face = faceHolding(vertices);
         if (face != section::CubeFaces().end())
@@ -151,14 +149,16 @@ Reading<Place> ReadCoordinates(std::string_view text) {
     return Place(AtCoordinates{{c[0], c[1], c[2]}});
 }
 
-Reading<Place> ReadOnEdge(const WrittenEdge& edge, std::string_view rest, std::string_view text) {
+// A point of an edge or a diagonal: Divided by a ratio, or Along its line.
+template <typename Divided, typename Along, typename Segment>
+Reading<Place> ReadOnSegment(const Segment& segment, std::string_view rest, std::string_view text) {
     if (rest.empty())
-        return Place(OnEdge{edge, *Ratio::Of(1, 1)});
+        return Place(Divided{segment, *Ratio::Of(1, 1)});
     if (rest.front() == ':') {
         const Reading<Ratio> ratio = ReadRatio(rest);
         if (ratio.Error() != nullptr)
             return Reading<Place>::WrongAs(ratio);
-        return Place(OnEdge{edge, *ratio.Value()});
+        return Place(Divided{segment, *ratio.Value()});
     }
     if (rest.size() == 1)
         return Reading<Place>::Wrong("Za " + Quoted(text) + " chýba číslo, napríklad AE@3/2.",
@@ -166,7 +166,7 @@ Reading<Place> ReadOnEdge(const WrittenEdge& edge, std::string_view rest, std::s
     const Reading<Rational> t = ReadNumber(rest.substr(1), text);
     if (t.Error() != nullptr)
         return Reading<Place>::WrongAs(t);
-    return Place(OnEdgeLine{edge, *t.Value()});
+    return Place(Along{segment, *t.Value()});
 }
 
 Reading<Place> ReadInFace(const WrittenFace& face, std::string_view letters, std::string_view rest,
@@ -226,7 +226,15 @@ Reading<Place> ReadPlace(std::string_view text) {
     }
     if (vertices.size() == 2) {
         if (const auto edge = WrittenEdge::Of(vertices[0], vertices[1]))
-            return ReadOnEdge(*edge, rest, text);
+            return ReadOnSegment<OnEdge, OnEdgeLine>(*edge, rest, text);
+        if (const auto diagonal = WrittenDiagonal::Of(vertices[0], vertices[1]))
+            return ReadOnSegment<OnDiagonal, OnDiagonalLine>(*diagonal, rest, text);
+    } else if (vertices.size() == 8 && !Repeated(vertices)) {
+        if (!rest.empty())
+            return Reading<Place>::Wrong("Za stredom kocky " + Quoted(letters) +
+                                             " nemôže nasledovať " + Quoted(rest) + ".",
+                                         rest);
+        return Place(CubeCentre{});
     } else if (vertices.size() == 4) {
         if (const auto face = WrittenFace::Of({vertices[0], vertices[1], vertices[2], vertices[3]}))
             return ReadInFace(*face, letters, rest, text);

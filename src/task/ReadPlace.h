@@ -51,7 +51,9 @@ Reading<Rational> ReadNumber(std::string_view text);
 // A place as a teacher writes it: a vertex "E"; an edge's midpoint "AE", or the point dividing
 // it from its first letter as m : n, "AE:1:2"; a point of the edge's line "AE@3/2" (A + 3/2 ·
 // (E − A)); a face's centre "ABCD" (its letters going round it); a point of a face's plane
-// "ABFE@1/4;1/2" (A + 1/4 · (B − A) + 1/2 · (E − A)); coordinates "[1;-2;1/2]". Numbers other
+// "ABFE@1/4;1/2" (A + 1/4 · (B − A) + 1/2 · (E − A)); a diagonal's midpoint "AC", its point
+// "AC:1:3" or "AG:1:2" and its line's "AC@3/2", as an edge's; the cube's centre "ABCDEFGH";
+// coordinates "[1;-2;1/2]". Numbers other
 // than the ratio's may be fractions or decimals, with a minus sign. Small letters are read as
 // capitals.
 Reading<Place> ReadPlace(std::string_view text);

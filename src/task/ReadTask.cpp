@@ -97,12 +97,22 @@ std::vector<std::string_view> SplitWords(std::string_view text) {
     }
 }
 
-bool NamesTheEdge(std::string_view name) {
+std::string Small(std::string_view name) {
     std::string small(name);
     std::transform(small.begin(), small.end(), small.begin(), [](char c) {
         return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
     });
+    return small;
+}
+
+bool NamesTheEdge(std::string_view name) {
+    const std::string small = Small(name);
     return small == "kocka" || small == "hrana";
+}
+
+bool NamesTheOrigin(std::string_view name) {
+    const std::string small = Small(name);
+    return small == "pociatok" || small == "počiatok";
 }
 
 struct Word {
@@ -126,6 +136,12 @@ Reading<Word> ReadWord(std::string_view text) {
         if (edge.Error() != nullptr)
             return Reading<Word>::WrongAs(edge);
         return Word{text, *edge.Value()};
+    }
+    if (equals != std::string_view::npos && NamesTheOrigin(text.substr(0, equals))) {
+        const Reading<Origin> origin = ReadOrigin(text.substr(equals + 1));
+        if (origin.Error() != nullptr)
+            return Reading<Word>::WrongAs(origin);
+        return Word{text, *origin.Value()};
     }
     const Reading<GivenPoint> point = ReadGivenPoint(text);
     if (point.Error() != nullptr)
@@ -186,10 +202,16 @@ Reading<Task> ReadTask(std::string_view line) {
     std::vector<GivenPoint> points;
     std::vector<std::string_view> pointWords;
     std::optional<TaskEdge> edge;
+    std::optional<Origin> origin;
     for (const Word& word : *words.Value()) {
         if (const auto* point = std::get_if<GivenPoint>(&word.value)) {
             points.push_back(*point);
             pointWords.push_back(word.text);
+        } else if (const auto* from = std::get_if<Origin>(&word.value)) {
+            if (origin)
+                return Reading<Task>::Wrong("Počiatok sústavy je v úlohe zadaný dvakrát.",
+                                            word.text);
+            origin = *from;
         } else if (edge) {
             return Reading<Task>::Wrong("Hrana kocky je v úlohe zadaná dvakrát.", word.text);
         } else {
@@ -208,7 +230,7 @@ Reading<Task> ReadTask(std::string_view line) {
         }
         return Reading<Task>::Wrong(*three.Error(), part);
     }
-    return Task{*three.Value(), edge};
+    return Task{*three.Value(), edge, origin};
 }
 
 } // namespace plandor::task

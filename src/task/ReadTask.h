@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "task/Origin.h"
 #include "task/ReadPlace.h"
 
 namespace plandor::task {
@@ -37,8 +38,9 @@ struct TaskEdge {
 // ("6", "$10"), a fraction "5/2", a decimal "2,5" or "2.5", or a small letter "a".
 Reading<TaskEdge> ReadEdge(std::string_view text);
 
-// One word of a task: a point ("K=AE") or the cube's edge ("kocka=6", also "hrana=6").
-using TaskWord = std::variant<GivenPoint, TaskEdge>;
+// One word of a task: a point ("K=AE"), the cube's edge ("kocka=6", also "hrana=6") or the
+// origin of its coordinates ("pociatok=A", also "počiatok=A").
+using TaskWord = std::variant<GivenPoint, TaskEdge, section::Origin>;
 
 // The words of a task as a teacher types them: separated by spaces, commas or semicolons
 // ("K=AE, L=BF:1:2; M=GH"), with spaces inside coordinates ("[1; −2; 1/2]") and after the
@@ -46,17 +48,19 @@ using TaskWord = std::variant<GivenPoint, TaskEdge>;
 // its number. A command's option ("--json") is not a word of a task.
 Reading<std::vector<TaskWord>> ReadTaskWords(std::string_view text);
 
-// A whole task: three points with different names and, at most once, the cube's edge.
+// A whole task: three points with different names and, at most once each, the cube's edge and
+// the origin its coordinates are written from.
 struct Task {
     std::array<GivenPoint, 3> points;
     std::optional<TaskEdge> edge;
+    std::optional<section::Origin> origin;
     bool operator==(const Task& other) const {
-        return points == other.points && edge == other.edge;
+        return points == other.points && edge == other.edge && origin == other.origin;
     }
 };
 
-// The task a line states, "K=AE L=BF:1:2 M=GH kocka=6", or the Slovak sentence saying which of
-// its parts is wrong, and that part.
+// The task a line states, "K=AE L=BF:1:2 M=GH kocka=6 pociatok=A", or the Slovak sentence saying
+// which of its parts is wrong, and that part.
 Reading<Task> ReadTask(std::string_view line);
 
 } // namespace plandor::task

@@ -16,23 +16,54 @@ std::string Letter(Vertex vertex) {
     return {vertex.Letter()};
 }
 
+// An edge or a diagonal as a sentence names it: its ends, and its name after "stred" and
+// after "leží na".
+struct Segment {
+    std::string from, to;
+    std::string of; // "hrany AE", "uhlopriečky AC steny ABCD", "telesovej uhlopriečky AG"
+    std::string on; // "hrane AE", "uhlopriečke AC steny ABCD", "telesovej uhlopriečke AG"
+};
+
+Segment Named(const WrittenEdge& edge) {
+    return {Letter(edge.From()), Letter(edge.To()), "hrany " + edge.Letters(),
+            "hrane " + edge.Letters()};
+}
+
+Segment Named(const WrittenDiagonal& diagonal) {
+    const std::string letters = diagonal.Letters();
+    if (diagonal.FaceName().empty())
+        return {Letter(diagonal.From()), Letter(diagonal.To()), "telesovej uhlopriečky " + letters,
+                "telesovej uhlopriečke " + letters};
+    const std::string face = " steny " + diagonal.FaceName();
+    return {Letter(diagonal.From()), Letter(diagonal.To()), "uhlopriečky " + letters + face,
+            "uhlopriečke " + letters + face};
+}
+
+// "L leží na hrane BF, |BL| : |LF| = 1 : 2".
+std::string DividedSentence(const std::string& name, const Segment& segment, const Ratio& ratio) {
+    if (ratio.M() == 0 || ratio.N() == 0)
+        return name + " = " + (ratio.M() == 0 ? segment.from : segment.to);
+    if (ratio.M() == ratio.N())
+        return name + " je stred " + segment.of;
+    return name + " leží na " + segment.on + ", |" + segment.from + name + "| : |" + name +
+           segment.to + "| = " + exact::ToString(ratio.M()) + " : " + exact::ToString(ratio.N());
+}
+
 // "K leží na predĺžení hrany AE za vrcholom E, |AK| = 3/2 · |AE|", from K = A + t · (E − A).
-std::string OnEdgeLineSentence(const std::string& name, const WrittenEdge& edge,
-                               const Rational& t) {
-    const std::string from = Letter(edge.From());
+std::string AlongSentence(const std::string& name, const Segment& segment, const Rational& t) {
     if (t == 0)
-        return name + " = " + from;
+        return name + " = " + segment.from;
     if (t == 1)
-        return name + " = " + Letter(edge.To());
+        return name + " = " + segment.to;
     if (t == Rational(1, 2))
-        return name + " je stred hrany " + edge.Letters();
-    const std::string where =
-        t < 0   ? "na predĺžení hrany " + edge.Letters() + " za vrcholom " + from
-        : t > 1 ? "na predĺžení hrany " + edge.Letters() + " za vrcholom " + Letter(edge.To())
-                : "na hrane " + edge.Letters();
+        return name + " je stred " + segment.of;
+    const std::string where = t < 0 ? "na predĺžení " + segment.of + " za vrcholom " + segment.from
+                              : t > 1 ? "na predĺžení " + segment.of + " za vrcholom " + segment.to
+                                      : "na " + segment.on;
     const Rational length = abs(t);
-    return name + " leží " + where + ", |" + from + name +
-           "| = " + (length == 1 ? "" : Typeset(length) + " · ") + "|" + edge.Letters() + "|";
+    const std::string letters = segment.from + segment.to;
+    return name + " leží " + where + ", |" + segment.from + name +
+           "| = " + (length == 1 ? "" : Typeset(length) + " · ") + "|" + letters + "|";
 }
 
 // "N leží v rovine steny ABFE, N = A + 1/4 · (B − A) + 1/2 · (E − A)".
@@ -60,19 +91,16 @@ std::string PlaceSentence(const GivenPoint& point, std::string_view unit) {
     const std::string& name = point.name;
     if (const auto* vertex = std::get_if<AtVertex>(&point.place))
         return name + " = " + Letter(vertex->vertex);
-    if (const auto* onEdge = std::get_if<OnEdge>(&point.place)) {
-        const Ratio& ratio = onEdge->ratio;
-        const std::string from = Letter(onEdge->edge.From());
-        const std::string to = Letter(onEdge->edge.To());
-        if (ratio.M() == 0 || ratio.N() == 0)
-            return name + " = " + (ratio.M() == 0 ? from : to);
-        if (ratio.M() == ratio.N())
-            return name + " je stred hrany " + from + to;
-        return name + " leží na hrane " + from + to + ", |" + from + name + "| : |" + name + to +
-               "| = " + exact::ToString(ratio.M()) + " : " + exact::ToString(ratio.N());
-    }
+    if (const auto* onEdge = std::get_if<OnEdge>(&point.place))
+        return DividedSentence(name, Named(onEdge->edge), onEdge->ratio);
     if (const auto* onLine = std::get_if<OnEdgeLine>(&point.place))
-        return OnEdgeLineSentence(name, onLine->edge, onLine->t);
+        return AlongSentence(name, Named(onLine->edge), onLine->t);
+    if (const auto* onDiagonal = std::get_if<OnDiagonal>(&point.place))
+        return DividedSentence(name, Named(onDiagonal->diagonal), onDiagonal->ratio);
+    if (const auto* onLine = std::get_if<OnDiagonalLine>(&point.place))
+        return AlongSentence(name, Named(onLine->diagonal), onLine->t);
+    if (std::holds_alternative<CubeCentre>(point.place))
+        return name + " je stred kocky";
     if (const auto* centre = std::get_if<FaceCentre>(&point.place))
         return name + " je stred steny " + centre->face.Letters();
     if (const auto* inPlane = std::get_if<InFacePlane>(&point.place))

@@ -12,8 +12,10 @@ namespace plandor::task {
 // Where the point is, as a textbook states it in Slovak: "K = E", "K je stred hrany AE",
 // "L leží na hrane BF, |BL| : |LF| = 1 : 2", "M leží na predĺžení hrany AE za vrcholom E,
 // |AM| = 3/2 · |AE|", "S je stred steny ABCD", "N leží v stene ABFE, N = A + 1/4 · (B − A) +
-// 1/2 · (E − A)", "K[1; −2; 1/2]". The letters stay in the order the task writes them.
-// Coordinates are multiples of `unit` when the cube's edge has a letter: "K[a; −2a; a/2]".
+// 1/2 · (E − A)", "K leží na uhlopriečke AC steny ABCD, |AK| : |KC| = 1 : 3", "K je stred
+// telesovej uhlopriečky AG", "K je stred kocky", "K[1; −2; 1/2]". The letters stay in the
+// order the task writes them. Coordinates are multiples of `unit` when the cube's edge has a
+// letter: "K[a; −2a; a/2]".
 std::string PlaceSentence(const GivenPoint& point, std::string_view unit = {});
 
 // The three, one after another: "K je stred hrany AE; L leží …; M = G".

@@ -180,6 +180,7 @@ private:
         section::Problem problem;
         problem.cubeSize = request_.cubeSize;
         problem.edgeName = request_.edgeName;
+        problem.origin = request_.origin;
         task::SetGivenPoints(problem, given);
         section::Section section = section::ComputeSection(problem);
         const auto* polygon = std::get_if<section::Polygon>(&section.result);

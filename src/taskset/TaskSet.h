@@ -27,6 +27,7 @@ struct SetRequest {
     std::uint64_t seed = 0;
     std::int32_t cubeSize = 4;
     std::string edgeName; // "a" when lengths are in multiples of the edge
+    section::Origin origin = section::Origin::Centre; // of the coordinates the answers write
     // How the worksheet's figure draws the cube, by which the angles of the construction's
     // lines are judged; without one they are not.
     Projection project = nullptr;

@@ -17,6 +17,7 @@
 #include "rez/Json.h"
 #include "rez/Report.h"
 #include "section/Radical.h"
+#include "task/Origin.h"
 #include "task/ReadTask.h"
 
 namespace plandor::web {
@@ -143,6 +144,10 @@ Task Read(std::string_view words) {
     if (cube) {
         canonical.emplace_back("--cube");
         canonical.push_back(*cube);
+    }
+    if (const auto& origin = read.Value()->origin) {
+        canonical.emplace_back("--origin");
+        canonical.push_back(task::OriginCode(*origin));
     }
     return FromArguments(canonical);
 }

@@ -37,6 +37,23 @@ TEST(SolutionText, GivesTheCubeOfALetteredEdgeInItsMultiples) {
     EXPECT_EQ(TaskLines(problem).back(), "Hrana kocky má dĺžku b.");
 }
 
+// From A the cube's B, D and E show the axes; with edge 4 the hexagon's X[2; −2; 0] is
+// [4; 2; 0] from A, and its vertex on AB, [0; −2; 2], is [2; 0; 0].
+TEST(SolutionText, WritesCoordinatesFromA) {
+    section::Problem problem = kHexagon;
+    problem.origin = section::Origin::VertexA;
+    EXPECT_THAT(TaskLines(problem),
+                ElementsAre("Zostrojte rez kocky ABCDEFGH rovinou XYZ.",
+                            "Kocka ABCDEFGH má hranu dĺžky 4 a vrchol A v začiatku sústavy "
+                            "súradníc: A[0; 0; 0], B[4; 0; 0], D[0; 4; 0], E[0; 0; 4].",
+                            "X[4; 2; 0],   Y[2; 4; 4],   Z[0; 0; 2]."));
+    EXPECT_THAT(SolutionLines(answer::Solve(problem)), Contains("K[2; 0; 0] – na hrane AB, "
+                                                                "|AK| : |KB| = 1 : 1"));
+    problem.places = {"AE", "BF:1:2", "GH"};
+    EXPECT_EQ(TaskLines(problem).back(), "Kocka má vrchol A v začiatku sústavy súradníc: "
+                                         "A[0; 0; 0], B[4; 0; 0], D[0; 4; 0], E[0; 0; 4].");
+}
+
 TEST(SolutionText, NamesThePointsAsTheTaskDoes) {
     const section::Problem named{kHexagon.points, 4, {"K", "L", "M"}};
     EXPECT_EQ(TaskLines(named).front(), "Zostrojte rez kocky ABCDEFGH rovinou KLM.");

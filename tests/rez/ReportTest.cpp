@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QStringList>
 
+#include "answer/Format.h"
 #include "rez/Arguments.h"
 
 namespace plandor::rez {
@@ -238,6 +239,105 @@ TEST(Report, StateATaskGivenByPlaces) {
         places << point["label"].toString() + "=" + point["place"].toString() + " " +
                       point["y"].toString();
     EXPECT_EQ(places.join(", "), "K=AE 0, L=BF:1:2 -2/3, M=GH@3/2 2");
+}
+
+// What the answer says from the section on, whatever states the task.
+std::string FromTheSection(const answer::Answer& answer) {
+    const std::string text = TextReport(answer);
+    return text.substr(text.find("Rezom"));
+}
+
+// On the cube of edge 4 with A[-2; -2; 2] and C[2; -2; -2], K = A + 1/4 · (C − A) is
+// [-1; -2; 1]; the midpoints of BF and DH are [2; 0; 2] and [-2; 0; -2].
+TEST(Report, CutByAPointOfAFaceDiagonalAsByItsCoordinates) {
+    EXPECT_EQ(FromTheSection(SolvedTask({"K=AC:1:3", "L=BF", "M=DH"})),
+              FromTheSection(SolvedTask({"K=[-1;-2;1]", "L=[2;0;2]", "M=[-2;0;-2]"})));
+}
+
+// The cube's centre and the midpoints of AB and CG span the regular hexagon through six
+// midpoints: its side is half a face's diagonal, 2√2, its area 6 · √3/4 · 8 = 12√3. The centre
+// lies in no face, and the construction says so.
+TEST(Report, CutThroughTheCubesCentre) {
+    const std::string text = TextReport(SolvedTask({"K=ABCDEFGH", "L=AB", "M=CG"}));
+    EXPECT_TRUE(text.starts_with("Kocka ABCDEFGH s hranou 4, rovina KLM: K je stred kocky; L je "
+                                 "stred hrany AB; M je stred hrany CG.\nZadané body: K[0; 0; 0], "
+                                 "L[0; -2; 2], M[2; 0; -2].\nRezom je pravidelný šesťuholník.\n"))
+        << text;
+    EXPECT_NE(text.find("\nObsah: S = 12√3 "), std::string::npos) << text;
+}
+
+// With the origin at A on the cube of edge 4, x = X + 2, y = 2 - Z and z = Y + 2 of the cube's
+// own frame: the midpoint of AE [-2; 0; 2] is [0; 0; 2], the midpoint of BC [2; -2; 0] is
+// [4; 2; 0], and [0; 2; -2], the midpoint of GH, is [2; 4; 4]. The same points give the same
+// section however they are written, and the answer writes them as they were given.
+TEST(Report, ReadAndWriteCoordinatesFromA) {
+    const answer::Answer fromA =
+        SolvedTask({"0", "0", "2", "4", "2", "0", "2", "4", "4", "--origin", "A"});
+    const answer::Answer centred = SolvedTask({"-2", "0", "2", "2", "-2", "0", "0", "2", "-2"});
+    const answer::Answer inPlaces =
+        SolvedTask({"K=[0;0;2]", "L=[4;2;0]", "M=[2;4;4]", "pociatok=A"});
+    for (const answer::Answer* other : {&centred, &inPlaces}) {
+        ASSERT_EQ(other->vertices.size(), fromA.vertices.size());
+        for (std::size_t i = 0; i < fromA.vertices.size(); ++i) {
+            const section::Point& p = fromA.vertices[i].position;
+            const section::Point& q = other->vertices[i].position;
+            EXPECT_TRUE(p.x == q.x && p.y == q.y && p.z == q.z) << i;
+        }
+        EXPECT_EQ(answer::MeasureText(other->area->area), answer::MeasureText(fromA.area->area));
+    }
+    EXPECT_TRUE(TextReport(fromA).starts_with(
+        "Kocka ABCDEFGH s hranou 4, počiatok súradníc vo vrchole A, rovina XYZ: X[0; 0; 2], "
+        "Y[4; 2; 0], Z[2; 4; 4].\n"))
+        << TextReport(fromA);
+    EXPECT_TRUE(TaskLines(TextReport(inPlaces))
+                    .ends_with("Zadané body: K[0; 0; 2], L[4; 2; 0], M[2; 4; 4].\n"));
+}
+
+// The JSON's coordinates from A: K, the midpoint of AE, is [0; 0; 2]; L a third up BF from
+// B[4; 0; 0] is [4; 0; 4/3]; M, the midpoint of GH, is [2; 4; 4]. The normal is written in the
+// same frame: it is perpendicular to KL and KM there.
+TEST(JsonReport, WritesCoordinatesFromA) {
+    const QJsonObject json =
+        QJsonDocument::fromJson(QByteArray::fromStdString(JsonReport(
+                                    SolvedTask({"K=AE", "L=BF:1:2", "M=GH", "--origin", "A"}))))
+            .object();
+    EXPECT_EQ(json["origin"].toString(), "A");
+    QStringList points;
+    for (const QJsonValue& point : json["points"].toArray())
+        points << point.toVariant().toStringList().join(";");
+    EXPECT_EQ(points.join(" "), "0;0;2 4;0;4/3 2;4;4");
+    const QJsonValue given = json["given"].toArray().at(1);
+    EXPECT_EQ(given["x"].toString() + ";" + given["y"].toString() + ";" + given["z"].toString(),
+              "4;0;4/3");
+    EXPECT_EQ(given["text"].toString(), "L[4; 0; 4/3]");
+    EXPECT_EQ(given["place"].toString(), "BF:1:2");
+    // From the JSON's exact strings as fractions of whole numbers: every one here is a/b.
+    const auto value = [](const QJsonValue& v) {
+        const QStringList parts = v.toString().split('/');
+        return parts.size() == 2 ? parts[0].toDouble() / parts[1].toDouble() : parts[0].toDouble();
+    };
+    const QJsonArray n = json["section"]["normal"].toArray();
+    const double kl[] = {4, 0, 4.0 / 3 - 2};
+    const double km[] = {2, 4, 2};
+    double alongKl = 0, alongKm = 0, size = 0;
+    for (int i = 0; i < 3; ++i) {
+        alongKl += value(n[i]) * kl[i];
+        alongKm += value(n[i]) * km[i];
+        size += value(n[i]) * value(n[i]);
+    }
+    EXPECT_NEAR(alongKl, 0, 1e-12);
+    EXPECT_NEAR(alongKm, 0, 1e-12);
+    EXPECT_GT(size, 0);
+    const QJsonObject vertex = json["section"]["vertices"].toArray().at(0).toObject();
+    EXPECT_EQ(vertex["label"].toString() + vertex["x"].toString() + vertex["y"].toString() +
+                  vertex["z"].toString(),
+              "K002");
+    EXPECT_TRUE(json["unit"].isNull());
+    const QJsonObject centred =
+        QJsonDocument::fromJson(
+            QByteArray::fromStdString(JsonReport(SolvedTask({"K=AE", "L=BF:1:2", "M=GH"}))))
+            .object();
+    EXPECT_FALSE(centred.contains("origin"));
 }
 
 // The text and the JSON write one minus sign, the hyphen-minus a shell takes, in the task's

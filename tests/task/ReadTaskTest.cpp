@@ -45,7 +45,14 @@ const FormCase kForms[] = {
     {{"EdgeWithADecimalComma"}, "K=AE L=BF M=GH kocka=2,5", "K=AE L=BF M=GH kocka=5/2"},
     {{"EdgeWithADecimalPoint"}, "K=AE, L=BF, M=GH, kocka=2.5", "K=AE L=BF M=GH kocka=5/2"},
     {{"EdgeInHexadecimal"}, "K=AE L=BF M=GH kocka=$10", "K=AE L=BF M=GH kocka=16"},
+    {{"OriginWithDiacritics"}, "Počiatok=a, K=AE L=BF M=GH", "K=AE L=BF M=GH pociatok=A"},
 };
+
+TEST(ReadTask, ReadsTheOriginOfCoordinates) {
+    EXPECT_EQ(ReadTask("K=[0;0;0] L=BF M=GH pociatok=A").Value()->origin, Origin::VertexA);
+    EXPECT_EQ(ReadTask("K=AE L=BF M=GH pociatok=stred").Value()->origin, Origin::Centre);
+    EXPECT_FALSE(ReadTask("K=AE L=BF M=GH").Value()->origin.has_value());
+}
 
 class ForgivingForm : public testing::TestWithParam<FormCase> {};
 
@@ -93,6 +100,14 @@ const ErrorCase kErrors[] = {
      "K=AE L=BF M=GH kocka=4 kocka=6",
      "Hrana kocky je v úlohe zadaná dvakrát.",
      "kocka=6"},
+    {{"OriginTwice"},
+     "K=AE L=BF pociatok=A M=GH pociatok=stred",
+     "Počiatok sústavy je v úlohe zadaný dvakrát.",
+     "pociatok=stred"},
+    {{"OriginNoVertex"},
+     "K=AE L=BF M=GH pociatok=X",
+     "Počiatok sústavy súradníc „X“ nepoznám: je vo vrchole A (A) alebo v strede kocky (stred).",
+     "X"},
     {{"EdgeNotANumber"},
      "K=AE L=BF M=GH kocka=šesť",
      "„šesť“ nie je číslo ani písmeno a až z.",

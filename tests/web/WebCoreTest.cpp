@@ -36,6 +36,8 @@ TEST(WebCore, ReadsTheTaskLineAsTheCommandReadsItsPoints) {
         EXPECT_EQ(AnswerJson(words), command) << words;
     EXPECT_EQ(AnswerJson("K=AE L=BF M=GH kocka=a"),
               rez::JsonReport(Solved({"K=AE", "L=BF", "M=GH", "--cube", "a"})));
+    EXPECT_EQ(AnswerJson("K=[0;0;2] L=[4;2;0] M=[2;4;4] pociatok=A --cube 4"),
+              rez::JsonReport(Solved({"K=[0;0;2]", "L=[4;2;0]", "M=[2;4;4]", "--origin", "A"})));
 }
 
 TEST(WebCore, DrawsTheWholeConstructionOrItsFirstSteps) {

@@ -3,6 +3,7 @@
 #include "feedback/ErrorBox.h"
 #include "figure/WriteFigure.h"
 #include "figuremodel/FigureStyle.h"
+#include "figuremodel/SolutionText.h"
 #include "render/OverlayDrawing.h"
 #include "rez/Arguments.h"
 #include "section/Geometry.h"
@@ -682,6 +683,22 @@ TEST_F(SectionModeTest, TaskLineGivesTheCommandsTaskToScale) {
     EXPECT_EQ(form.SpinEdit7->Value(), 2);
     EXPECT_EQ(panel.TaskNote()->accessibleName().toStdString(),
               "Kocka v okne má hranu 10, úloha hranu 5/2: dĺžky a obsah sú pre hranu 10.");
+}
+
+// Coordinates from A: [0; 0; 2] is the midpoint of AE, [4; 2; 0] of BC and [2; 4; 4] of GH,
+// which the fields of the window's cube, centred, hold as [-2; 0; 2], [2; -2; 0] and
+// [0; 2; -2]; the worksheet writes them from A, as the command does.
+TEST_F(SectionModeTest, TaskLineReadsCoordinatesFromA) {
+    TypeTask(panel, "K=[0;0;2] L=[4;2;0] M=[2;4;4] pociatok=A");
+    EXPECT_FALSE(panel.TaskMessage()->isVisible());
+    ASSERT_EQ(form.SpinEdit11->Value(), 4);
+    const std::array<std::int32_t, 9> centred{-2, 0, 2, 2, -2, 0, 0, 2, -2};
+    for (size_t i = 0; i < centred.size(); ++i)
+        EXPECT_EQ(form.Fields()[i]->Value(), centred[i]) << i;
+    const rez::ParsedArguments command =
+        rez::ParseArguments({"K=[0;0;2]", "L=[4;2;0]", "M=[2;4;4]", "--origin", "A"});
+    ASSERT_FALSE(command.error.has_value());
+    EXPECT_EQ(figure::TaskLines(panel.Problem()), figure::TaskLines(command.arguments.problem));
 }
 
 // A new size of the cube after a task takes its points with it: on the task's edges, exactly,

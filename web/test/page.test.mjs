@@ -110,6 +110,7 @@ const addresses = [
   { name: 'a place with a semicolon', hash: '#K=ABFE@1/4;1/2;L=BF:1:2;M=GH;kocka=6', task: 'K=ABFE@1/4;1/2 L=BF:1:2 M=GH', cube: '6' },
   { name: 'spaces', hash: '#K=AB%20L=AD%20M=CG:2:1', task: 'K=AB L=AD M=CG:2:1', cube: '4' },
   { name: 'coordinates in brackets', hash: '#K=[1;-2;1/2];L=BF:1:2;M=GH', task: 'K=[1;-2;1/2] L=BF:1:2 M=GH', cube: '4' },
+  { name: 'coordinates from A', hash: '#K=[0;0;2];L=[4;2;0];M=[2;4;4];pociatok=A', task: 'K=[0;0;2] L=[4;2;0] M=[2;4;4] pociatok=A', cube: '4' },
 ];
 for (const c of addresses) {
   test(`a task in the address with ${c.name} gives the command's panel`, async () => {
@@ -539,6 +540,26 @@ test('the figure keeps its frame from step 0 to the last, so the given points st
   }
   await page.close();
 });
+
+// [0; 0; 2], [4; 2; 0] and [2; 4; 4] from A are the midpoints of AE, BC and GH: the same
+// drawing in either view at every step, whichever frame the answer writes.
+for (const view of ['sheet', '3d']) {
+  test(`a task given from A is drawn as the same points given by their places (${view})`, async () => {
+    const drawn = async (hash) => {
+      const page = await opened(hash);
+      await page.click(view === 'sheet' ? '#view-sheet' : '#view-3d');
+      await page.click('#first');
+      const figures = [];
+      for (let i = 0; i < 6; i++) {
+        figures.push(await drawing(page));
+        await page.click('#next');
+      }
+      await page.close();
+      return figures;
+    };
+    assert.deepEqual(await drawn('#K=[0;0;2];L=[4;2;0];M=[2;4;4];pociatok=A'), await drawn('#K=AE;L=BC;M=GH'));
+  });
+}
 
 test('a button that becomes disabled hands the focus on, and the focus ring stands out 3:1', async () => {
   const page = await opened(TEXTBOOK.hash);

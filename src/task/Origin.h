@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "section/Problem.h"
+#include "task/ReadPlace.h"
+
+namespace plandor::task {
+
+using section::Origin;
+
+// The coordinates of a point of the cube of edge |cubeSize| centred on the origin, as the frame
+// `origin` writes them: with the origin at A, B is [a; 0; 0], D [0; a; 0] and E [0; 0; a].
+section::Point Written(const section::Point& point, Origin origin, std::int32_t cubeSize);
+
+// The point that coordinates written in the frame `origin` name, in the cube's own frame.
+section::Point FromWritten(const section::Point& written, Origin origin, std::int32_t cubeSize);
+
+// A direction, such as a plane's normal, as the frame writes it: turned, never moved.
+section::Point WrittenDirection(const section::Point& direction, Origin origin);
+
+// The origin as `--origin` and "pociatok=" take it: "A", or "stred" for the cube's centre.
+Reading<Origin> ReadOrigin(std::string_view text);
+
+// The origin as ReadOrigin reads it back.
+std::string OriginCode(Origin origin);
+
+} // namespace plandor::task
