@@ -583,11 +583,14 @@ bool SectionPanel::WithinTap(int x, int y) const {
 }
 
 bool SectionPanel::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == form_.GLSceneViewer1) {
+    // Only a press or a release is a mouse event; the view gets every other kind too.
+    const bool pressed = event->type() == QEvent::MouseButtonPress;
+    if (watched == form_.GLSceneViewer1 &&
+        (pressed || event->type() == QEvent::MouseButtonRelease)) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton)
+        if (mouse->button() == Qt::LeftButton && pressed)
             pressedAt_ = mouse->position().toPoint();
-        else if (event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton)
+        else if (mouse->button() == Qt::LeftButton)
             pressedAt_.reset();
     }
     if (watched == &form_ && (event->type() == QEvent::Show || event->type() == QEvent::Move ||
