@@ -71,16 +71,26 @@ TEST_P(LevelSetTest, ThirtyDifferentTasksOfTheLevel) {
     EXPECT_GE(shapes.size(), 2U);
 }
 
-// A teacher's test for a class: thirty places in four groups.
-TaskSet ClassTest(Level level) {
+// A teacher's test for a class: thirty places in four groups, made once for the checks that
+// share it where they run in one process. The sanitizers make every task some ten times
+// slower; ten places still hold every kind of shape, and the plain build makes all thirty.
+#ifdef PLANDOR_SANITIZE
+constexpr std::size_t kPlaces = 10;
+#else
+constexpr std::size_t kPlaces = 30;
+#endif
+const TaskSet& ClassTest(Level level) {
+    static std::map<Level, TaskSet> made;
+    if (const auto found = made.find(level); found != made.end())
+        return found->second;
     SetRequest request;
-    request.tasks = 30;
+    request.tasks = kPlaces;
     request.groups = 4;
     request.level = level;
     request.seed = 35;
     request.cubeSize = 6;
     request.project = figure::SetProjection;
-    return Made(request);
+    return made.emplace(level, Made(request)).first->second;
 }
 
 // The squared distance of two points.
@@ -90,7 +100,7 @@ section::Rational Squared(const section::Point& p, const section::Point& q) {
 
 // Every vertex of the section at a corner, or a sixth of the edge from every corner or more.
 TEST_P(LevelSetTest, NoVertexBesideACorner) {
-    const TaskSet set = ClassTest(GetParam());
+    const TaskSet& set = ClassTest(GetParam());
     const section::Rational sixth = 1; // of the edge 6
     for (const auto& group : set.groups) {
         for (const SetTask& task : group) {
@@ -110,13 +120,13 @@ TEST_P(LevelSetTest, NoVertexBesideACorner) {
 // Task i of every group: the same named shape and level, step counts at most two apart, and
 // lines that meet at angles a pupil can draw.
 TEST_P(LevelSetTest, GroupsAreEqualPlaceByPlace) {
-    const TaskSet set = ClassTest(GetParam());
+    const TaskSet& set = ClassTest(GetParam());
     ASSERT_EQ(set.groups.size(), 4U);
-    for (std::size_t i = 0; i < 30; ++i) {
+    for (std::size_t i = 0; i < kPlaces; ++i) {
         std::set<std::string> shapes;
         std::set<std::size_t> steps;
         for (const auto& group : set.groups) {
-            ASSERT_EQ(group.size(), 30U);
+            ASSERT_EQ(group.size(), kPlaces);
             const Recomputed task = Recompute(group[i], 6);
             EXPECT_EQ(task.level, GetParam());
             shapes.insert(std::get<section::Polygon>(task.section.result).shapeName);
@@ -144,7 +154,7 @@ std::set<std::string> Corners(const section::Section& section, const taskset::Sy
 
 // No two tasks of a group have sections that a symmetry of the cube takes one onto the other.
 TEST_P(LevelSetTest, NoSectionTwiceInAGroup) {
-    const TaskSet set = ClassTest(GetParam());
+    const TaskSet& set = ClassTest(GetParam());
     for (const auto& group : set.groups) {
         // Each section's images under all the symmetries, the identity's among them.
         std::vector<std::set<std::set<std::string>>> images;
