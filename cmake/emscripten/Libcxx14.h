@@ -69,6 +69,17 @@ bool all_of(Range&& range, Predicate predicate, Projection projection = {}) {
                        plandor_compat::Projected(projection, predicate));
 }
 
+template <typename Range, typename Predicate, typename Projection = std::identity>
+bool none_of(Range&& range, Predicate predicate, Projection projection = {}) {
+    return std::none_of(std::ranges::begin(range), std::ranges::end(range),
+                        plandor_compat::Projected(projection, predicate));
+}
+
+template <typename Range, typename T> auto fill(Range&& range, const T& value) {
+    std::fill(std::ranges::begin(range), std::ranges::end(range), value);
+    return std::ranges::end(range);
+}
+
 template <typename Range, typename Compare = std::less<>>
 auto sort(Range&& range, Compare compare = {}) {
     std::sort(std::ranges::begin(range), std::ranges::end(range), compare);
