@@ -8,7 +8,8 @@
 #include "construction/Construction.h"
 #include "figuremodel/SetDocument.h"
 #include "section/Section.h"
-#include "taskset/Symmetry.h"
+#include "solid/Box.h"
+#include "taskset/AxisMaps.h"
 #include "taskset/TaskSet.h"
 
 namespace {
@@ -58,13 +59,13 @@ TEST_P(LevelSetTest, ThirtyDifferentTasksOfTheLevel) {
     const TaskSet set = Made(request);
     ASSERT_EQ(set.groups.size(), 1U);
     ASSERT_EQ(set.groups[0].size(), 30U);
-    std::set<std::string> keys;
+    std::set<std::vector<std::string>> keys;
     std::set<std::size_t> shapes;
     for (const SetTask& task : set.groups[0]) {
         const Recomputed again = Recompute(task, request.cubeSize);
         EXPECT_EQ(again.level, GetParam());
         EXPECT_EQ(section::KindOf(again.section), section::SectionKind::Polygon);
-        EXPECT_TRUE(keys.insert(taskset::SymmetryKey(again.points)).second)
+        EXPECT_TRUE(keys.insert(taskset::CanonicalForm(taskset::CubeMaps(), again.points)).second)
             << "a task twice: " << task.answer.message;
         shapes.insert(section::VerticesOf(again.section).size());
     }
@@ -133,7 +134,7 @@ TEST_P(LevelSetTest, GroupsAreEqualPlaceByPlace) {
             const auto built = construction::BuildConstruction(task.section);
             const auto& constructed = std::get<construction::Constructed>(built);
             steps.insert(constructed.steps.size());
-            EXPECT_GE(taskset::FlattestMeeting(constructed, figure::SetProjection),
+            EXPECT_GE(taskset::FlattestMeeting(solid::Cube(6), constructed, figure::SetProjection),
                       taskset::kLeastMeetingDegrees);
         }
         EXPECT_EQ(shapes.size(), 1U) << "place " << i + 1;
@@ -141,14 +142,11 @@ TEST_P(LevelSetTest, GroupsAreEqualPlaceByPlace) {
     }
 }
 
-// The section's vertices as a symmetry of the cube takes them, as text in any order.
-std::set<std::string> Corners(const section::Section& section, const taskset::Symmetry& symmetry) {
-    std::set<std::string> corners;
-    for (const auto& vertex : section::VerticesOf(section)) {
-        const section::Point p = taskset::Apply(symmetry, vertex.position);
-        corners.insert(exact::ToString(p.x) + " " + exact::ToString(p.y) + " " +
-                       exact::ToString(p.z));
-    }
+// The section's vertices.
+std::vector<section::Point> Corners(const section::Section& section) {
+    std::vector<section::Point> corners;
+    for (const auto& vertex : section::VerticesOf(section))
+        corners.push_back(vertex.position);
     return corners;
 }
 
@@ -156,17 +154,13 @@ std::set<std::string> Corners(const section::Section& section, const taskset::Sy
 TEST_P(LevelSetTest, NoSectionTwiceInAGroup) {
     const TaskSet& set = ClassTest(GetParam());
     for (const auto& group : set.groups) {
-        // Each section's images under all the symmetries, the identity's among them.
-        std::vector<std::set<std::set<std::string>>> images;
-        for (const SetTask& task : group) {
-            const Recomputed again = Recompute(task, 6);
-            images.emplace_back();
-            for (const taskset::Symmetry& symmetry : taskset::CubeSymmetries())
-                images.back().insert(Corners(again.section, symmetry));
-        }
-        for (std::size_t a = 0; a < images.size(); ++a) {
-            for (std::size_t b = a + 1; b < images.size(); ++b)
-                EXPECT_NE(images[a], images[b])
+        std::vector<std::vector<std::string>> forms;
+        for (const SetTask& task : group)
+            forms.push_back(
+                taskset::CanonicalForm(taskset::CubeMaps(), Corners(Recompute(task, 6).section)));
+        for (std::size_t a = 0; a < forms.size(); ++a) {
+            for (std::size_t b = a + 1; b < forms.size(); ++b)
+                EXPECT_NE(forms[a], forms[b])
                     << group[a].answer.message << " / " << group[b].answer.message;
         }
     }
@@ -198,7 +192,7 @@ TEST(TaskSetTest, GroupsMatchPlaceByPlaceAndShareNoTask) {
     request.seed = 77;
     const TaskSet set = Made(request);
     ASSERT_EQ(set.groups.size(), 4U);
-    std::set<std::string> keys;
+    std::set<std::vector<std::string>> keys;
     for (std::size_t i = 0; i < 9; ++i) {
         const Recomputed first = Recompute(set.groups[0][i], request.cubeSize);
         for (const auto& group : set.groups) {
@@ -207,7 +201,8 @@ TEST(TaskSetTest, GroupsMatchPlaceByPlaceAndShareNoTask) {
             EXPECT_EQ(task.level, first.level);
             EXPECT_EQ(section::VerticesOf(task.section).size(),
                       section::VerticesOf(first.section).size());
-            EXPECT_TRUE(keys.insert(taskset::SymmetryKey(task.points)).second);
+            EXPECT_TRUE(
+                keys.insert(taskset::CanonicalForm(taskset::CubeMaps(), task.points)).second);
         }
     }
 }
