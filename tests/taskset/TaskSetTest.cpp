@@ -31,6 +31,7 @@ TaskSet Made(const SetRequest& request) {
 struct Recomputed {
     std::array<section::Point, 3> points;
     section::Section section;
+    construction::Construction built;
     std::optional<Level> level;
 };
 
@@ -42,46 +43,27 @@ Recomputed Recompute(const SetTask& task, std::int32_t cubeSize) {
         problem.names[i] = task.given[i].name;
     }
     section::Section section = section::ComputeSection(problem);
-    const auto level = taskset::LevelOf(construction::BuildConstruction(section));
-    return {problem.points, std::move(section), level};
-}
-
-class LevelSetTest : public testing::TestWithParam<Level> {};
-
-// Thirty tasks of each level: every one of that level by its own construction, a polygon, no
-// two alike up to the cube's symmetries, and more than one shape.
-TEST_P(LevelSetTest, ThirtyDifferentTasksOfTheLevel) {
-    SetRequest request;
-    request.tasks = 30;
-    request.level = GetParam();
-    request.seed = 20261216;
-    request.cubeSize = 12;
-    const TaskSet set = Made(request);
-    ASSERT_EQ(set.groups.size(), 1U);
-    ASSERT_EQ(set.groups[0].size(), 30U);
-    std::set<std::vector<std::string>> keys;
-    std::set<std::size_t> shapes;
-    for (const SetTask& task : set.groups[0]) {
-        const Recomputed again = Recompute(task, request.cubeSize);
-        EXPECT_EQ(again.level, GetParam());
-        EXPECT_EQ(section::KindOf(again.section), section::SectionKind::Polygon);
-        EXPECT_TRUE(keys.insert(taskset::CanonicalForm(taskset::CubeMaps(), again.points)).second)
-            << "a task twice: " << task.answer.message;
-        shapes.insert(section::VerticesOf(again.section).size());
-    }
-    EXPECT_GE(shapes.size(), 2U);
+    construction::Construction built = construction::BuildConstruction(section);
+    const auto level = taskset::LevelOf(built);
+    return {problem.points, std::move(section), std::move(built), level};
 }
 
 // A teacher's test for a class: thirty places in four groups, made once for the checks that
-// share it where they run in one process. The sanitizers make every task some ten times
-// slower; ten places still hold every kind of shape, and the plain build makes all thirty.
+// share it where they run in one process, every task worked out again once for them. The
+// sanitizers make every task some ten times slower; ten places still hold every kind of shape,
+// and the plain build makes all thirty.
 #ifdef PLANDOR_SANITIZE
 constexpr std::size_t kPlaces = 10;
 #else
 constexpr std::size_t kPlaces = 30;
 #endif
-const TaskSet& ClassTest(Level level) {
-    static std::map<Level, TaskSet> made;
+struct ClassSet {
+    TaskSet set;
+    std::vector<std::vector<Recomputed>> again; // by group and place
+};
+
+const ClassSet& ClassTest(Level level) {
+    static std::map<Level, ClassSet> made;
     if (const auto found = made.find(level); found != made.end())
         return found->second;
     SetRequest request;
@@ -91,7 +73,35 @@ const TaskSet& ClassTest(Level level) {
     request.seed = 35;
     request.cubeSize = 6;
     request.project = figure::SetProjection;
-    return made.emplace(level, Made(request)).first->second;
+    ClassSet test{Made(request), {}};
+    for (const auto& group : test.set.groups) {
+        test.again.emplace_back();
+        for (const SetTask& task : group)
+            test.again.back().push_back(Recompute(task, request.cubeSize));
+    }
+    return made.emplace(level, std::move(test)).first->second;
+}
+
+class LevelSetTest : public testing::TestWithParam<Level> {};
+
+// Every task of that level by its own construction, a polygon, no two of the whole set alike
+// up to the cube's symmetries, and more than one shape.
+TEST_P(LevelSetTest, DifferentTasksOfTheLevel) {
+    const ClassSet& test = ClassTest(GetParam());
+    std::set<std::vector<std::string>> keys;
+    std::set<std::size_t> shapes;
+    for (std::size_t g = 0; g < test.set.groups.size(); ++g) {
+        for (std::size_t i = 0; i < test.again[g].size(); ++i) {
+            const Recomputed& again = test.again[g][i];
+            EXPECT_EQ(again.level, GetParam());
+            EXPECT_EQ(section::KindOf(again.section), section::SectionKind::Polygon);
+            EXPECT_TRUE(
+                keys.insert(taskset::CanonicalForm(taskset::CubeMaps(), again.points)).second)
+                << "a task twice: " << test.set.groups[g][i].answer.message;
+            shapes.insert(section::VerticesOf(again.section).size());
+        }
+    }
+    EXPECT_GE(shapes.size(), 2U);
 }
 
 // The squared distance of two points.
@@ -101,17 +111,16 @@ section::Rational Squared(const section::Point& p, const section::Point& q) {
 
 // Every vertex of the section at a corner, or a sixth of the edge from every corner or more.
 TEST_P(LevelSetTest, NoVertexBesideACorner) {
-    const TaskSet& set = ClassTest(GetParam());
+    const ClassSet& test = ClassTest(GetParam());
     const section::Rational sixth = 1; // of the edge 6
-    for (const auto& group : set.groups) {
-        for (const SetTask& task : group) {
-            const Recomputed again = Recompute(task, 6);
-            for (const auto& vertex : section::VerticesOf(again.section)) {
+    for (std::size_t g = 0; g < test.set.groups.size(); ++g) {
+        for (std::size_t i = 0; i < test.again[g].size(); ++i) {
+            for (const auto& vertex : section::VerticesOf(test.again[g][i].section)) {
                 for (int corner = 0; corner < 8; ++corner) {
                     const section::Rational d =
                         Squared(vertex.position, section::CubeVertex(corner, 6));
                     EXPECT_TRUE(d == 0 || d >= sixth * sixth)
-                        << task.answer.message << " " << vertex.place.name;
+                        << test.set.groups[g][i].answer.message << " " << vertex.place.name;
                 }
             }
         }
@@ -121,18 +130,17 @@ TEST_P(LevelSetTest, NoVertexBesideACorner) {
 // Task i of every group: the same named shape and level, step counts at most two apart, and
 // lines that meet at angles a pupil can draw.
 TEST_P(LevelSetTest, GroupsAreEqualPlaceByPlace) {
-    const TaskSet& set = ClassTest(GetParam());
-    ASSERT_EQ(set.groups.size(), 4U);
+    const ClassSet& test = ClassTest(GetParam());
+    ASSERT_EQ(test.set.groups.size(), 4U);
     for (std::size_t i = 0; i < kPlaces; ++i) {
         std::set<std::string> shapes;
         std::set<std::size_t> steps;
-        for (const auto& group : set.groups) {
+        for (const auto& group : test.again) {
             ASSERT_EQ(group.size(), kPlaces);
-            const Recomputed task = Recompute(group[i], 6);
+            const Recomputed& task = group[i];
             EXPECT_EQ(task.level, GetParam());
             shapes.insert(std::get<section::Polygon>(task.section.result).shapeName);
-            const auto built = construction::BuildConstruction(task.section);
-            const auto& constructed = std::get<construction::Constructed>(built);
+            const auto& constructed = std::get<construction::Constructed>(task.built);
             steps.insert(constructed.steps.size());
             EXPECT_GE(taskset::FlattestMeeting(solid::Cube(6), constructed, figure::SetProjection),
                       taskset::kLeastMeetingDegrees);
@@ -152,16 +160,15 @@ std::vector<section::Point> Corners(const section::Section& section) {
 
 // No two tasks of a group have sections that a symmetry of the cube takes one onto the other.
 TEST_P(LevelSetTest, NoSectionTwiceInAGroup) {
-    const TaskSet& set = ClassTest(GetParam());
-    for (const auto& group : set.groups) {
+    const ClassSet& test = ClassTest(GetParam());
+    for (std::size_t g = 0; g < test.set.groups.size(); ++g) {
         std::vector<std::vector<std::string>> forms;
-        for (const SetTask& task : group)
-            forms.push_back(
-                taskset::CanonicalForm(taskset::CubeMaps(), Corners(Recompute(task, 6).section)));
+        for (const Recomputed& again : test.again[g])
+            forms.push_back(taskset::CanonicalForm(taskset::CubeMaps(), Corners(again.section)));
         for (std::size_t a = 0; a < forms.size(); ++a) {
             for (std::size_t b = a + 1; b < forms.size(); ++b)
-                EXPECT_NE(forms[a], forms[b])
-                    << group[a].answer.message << " / " << group[b].answer.message;
+                EXPECT_NE(forms[a], forms[b]) << test.set.groups[g][a].answer.message << " / "
+                                              << test.set.groups[g][b].answer.message;
         }
     }
 }
