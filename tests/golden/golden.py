@@ -58,6 +58,61 @@ def read_tasks():
     return tasks
 
 
+def strip_solid(text):
+    """The JSON without the "solid" object that describes the solid: of the answer, of a set's
+    task or of its answer. The cube's outputs may gain it and nothing else, so it is cut out of
+    the bytes, the rest kept exactly as written (not parsed and written again)."""
+    try:
+        json.loads(text)
+    except ValueError:
+        return text
+    decoder = json.JSONDecoder()
+    cuts = []
+
+    def skip_space(i):
+        while i < len(text) and text[i] in " \t\r\n":
+            i += 1
+        return i
+
+    def value(i, path):
+        i = skip_space(i)
+        if text[i] == "{":
+            members = []
+            i = skip_space(i + 1)
+            while text[i] != "}":
+                key, after = json.decoder.scanstring(text, i + 1)
+                start = i
+                i = value(skip_space(after) + 1, path + [key])
+                members.append((start, i, key))
+                i = skip_space(i)
+                if text[i] == ",":
+                    i = skip_space(i + 1)
+            for k, (start, end, key) in enumerate(members):
+                if key == "solid" and path in ([], ["groups", "tasks"],
+                                               ["groups", "tasks", "answer"]):
+                    # With the comma before it, or after it when it comes first.
+                    if k > 0:
+                        cuts.append((members[k - 1][1], end))
+                    elif len(members) > 1:
+                        cuts.append((start, members[1][0]))
+                    else:
+                        cuts.append((start, end))
+            return i + 1
+        if text[i] == "[":
+            i = skip_space(i + 1)
+            while text[i] != "]":
+                i = skip_space(value(i, path))
+                if text[i] == ",":
+                    i = skip_space(i + 1)
+            return i + 1
+        return decoder.raw_decode(text, i)[1]
+
+    value(0, [])
+    for start, end in sorted(cuts, reverse=True):
+        text = text[:start] + text[end:]
+    return text
+
+
 def streams(status, out, err):
     return (f"exit status {status}\n--- standard output ({len(out)} bytes)\n").encode() + out + \
         f"--- standard error ({len(err)} bytes)\n".encode() + err
@@ -70,17 +125,24 @@ def run(program, args, folder):
     return done.returncode, done.stdout, done.stderr
 
 
+def without_solid(out):
+    if not out.startswith(b"{"):
+        return out
+    # Any bytes come back as they were, valid UTF-8 or not.
+    return strip_solid(out.decode("utf-8", "surrogateescape")).encode("utf-8", "surrogateescape")
+
+
 def outputs(program, form, args, folder):
     """Every output of one task, by name: the streams as text or json, and the files written."""
     folder.mkdir()
     found = {}
     if form == "set":
         status, out, err = run(program, args, folder)
-        found["json" if "--json" in args else "text"] = streams(status, out, err)
+        found["json" if "--json" in args else "text"] = streams(status, without_solid(out), err)
     else:
         found["text"] = streams(*run(program, args, folder))
         status, out, err = run(program, args + FIGURES, folder)
-        found["json"] = streams(status, out, err)
+        found["json"] = streams(status, without_solid(out), err)
     for file in sorted(folder.iterdir()):
         found[file.name] = file.read_bytes()
     shutil.rmtree(folder)
@@ -179,6 +241,9 @@ def record(program, jobs):
         for output, data in found[n].items():
             if again[n].get(output) != data:
                 sys.exit(f"{task_line(n, form, args)}: its {output} is not the same in two runs")
+            if output == "json" and b'"solid"' in data:
+                sys.exit(f"{task_line(n, form, args)}: its JSON has a \"solid\" already, which "
+                         "the comparison leaves out")
     check_coverage(tasks, found)
     with DIGESTS.open("w", encoding="utf-8") as file:
         file.write("# Digests of plandor-rez's outputs for tasks.txt, by task; written by "
