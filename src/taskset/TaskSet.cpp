@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cstddef>
 #include <map>
+#include <memory>
 #include <random>
 #include <set>
+#include <utility>
 
 #include "construction/Construction.h"
 #include "section/Section.h"
-#include "solid/Box.h"
 #include "task/ReadPlace.h"
 #include "task/Sentence.h"
 #include "taskset/Symmetry.h"
@@ -86,11 +87,11 @@ struct Pool {
     std::vector<std::vector<std::size_t>> images;
 };
 
-Pool PoolOf(const solid::Solid& solid, Level level, std::int32_t cubeSize, PointNumbers& numbers) {
+Pool PoolOf(const solid::Solid& solid, Level level, PointNumbers& numbers) {
     Pool pool;
     for (const std::string& code : Places(solid, level)) {
         const task::Reading<task::Place> place = task::ReadPlace(code);
-        const Point position = task::PositionOf(*place.Value(), cubeSize);
+        const Point position = task::PositionOf(*place.Value(), solid);
         std::vector<std::size_t> lines;
         for (std::size_t e = 0; e < solid.edges.size(); ++e) {
             const Point& from = solid::Position(solid, solid.edges[e].from);
@@ -145,10 +146,11 @@ struct LevelPool {
 // nor as any drawn before for another level.
 class Drawer {
 public:
-    Drawer(const SetRequest& request, const solid::Solid& solid, std::mt19937_64& random)
-        : request_(request), solid_(solid), random_(random) {}
+    Drawer(const SetRequest& request, std::shared_ptr<const solid::Solid> solid,
+           std::mt19937_64& random)
+        : request_(request), solid_(std::move(solid)), random_(random) {}
 
-    Pool PoolFor(Level level) { return PoolOf(solid_, level, request_.cubeSize, numbers_); }
+    Pool PoolFor(Level level) { return PoolOf(*solid_, level, numbers_); }
 
     // Draws on until the pool holds `count` tasks or its bounded tries are spent; gives whether
     // any tries are left.
@@ -195,7 +197,7 @@ private:
             points.push_back({std::string(1, static_cast<char>('K' + i)), pool.places[pick[i]]});
         const std::array<task::GivenPoint, 3> given{points[0], points[1], points[2]};
         section::Problem problem;
-        problem.cubeSize = request_.cubeSize;
+        problem.solid = solid_;
         problem.edgeName = request_.edgeName;
         problem.origin = request_.origin;
         task::SetGivenPoints(problem, given);
@@ -207,7 +209,7 @@ private:
         const auto* steps = std::get_if<construction::Constructed>(&built);
         if (LevelOf(built) != level ||
             (request_.project != nullptr &&
-             FlattestMeeting(solid_, *steps, request_.project) < kLeastMeetingDegrees))
+             FlattestMeeting(*solid_, *steps, request_.project) < kLeastMeetingDegrees))
             return std::nullopt;
         used_.insert(key);
         std::vector<section::Point> corners;
@@ -216,13 +218,13 @@ private:
         Candidate candidate{{given, level, answer::MakeAnswer(section)},
                             polygon->shapeName,
                             steps->steps.size(),
-                            SymmetryKey(solid_, corners)};
+                            SymmetryKey(*solid_, corners)};
         candidate.task.answer.construction = std::move(built);
         return candidate;
     }
 
     const SetRequest& request_;
-    const solid::Solid& solid_;
+    std::shared_ptr<const solid::Solid> solid_;
     std::mt19937_64& random_;
     PointNumbers numbers_;
     std::set<TaskKey> used_;
@@ -307,7 +309,7 @@ std::variant<TaskSet, SetShortage> MakeTaskSet(const SetRequest& request) {
     // The engine's sequence is the same everywhere; only numbers taken modulo the pool's size
     // are drawn from it, never through a distribution, whose algorithm varies.
     std::mt19937_64 random(request.seed);
-    const solid::Solid solid = solid::Cube(section::EdgeLength(request.cubeSize));
+    const std::shared_ptr<const solid::Solid> solid = section::SharedCube(request.cubeSize);
     Drawer drawer(request, solid, random);
     const std::size_t groups = set.groups.size();
     for (const auto& [level, slots] : Slots(request)) {
