@@ -440,8 +440,7 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments) {
         std::ranges::any_of(kSetOnly, [&](const char* option) { return Given(given, option); })) {
         if (auto error = CheckSet(a, given, points, cube))
             return fail(*error);
-        a.set.cubeSize = static_cast<std::int32_t>(
-            exact::ToInt64(exact::Numerator(section::SignedEdge(a.problem))));
+        a.set.solid = a.problem.solid;
         a.set.edgeName = a.problem.edgeName;
         a.set.origin = a.problem.origin;
         if (auto error = CheckTogether(a, given))

@@ -309,8 +309,7 @@ std::variant<TaskSet, SetShortage> MakeTaskSet(const SetRequest& request) {
     // The engine's sequence is the same everywhere; only numbers taken modulo the pool's size
     // are drawn from it, never through a distribution, whose algorithm varies.
     std::mt19937_64 random(request.seed);
-    const std::shared_ptr<const solid::Solid> solid = section::SharedCube(request.cubeSize);
-    Drawer drawer(request, solid, random);
+    Drawer drawer(request, request.solid, random);
     const std::size_t groups = set.groups.size();
     for (const auto& [level, slots] : Slots(request)) {
         const std::size_t needed = static_cast<std::size_t>(slots) * groups;

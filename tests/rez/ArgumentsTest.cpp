@@ -87,7 +87,8 @@ TEST(Arguments, ASetTakesItsCountLevelGroupsAndCube) {
     EXPECT_EQ(a.set.level, taskset::Level::Auxiliary);
     EXPECT_EQ(a.set.groups, 3);
     EXPECT_EQ(a.set.edgeName, "a");
-    EXPECT_EQ(a.set.cubeSize, 1);
+    EXPECT_EQ(a.set.solid->kind, solid::SolidKind::Cube);
+    EXPECT_EQ(a.set.solid->size[0], 1);
     EXPECT_EQ(a.seed, std::nullopt);
     EXPECT_EQ(ParseArguments({"--set", "1", "--seed", "0", "--json"}).arguments.seed, 0U);
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <set>
 #include <variant>
 
@@ -9,6 +10,7 @@
 #include "figuremodel/SetDocument.h"
 #include "section/Section.h"
 #include "solid/Box.h"
+#include "task/GivenPoint.h"
 #include "taskset/AxisMaps.h"
 #include "taskset/TaskSet.h"
 
@@ -35,9 +37,9 @@ struct Recomputed {
     std::optional<Level> level;
 };
 
-Recomputed Recompute(const SetTask& task, std::int32_t cubeSize) {
+Recomputed Recompute(const SetTask& task, const std::shared_ptr<const solid::Solid>& solid) {
     section::Problem problem;
-    problem.solid = section::SharedCube(cubeSize);
+    problem.solid = solid;
     for (std::size_t i = 0; i < 3; ++i) {
         problem.points[i] = task::PositionOf(task.given[i].place, *problem.solid);
         problem.names[i] = task.given[i].name;
@@ -57,46 +59,64 @@ constexpr std::size_t kPlaces = 10;
 #else
 constexpr std::size_t kPlaces = 30;
 #endif
+
+// A class test's solid and level, with the solid's symmetries written out by hand.
+struct ClassCase {
+    const char* solid;
+    Level level;
+};
+
+std::shared_ptr<const solid::Solid> SolidOf(const ClassCase& c) {
+    if (std::string(c.solid) == "Cube")
+        return section::SharedCube(6);
+    return std::make_shared<const solid::Solid>(solid::Cuboid(6, 4, 3));
+}
+
+std::vector<taskset::AxisMap> MapsOf(const ClassCase& c) {
+    return std::string(c.solid) == "Cube" ? taskset::CubeMaps() : taskset::CuboidMaps();
+}
+
 struct ClassSet {
     TaskSet set;
     std::vector<std::vector<Recomputed>> again; // by group and place
 };
 
-const ClassSet& ClassTest(Level level) {
-    static std::map<Level, ClassSet> made;
-    if (const auto found = made.find(level); found != made.end())
+const ClassSet& ClassTest(const ClassCase& c) {
+    static std::map<std::pair<std::string, Level>, ClassSet> made;
+    const std::pair<std::string, Level> key{c.solid, c.level};
+    if (const auto found = made.find(key); found != made.end())
         return found->second;
     SetRequest request;
     request.tasks = kPlaces;
     request.groups = 4;
-    request.level = level;
+    request.level = c.level;
     request.seed = 35;
-    request.cubeSize = 6;
+    request.solid = SolidOf(c);
     request.project = figure::SetProjection;
     ClassSet test{Made(request), {}};
     for (const auto& group : test.set.groups) {
         test.again.emplace_back();
         for (const SetTask& task : group)
-            test.again.back().push_back(Recompute(task, request.cubeSize));
+            test.again.back().push_back(Recompute(task, request.solid));
     }
-    return made.emplace(level, std::move(test)).first->second;
+    return made.emplace(key, std::move(test)).first->second;
 }
 
-class LevelSetTest : public testing::TestWithParam<Level> {};
+class LevelSetTest : public testing::TestWithParam<ClassCase> {};
 
 // Every task of that level by its own construction, a polygon, no two of the whole set alike
-// up to the cube's symmetries, and more than one shape.
+// up to the solid's symmetries, and more than one shape.
 TEST_P(LevelSetTest, DifferentTasksOfTheLevel) {
     const ClassSet& test = ClassTest(GetParam());
+    const std::vector<taskset::AxisMap> maps = MapsOf(GetParam());
     std::set<std::vector<std::string>> keys;
     std::set<std::size_t> shapes;
     for (std::size_t g = 0; g < test.set.groups.size(); ++g) {
         for (std::size_t i = 0; i < test.again[g].size(); ++i) {
             const Recomputed& again = test.again[g][i];
-            EXPECT_EQ(again.level, GetParam());
+            EXPECT_EQ(again.level, GetParam().level);
             EXPECT_EQ(section::KindOf(again.section), section::SectionKind::Polygon);
-            EXPECT_TRUE(
-                keys.insert(taskset::CanonicalForm(taskset::CubeMaps(), again.points)).second)
+            EXPECT_TRUE(keys.insert(taskset::CanonicalForm(maps, again.points)).second)
                 << "a task twice: " << test.set.groups[g][i].answer.message;
             shapes.insert(section::VerticesOf(again.section).size());
         }
@@ -109,17 +129,24 @@ section::Rational Squared(const section::Point& p, const section::Point& q) {
     return (p.x - q.x) * (p.x - q.x) + (p.y - q.y) * (p.y - q.y) + (p.z - q.z) * (p.z - q.z);
 }
 
-// Every vertex of the section at a corner, or a sixth of the edge from every corner or more.
+// Every vertex of the section at a corner, or a sixth of its edge from both its ends or more.
 TEST_P(LevelSetTest, NoVertexBesideACorner) {
     const ClassSet& test = ClassTest(GetParam());
-    const section::Rational sixth = 1; // of the edge 6
+    const solid::Solid& box = *test.set.request.solid;
     for (std::size_t g = 0; g < test.set.groups.size(); ++g) {
         for (std::size_t i = 0; i < test.again[g].size(); ++i) {
             for (const auto& vertex : section::VerticesOf(test.again[g][i].section)) {
-                for (int corner = 0; corner < 8; ++corner) {
-                    const section::Rational d =
-                        Squared(vertex.position, section::CubeVertex(corner, 6));
-                    EXPECT_TRUE(d == 0 || d >= sixth * sixth)
+                for (const solid::Edge& edge : box.edges) {
+                    const section::Point& a = solid::Position(box, edge.from);
+                    const section::Point& b = solid::Position(box, edge.to);
+                    const section::Rational length = Squared(a, b);
+                    const section::Rational toA = Squared(vertex.position, a);
+                    const section::Rational toB = Squared(vertex.position, b);
+                    // On the edge when its distances to the ends add up to the edge's length.
+                    const bool inside =
+                        solid::OnLine(a, b - a, vertex.position) && toA < length && toB < length;
+                    EXPECT_TRUE(!inside || (toA == 0 || toB == 0) ||
+                                (36 * toA >= length && 36 * toB >= length))
                         << test.set.groups[g][i].answer.message << " " << vertex.place.name;
                 }
             }
@@ -138,11 +165,12 @@ TEST_P(LevelSetTest, GroupsAreEqualPlaceByPlace) {
         for (const auto& group : test.again) {
             ASSERT_EQ(group.size(), kPlaces);
             const Recomputed& task = group[i];
-            EXPECT_EQ(task.level, GetParam());
+            EXPECT_EQ(task.level, GetParam().level);
             shapes.insert(std::get<section::Polygon>(task.section.result).shapeName);
             const auto& constructed = std::get<construction::Constructed>(task.built);
             steps.insert(constructed.steps.size());
-            EXPECT_GE(taskset::FlattestMeeting(solid::Cube(6), constructed, figure::SetProjection),
+            EXPECT_GE(taskset::FlattestMeeting(*test.set.request.solid, constructed,
+                                               figure::SetProjection),
                       taskset::kLeastMeetingDegrees);
         }
         EXPECT_EQ(shapes.size(), 1U) << "place " << i + 1;
@@ -158,13 +186,14 @@ std::vector<section::Point> Corners(const section::Section& section) {
     return corners;
 }
 
-// No two tasks of a group have sections that a symmetry of the cube takes one onto the other.
+// No two tasks of a group have sections that a symmetry of the solid takes one onto the other.
 TEST_P(LevelSetTest, NoSectionTwiceInAGroup) {
     const ClassSet& test = ClassTest(GetParam());
+    const std::vector<taskset::AxisMap> maps = MapsOf(GetParam());
     for (std::size_t g = 0; g < test.set.groups.size(); ++g) {
         std::vector<std::vector<std::string>> forms;
         for (const Recomputed& again : test.again[g])
-            forms.push_back(taskset::CanonicalForm(taskset::CubeMaps(), Corners(again.section)));
+            forms.push_back(taskset::CanonicalForm(maps, Corners(again.section)));
         for (std::size_t a = 0; a < forms.size(); ++a) {
             for (std::size_t b = a + 1; b < forms.size(); ++b)
                 EXPECT_NE(forms[a], forms[b]) << test.set.groups[g][a].answer.message << " / "
@@ -173,10 +202,16 @@ TEST_P(LevelSetTest, NoSectionTwiceInAGroup) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, LevelSetTest,
-                         testing::Values(Level::Basic, Level::Auxiliary, Level::Advanced),
+const ClassCase kClassCases[] = {
+    {"Cube", Level::Basic},
+    {"Cube", Level::Auxiliary},
+    {"Cube", Level::Advanced},
+};
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelSetTest, testing::ValuesIn(kClassCases),
                          [](const auto& info) {
-                             return "Level" + std::to_string(static_cast<int>(info.param));
+                             return std::string(info.param.solid) + "Level" +
+                                    std::to_string(static_cast<int>(info.param.level));
                          });
 
 // Without a level the set goes from the easiest to the hardest, each level a third of it.
@@ -187,7 +222,7 @@ TEST(TaskSetTest, MixedLevelsEasiestFirst) {
     const TaskSet set = Made(request);
     std::vector<int> levels;
     for (const SetTask& task : set.groups[0])
-        levels.push_back(static_cast<int>(*Recompute(task, request.cubeSize).level));
+        levels.push_back(static_cast<int>(*Recompute(task, request.solid).level));
     EXPECT_EQ(levels, (std::vector<int>{1, 1, 1, 2, 2, 3, 3}));
 }
 
@@ -201,10 +236,10 @@ TEST(TaskSetTest, GroupsMatchPlaceByPlaceAndShareNoTask) {
     ASSERT_EQ(set.groups.size(), 4U);
     std::set<std::vector<std::string>> keys;
     for (std::size_t i = 0; i < 9; ++i) {
-        const Recomputed first = Recompute(set.groups[0][i], request.cubeSize);
+        const Recomputed first = Recompute(set.groups[0][i], request.solid);
         for (const auto& group : set.groups) {
             ASSERT_EQ(group.size(), 9U);
-            const Recomputed task = Recompute(group[i], request.cubeSize);
+            const Recomputed task = Recompute(group[i], request.solid);
             EXPECT_EQ(task.level, first.level);
             EXPECT_EQ(section::VerticesOf(task.section).size(),
                       section::VerticesOf(first.section).size());
