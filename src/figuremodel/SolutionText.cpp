@@ -5,6 +5,7 @@
 
 #include "answer/Format.h"
 #include "section/Cube.h"
+#include "section/Radical.h"
 #include "task/Origin.h"
 #include "task/ReadPlace.h"
 #include "task/Sentence.h"
@@ -36,23 +37,39 @@ std::string Frame(const section::Problem& problem) {
            ".";
 }
 
+// The cuboid's three lengths as a task gives them: "|AB| = 6, |AD| = 4, |AE| = 3".
+std::string CuboidEdges(const section::Problem& problem) {
+    std::string edges;
+    const char* names[] = {"AB", "AD", "AE"};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const exact::Rational& length = problem.solid->size[i];
+        edges += (i > 0 ? ", |" : "|") + std::string(names[i]) + "| = " +
+                 (problem.edgeName.empty() ? answer::FormatNumber(length, Minus::Typeset)
+                                           : section::FormatRational(length, problem.edgeName));
+    }
+    return edges;
+}
+
 } // namespace
 
 std::vector<std::string> TaskLines(const section::Problem& problem) {
     const std::string& unit = problem.edgeName;
     const std::string edge =
         unit.empty() ? answer::FormatNumber(problem.solid->size[0], Minus::Typeset) : unit;
-    // A task given by places reads as the textbook's; the cube's coordinates only matter when
+    const bool cuboid = problem.solid->kind == solid::SolidKind::Cuboid;
+    // A task given by places reads as the textbook's; the solid's coordinates only matter when
     // a point is given by its own.
     if (const auto given = task::GivenPointsOf(problem)) {
-        std::vector<std::string> lines{task::TaskSentence(*given, unit),
-                                       "Hrana kocky má dĺžku " + edge + "."};
+        std::vector<std::string> lines{task::TaskSentence(*given, unit, problem.solid->kind),
+                                       cuboid
+                                           ? "Hrany kvádra majú dĺžky " + CuboidEdges(problem) + "."
+                                           : "Hrana kocky má dĺžku " + edge + "."};
         // From A the answer's coordinates need it too.
         if (problem.origin == section::Origin::VertexA ||
             std::ranges::any_of(*given, [](const task::GivenPoint& point) {
                 return std::holds_alternative<task::AtCoordinates>(point.place);
             }))
-            lines.push_back("Kocka má " + Frame(problem));
+            lines.push_back((cuboid ? "Kváder má " : "Kocka má ") + Frame(problem));
         return lines;
     }
     std::string points;
@@ -61,11 +78,12 @@ std::vector<std::string> TaskLines(const section::Problem& problem) {
             (i > 0 ? ",   " : "") + problem.names[i] + Coordinates(problem.points[i], problem);
     }
     // "hranu dĺžky a a stred" would read as a slip.
-    const std::string cube = unit.empty() ? "Kocka ABCDEFGH má hranu dĺžky " + edge + " a "
-                                          : "Kocka ABCDEFGH s hranou " + unit + " má ";
-    return {"Zostrojte rez kocky ABCDEFGH rovinou " + problem.names[0] + problem.names[1] +
-                problem.names[2] + ".",
-            cube + Frame(problem), points + "."};
+    const std::string solid = cuboid ? "Kváder ABCDEFGH má hrany " + CuboidEdges(problem) + " a "
+                              : unit.empty() ? "Kocka ABCDEFGH má hranu dĺžky " + edge + " a "
+                                             : "Kocka ABCDEFGH s hranou " + unit + " má ";
+    return {std::string("Zostrojte rez ") + (cuboid ? "kvádra" : "kocky") + " ABCDEFGH rovinou " +
+                problem.names[0] + problem.names[1] + problem.names[2] + ".",
+            solid + Frame(problem), points + "."};
 }
 
 std::vector<std::string> SolutionLines(const answer::Answer& answer) {

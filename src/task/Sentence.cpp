@@ -115,9 +115,12 @@ std::string PlaceSentences(const std::array<GivenPoint, 3>& points, std::string_
            PlaceSentence(points[2], unit);
 }
 
-std::string TaskSentence(const std::array<GivenPoint, 3>& points, std::string_view unit) {
-    return "Zostrojte rez kocky ABCDEFGH rovinou " + points[0].name + points[1].name +
-           points[2].name + ", kde " + PlaceSentences(points, unit) + ".";
+std::string TaskSentence(const std::array<GivenPoint, 3>& points, std::string_view unit,
+                         solid::SolidKind solid) {
+    return std::string("Zostrojte rez ") +
+           (solid == solid::SolidKind::Cuboid ? "kvádra" : "kocky") + " ABCDEFGH rovinou " +
+           points[0].name + points[1].name + points[2].name + ", kde " +
+           PlaceSentences(points, unit) + ".";
 }
 
 std::string CountedNoun(std::size_t count, std::string_view one, std::string_view twoToFour,

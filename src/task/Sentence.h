@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "solid/Solid.h"
 #include "task/GivenPoint.h"
 
 namespace plandor::task {
@@ -21,8 +22,10 @@ std::string PlaceSentence(const GivenPoint& point, std::string_view unit = {});
 // The three, one after another: "K je stred hrany AE; L leží …; M = G".
 std::string PlaceSentences(const std::array<GivenPoint, 3>& points, std::string_view unit = {});
 
-// The whole task: "Zostrojte rez kocky ABCDEFGH rovinou KLM, kde K je stred hrany AE; …."
-std::string TaskSentence(const std::array<GivenPoint, 3>& points, std::string_view unit = {});
+// The whole task: "Zostrojte rez kocky ABCDEFGH rovinou KLM, kde K je stred hrany AE; …."; on
+// a cuboid "Zostrojte rez kvádra ABCDEFGH …".
+std::string TaskSentence(const std::array<GivenPoint, 3>& points, std::string_view unit = {},
+                         solid::SolidKind solid = solid::SolidKind::Cube);
 
 // A count with its noun as Slovak needs it: "1 úloha", "3 úlohy", "5 úloh" (and "0 úloh").
 std::string CountedNoun(std::size_t count, std::string_view one, std::string_view twoToFour,

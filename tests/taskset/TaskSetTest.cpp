@@ -142,7 +142,7 @@ TEST_P(LevelSetTest, NoVertexBesideACorner) {
                     const section::Rational length = Squared(a, b);
                     const section::Rational toA = Squared(vertex.position, a);
                     const section::Rational toB = Squared(vertex.position, b);
-                    // On the edge when its distances to the ends add up to the edge's length.
+                    // Inside the edge: on its line, nearer each end than the other end is.
                     const bool inside =
                         solid::OnLine(a, b - a, vertex.position) && toA < length && toB < length;
                     EXPECT_TRUE(!inside || (toA == 0 || toB == 0) ||
