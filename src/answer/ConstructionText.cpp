@@ -5,6 +5,8 @@
 #include <set>
 #include <variant>
 
+#include "words/Words.h"
+
 namespace plandor::answer {
 
 namespace {
@@ -404,7 +406,7 @@ std::string ConstructionConclusion(const Answer& answer) {
     if (!answer.construction)
         return {};
     if (const auto* absent = std::get_if<construction::NotConstructible>(&*answer.construction))
-        return absent->reason;
+        return words::Slovak().NoConstruction(*absent);
     const Constructed& constructed = std::get<Constructed>(*answer.construction);
     std::string names;
     for (const construction::NamedPoint& vertex : constructed.section)

@@ -1,23 +1,20 @@
 #include "answer/Format.h"
 
 #include "section/Radical.h"
+#include "words/Words.h"
 
 namespace plandor::answer {
 
 namespace {
 
-// A decimal with a comma, as Slovak writes it, without trailing zeros.
-std::string SlovakDecimal(std::string digits, bool trimZeros) {
+// A decimal with the language's mark, without trailing zeros when they are trimmed.
+std::string Decimal(std::string digits, bool trimZeros) {
     if (trimZeros && digits.find('.') != std::string::npos) {
         digits.erase(digits.find_last_not_of('0') + 1);
         if (digits.back() == '.')
             digits.pop_back();
     }
-    for (char& c : digits) {
-        if (c == '.')
-            c = ',';
-    }
-    return digits;
+    return words::Slovak().Decimal(digits);
 }
 
 } // namespace
@@ -40,11 +37,11 @@ std::string MeasureText(const Measure& measure) {
     case Measure::Precision::Whole:
         return exact;
     case Measure::Precision::ShortDecimal:
-        return exact + " = " + SlovakDecimal(measure.approx, true) + measure.unit;
+        return exact + " = " + Decimal(measure.approx, true) + measure.unit;
     case Measure::Precision::Rounded:
         break;
     }
-    return exact + " ≈ " + SlovakDecimal(measure.approx, false) + measure.unit;
+    return exact + " ≈ " + Decimal(measure.approx, false) + measure.unit;
 }
 
 std::string PlaceText(const NamedVertex& vertex) {

@@ -16,6 +16,7 @@
 #include "ui/TCreditLink.h"
 #include "ui/TForm1.h"
 #include "ui/TSpinEdit.h"
+#include "words/Words.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -443,8 +444,8 @@ bool SectionPanel::StepByKey(QObject* watched, QEvent* event) {
 std::optional<QString> SectionPanel::TakeTask(const QString& text) {
     const std::string line = text.toStdString();
     const task::Reading<task::Task> read = task::ReadTask(line);
-    if (const std::string* error = read.Error())
-        return QString::fromStdString(*error);
+    if (const task::ReadError* error = read.Error())
+        return QString::fromStdString(words::Slovak().Error(*error));
     const task::Task& task = *read.Value();
     if (task.edge && task.edge->length <= 0)
         return QStringLiteral("Úlohu nemožno zadať do polí: hrana kocky musí byť kladná.");
