@@ -78,8 +78,10 @@ Answer MakeAnswer(const section::Section& section) {
         }
         const auto* face = std::get_if<section::FaceSection>(&section.result);
         answer.area = AreaAnswer{words::Slovak().ShapeName(polygon->shape),
+                                 polygon->shape,
                                  face != nullptr ? std::optional(face->face) : std::nullopt,
-                                 polygon->squaredArea, MeasureOfRoots({polygon->squaredArea}, area),
+                                 polygon->squaredArea,
+                                 MeasureOfRoots({polygon->squaredArea}, area),
                                  MeasureOfRoots(squares, length)};
     }
     return answer;

@@ -92,7 +92,7 @@ std::string TextReport(const Answer& answer) {
     }
     if (!answer.construction)
         return text;
-    text += std::string(answer::kConstructionHeading) + "\n";
+    text += words::Slovak().ConstructionHeading() + "\n";
     for (const std::string& line : answer::ConstructionLines(answer))
         text += "  " + line + "\n";
     return text;

@@ -365,9 +365,11 @@ QWidget* SectionPanel::CreateStepsPanel(QWidget& client) {
     layout->addWidget(stepSentence_);
     layout->addSpacing(4);
 
-    auto* heading = new QLabel(QString::fromUtf8(answer::kConstructionHeading), panel);
+    auto* heading =
+        new QLabel(QString::fromStdString(words::Slovak().ConstructionHeading()), panel);
     steps_ = new QListWidget(panel);
-    steps_->setAccessibleName(QString::fromUtf8(answer::kConstructionHeading).chopped(1));
+    steps_->setAccessibleName(
+        QString::fromStdString(words::Slovak().ConstructionHeading()).chopped(1));
     steps_->setWordWrap(true);
     steps_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     steps_->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -1,4 +1,5 @@
 #include <variant>
+#include <vector>
 
 #include "section/Radical.h"
 #include "words/Words.h"
@@ -34,6 +35,92 @@ std::string Declined(std::string_view nominative, std::string_view genitive,
         break;
     }
     return std::string(locative);
+}
+
+// "A", "A a B", "A, B a C".
+std::string Listed(const std::vector<std::string>& names) {
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == names.size() ? " a " : ", ") + names[i];
+    return text;
+}
+
+// "v rovine steny ABCD", or in the genitive "roviny steny ABCD"; more faces in the plural.
+std::string FacePlanes(const std::vector<std::string>& faces, bool genitive) {
+    if (faces.size() == 1)
+        return (genitive ? "roviny steny " : "v rovine steny ") + faces[0];
+    return (genitive ? "rovín stien " : "v rovinách stien ") + Listed(faces);
+}
+
+// "↔KL" for a line named by two of its points, "p" for one named by a letter, "BC" for an
+// edge's line as the pupil knows it.
+std::string LineName(const std::string& name) {
+    const bool letter = name.size() == 1 && name[0] >= 'a' && name[0] <= 'z';
+    return letter ? name : "↔" + name;
+}
+
+std::string JoinSentence(const construction::JoinFacts& join) {
+    using Kind = construction::JoinPlane::Kind;
+    const construction::JoinPlane& plane = join.plane;
+    const std::string where = plane.kind == Kind::Face ? "v rovine steny " + plane.name
+                              : plane.kind == Kind::Auxiliary
+                                  ? "v pomocnej rovine " + plane.name + " = " + plane.points
+                                  : "v rovine rezu";
+    return join.line + "; " + join.points[0] + ", " + join.points[1] + " ležia " + where + ".";
+}
+
+std::string ParallelSentence(const construction::ParallelFacts& parallel) {
+    using construction::ParallelBecause;
+    const std::string text = parallel.line + "; " + parallel.line + " ∥ " + parallel.to + ", " +
+                             parallel.point + " ∈ " + parallel.line + " – ";
+    switch (parallel.because) {
+    case ParallelBecause::OppositeFaces:
+        if (!parallel.oppositeFace.empty())
+            return text + "steny " + parallel.oppositeFace + " a " + parallel.plane +
+                   " sú rovnobežné.";
+        return text + "protiľahlé steny sú rovnobežné.";
+    case ParallelBecause::LineParallel:
+        return text + "priamka " + parallel.to + " je rovnobežná s rovinou steny " +
+               parallel.plane + ".";
+    case ParallelBecause::PlaneParallel:
+        return text + parallel.given[0] + ", " + parallel.given[1] + ", " + parallel.given[2] +
+               " sú rovnako vzdialené od roviny steny " + parallel.parallelFace +
+               ", rovina rezu je s ňou rovnobežná.";
+    case ParallelBecause::Foot:
+        break;
+    }
+    const std::string target =
+        parallel.footFaces.empty() ? "" : " do " + FacePlanes(parallel.footFaces, true);
+    // A point off the faces' planes is brought to one first.
+    const std::string off =
+        parallel.plane.empty() ? " neleží v rovine žiadnej steny, premietneme ho" : " premietneme";
+    return text + "bod " + parallel.point + off + target + " v smere " +
+           (parallel.alongEdge ? "hrany " : "priamky ") + parallel.to + ".";
+}
+
+std::string MeetSentence(const construction::MeetFacts& meet) {
+    using Kind = construction::MeetFacts::Kind;
+    const std::string text = meet.point + "; " + meet.point + " = " + LineName(meet.lines[0]) +
+                             " ∩ " + (meet.toPlane ? meet.lines[1] : LineName(meet.lines[1])) +
+                             " – ";
+    switch (meet.kind) {
+    case Kind::CubeVertex:
+        return text + "rovina rezu prechádza vrcholom " + meet.where + " kocky.";
+    case Kind::OnEdge:
+        return text + "vrchol rezu na hrane " + meet.where + ".";
+    case Kind::SectionVertex:
+        return text + "vrchol rezu.";
+    case Kind::Auxiliary:
+        return text + "pomocný bod.";
+    case Kind::Foot:
+        return text + "priemet bodu " + meet.where + " do " + FacePlanes(meet.faces, true) + ".";
+    case Kind::Beyond:
+        return text + "pomocný bod na predĺžení hrany " + meet.where + " za vrcholom " +
+               meet.beyond + ", mimo kocky.";
+    case Kind::InFaces:
+        break;
+    }
+    return text + "pomocný bod, leží aj " + FacePlanes(meet.faces, false) + ".";
 }
 
 // The form of a noun a count takes: 1 úloha, 2 až 4 úlohy, 0 and 5 or more úloh.
@@ -72,6 +159,9 @@ public:
         return Declined("stena ", "steny ", "stenu ", "stene ", form) + std::string(letters);
     }
 
+    std::string ConstructionHeading() const override { return "Postup konštrukcie:"; }
+    std::string Step(const construction::StepFacts& step) const override;
+    std::string Conclusion(const construction::Conclusion& conclusion) const override;
     std::string Error(const task::ReadError& error) const override;
     std::string ShapeName(const section::Shape& shape) const override;
     std::string SectionSentence(const section::Section& section) const override;
@@ -257,6 +347,51 @@ std::string Slovak::ShapeName(const section::Shape& shape) const {
         return shape.regular ? "pravidelný šesťuholník" : "šesťuholník";
     }
     return {};
+}
+
+std::string Slovak::Step(const construction::StepFacts& step) const {
+    std::string text;
+    if (const auto* join = std::get_if<construction::JoinFacts>(&step.step))
+        text = JoinSentence(*join);
+    else if (const auto* parallel = std::get_if<construction::ParallelFacts>(&step.step))
+        text = ParallelSentence(*parallel);
+    else
+        text = MeetSentence(std::get<construction::MeetFacts>(step.step));
+    const std::vector<char>& through = step.throughVertices;
+    if (through.size() == 1) {
+        text += std::string(" Priamka prechádza vrcholom ") + through[0] + " kocky.";
+    } else if (!through.empty()) {
+        std::vector<std::string> names;
+        for (const char v : through)
+            names.emplace_back(1, v);
+        text += " Priamka prechádza vrcholmi " + Listed(names) + " kocky.";
+    }
+    if (const auto& edge = step.edgeInSection)
+        text += " Body " + (*edge)[0] + " a " + (*edge)[1] + " ležia na priamke " + (*edge)[2] +
+                ", tá leží v rovine rezu.";
+    return text;
+}
+
+std::string Slovak::Conclusion(const construction::Conclusion& conclusion) const {
+    if (const auto* none = std::get_if<construction::NotConstructible>(&conclusion))
+        return NoConstruction(*none);
+    if (const auto* face = std::get_if<construction::FaceConclusion>(&conclusion))
+        return "Rovina " + face->given[0] + face->given[1] + face->given[2] + " obsahuje " +
+               Face(face->face, Case::Accusative) +
+               ": rezom je táto stena; konštrukcia nie je potrebná.";
+    const auto& polygon = std::get<construction::PolygonConclusion>(conclusion);
+    const std::string text = "Rez je " +
+                             (polygon.shape ? ShapeName(*polygon.shape) : "mnohouholník") + " " +
+                             polygon.vertices + ".";
+    const std::vector<std::string>& sides = polygon.dashedSides;
+    if (sides.empty())
+        return text + " Všetky strany rezu sú viditeľné.";
+    const std::string faces =
+        (polygon.hiddenFaces.size() == 1 ? "neviditeľnej stene " : "neviditeľných stenách ") +
+        Listed(polygon.hiddenFaces);
+    if (sides.size() == 1)
+        return text + " Strana " + sides[0] + " leží v " + faces + ", rysujeme ju čiarkovane.";
+    return text + " Strany " + Listed(sides) + " ležia v " + faces + ", rysujeme ich čiarkovane.";
 }
 
 std::string Slovak::SectionSentence(const section::Section& section) const {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "construction/Construction.h"
+#include "construction/StepFacts.h"
 #include "section/Section.h"
 #include "section/Shape.h"
 #include "task/GivenPoint.h"
@@ -47,6 +48,15 @@ public:
     virtual std::string SectionSentence(const section::Section& section) const = 0;
     // Why there is no construction, one sentence.
     virtual std::string NoConstruction(const construction::NotConstructible& none) const = 0;
+
+    // The heading above a construction's steps: "Postup konštrukcie:".
+    virtual std::string ConstructionHeading() const = 0;
+    // A step of the construction as a teacher writes it on the board, without its number: what
+    // is drawn, then after a semicolon what holds and why.
+    virtual std::string Step(const construction::StepFacts& step) const = 0;
+    // The line after the steps: the section the construction gives and its dashed sides, that a
+    // plane holding a face needs no steps, or why there is no construction.
+    virtual std::string Conclusion(const construction::Conclusion& conclusion) const = 0;
 
     // Where a task's point is, as a textbook states it: "K je stred hrany AE"; coordinates in
     // multiples of `unit` when the cube's edge has a letter.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "construction/Construction.h"
+#include "construction/StepFacts.h"
 #include "section/Section.h"
 #include "words/Words.h"
 
@@ -161,6 +162,68 @@ TEST(Words, SayWhenTheRulesReachNoSection) {
     EXPECT_EQ(Slovak().NoConstruction(none),
               "Konštrukciu sa nepodarilo zostaviť z priamok v rovinách stien ani pomocou pomocnej "
               "roviny.");
+}
+
+// Each kind of step from its facts, with the lines through vertices and an edge found in the
+// section's plane after it.
+TEST(Words, TellEachStepFromItsFacts) {
+    using construction::JoinFacts;
+    using construction::JoinPlane;
+    using construction::MeetFacts;
+    using construction::ParallelBecause;
+    using construction::ParallelFacts;
+    using construction::StepFacts;
+    const auto step = [](StepFacts facts) { return Slovak().Step(facts); };
+    EXPECT_EQ(step({JoinFacts{"KL", {"K", "L"}, {JoinPlane::Kind::Face, "ABFE", ""}}, {'A'}, {}}),
+              "KL; K, L ležia v rovine steny ABFE. Priamka prechádza vrcholom A kocky.");
+    EXPECT_EQ(
+        step({JoinFacts{"XY", {"X", "Y"}, {JoinPlane::Kind::Auxiliary, "α", "XYHX'"}}, {}, {}}),
+        "XY; X, Y ležia v pomocnej rovine α = XYHX'.");
+    EXPECT_EQ(step({JoinFacts{"KM", {"K", "M"}, {}}, {'B', 'H'}, {}}),
+              "KM; K, M ležia v rovine rezu. Priamka prechádza vrcholmi B a H kocky.");
+    ParallelFacts opposite{"q", "YM", "X", ParallelBecause::OppositeFaces, "ABCD", "EFGH"};
+    EXPECT_EQ(step({opposite, {}, {}}), "q; q ∥ YM, X ∈ q – steny EFGH a ABCD sú rovnobežné.");
+    opposite.oppositeFace.clear();
+    EXPECT_EQ(step({opposite, {}, {}}), "q; q ∥ YM, X ∈ q – protiľahlé steny sú rovnobežné.");
+    ParallelFacts foot{"p", "AB", "X", ParallelBecause::Foot, "BCGF"};
+    foot.footFaces = {"ADHE"};
+    foot.alongEdge = true;
+    EXPECT_EQ(step({foot, {}, {}}),
+              "p; p ∥ AB, X ∈ p – bod X premietneme do roviny steny ADHE v smere hrany AB.");
+    foot.plane.clear();
+    foot.alongEdge = false;
+    EXPECT_EQ(step({foot, {}, {}}), "p; p ∥ AB, X ∈ p – bod X neleží v rovine žiadnej steny, "
+                                    "premietneme ho do roviny steny ADHE v smere priamky AB.");
+    EXPECT_EQ(step({MeetFacts{"M", {"ZP", "EH"}, false, MeetFacts::Kind::OnEdge, "EH"}, {}, {}}),
+              "M; M = ↔ZP ∩ ↔EH – vrchol rezu na hrane EH.");
+    EXPECT_EQ(step({MeetFacts{"P", {"XY", "p"}, false, MeetFacts::Kind::Beyond, "BC", "C"},
+                    {},
+                    std::array<std::string, 3>{"P", "C", "CD"}}),
+              "P; P = ↔XY ∩ p – pomocný bod na predĺžení hrany BC za vrcholom C, mimo kocky. "
+              "Body P a C ležia na priamke CD, tá leží v rovine rezu.");
+    EXPECT_EQ(
+        step(
+            {MeetFacts{"X'", {"p", "ADHE"}, true, MeetFacts::Kind::Foot, "X", "", {"ADHE", "ABCD"}},
+             {},
+             {}}),
+        "X'; X' = p ∩ ADHE – priemet bodu X do rovín stien ADHE a ABCD.");
+}
+
+TEST(Words, ConcludeWithTheSectionAndItsDashedSides) {
+    using construction::PolygonConclusion;
+    const Shape hexagon{ShapeKind::Hexagon, {}, {}, true};
+    EXPECT_EQ(Slovak().Conclusion(PolygonConclusion{hexagon, "KXLYMZ", {}, {}}),
+              "Rez je pravidelný šesťuholník KXLYMZ. Všetky strany rezu sú viditeľné.");
+    EXPECT_EQ(Slovak().Conclusion(PolygonConclusion{hexagon, "KXLYMZ", {"KX"}, {"ABCD"}}),
+              "Rez je pravidelný šesťuholník KXLYMZ. Strana KX leží v neviditeľnej stene ABCD, "
+              "rysujeme ju čiarkovane.");
+    EXPECT_EQ(Slovak().Conclusion(
+                  PolygonConclusion{std::nullopt, "KLMN", {"KL", "MN"}, {"ABCD", "ADHE"}}),
+              "Rez je mnohouholník KLMN. Strany KL a MN ležia v neviditeľných stenách ABCD a "
+              "ADHE, rysujeme ich čiarkovane.");
+    EXPECT_EQ(Slovak().Conclusion(construction::FaceConclusion{{"K", "L", "M"}, "ABCD"}),
+              "Rovina KLM obsahuje stenu ABCD: rezom je táto stena; konštrukcia nie je potrebná.");
+    EXPECT_EQ(Slovak().ConstructionHeading(), "Postup konštrukcie:");
 }
 
 } // namespace
