@@ -45,16 +45,11 @@ std::string MeasureText(const Measure& measure) {
 }
 
 std::string PlaceText(const NamedVertex& vertex) {
-    const section::VertexPlace& place = vertex.place;
-    if (place.toFirst == 0)
-        return place.name.size() == 1 ? "vrchol kocky" : "všetky vrcholy kocky";
-    return "na hrane " + place.name + ", |" + place.name.front() + vertex.name + "| : |" +
-           vertex.name + place.name.back() + "| = " + exact::ToString(place.toFirst) + " : " +
-           exact::ToString(place.toSecond);
+    return words::Slovak().VertexPlace(vertex.name, vertex.place);
 }
 
 std::string SidePlaceText(const NamedSide& side) {
-    return side.edge.empty() ? "v stene " + side.face : "na hrane " + side.edge;
+    return words::Slovak().SidePlace(side.face, side.edge);
 }
 
 } // namespace plandor::answer

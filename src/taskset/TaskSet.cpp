@@ -95,13 +95,6 @@ Pool PoolOf(Level level, std::int32_t cubeSize) {
     return pool;
 }
 
-std::string Shortage(Level level, std::size_t found, std::size_t needed) {
-    const char* verb = found == 1 ? "našla" : found >= 2 && found <= 4 ? "našli" : "našlo";
-    return "Na úrovni " + std::to_string(static_cast<int>(level)) + " sa " + verb + " len " +
-           words::Slovak().Counted(found, words::Noun::DifferentTask) + ", sada ich potrebuje " +
-           std::to_string(needed) + ". Zmenšite počet úloh alebo skupín, alebo zvoľte inú úroveň.";
-}
-
 // A task drawn, with what places it in a set: its named shape, its construction's step count
 // and its section up to the cube's symmetries.
 struct Candidate {
@@ -303,8 +296,8 @@ std::variant<TaskSet, SetShortage> MakeTaskSet(const SetRequest& request) {
             if (filled == slots)
                 break;
             if (!triesLeft)
-                return SetShortage{
-                    Shortage(level, static_cast<std::size_t>(filled) * groups, needed)};
+                return SetShortage{words::Slovak().SetShortage(
+                    static_cast<int>(level), static_cast<std::size_t>(filled) * groups, needed)};
             count += needed;
         }
     }

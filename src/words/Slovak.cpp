@@ -159,6 +159,29 @@ public:
         return Declined("stena ", "steny ", "stenu ", "stene ", form) + std::string(letters);
     }
 
+    std::string VertexPlace(std::string_view name,
+                            const section::VertexPlace& place) const override {
+        if (place.toFirst == 0)
+            return place.name.size() == 1 ? "vrchol kocky" : "všetky vrcholy kocky";
+        const std::string point(name);
+        return "na " + Edge(place.name, Case::Locative) + ", |" + place.name.front() + point +
+               "| : |" + point + place.name.back() + "| = " + exact::ToString(place.toFirst) +
+               " : " + exact::ToString(place.toSecond);
+    }
+
+    std::string SidePlace(std::string_view face, std::string_view edge) const override {
+        return edge.empty() ? "v " + Face(face, Case::Locative)
+                            : "na " + Edge(edge, Case::Locative);
+    }
+
+    std::string SetShortage(int level, std::size_t found, std::size_t needed) const override {
+        const std::string_view verb = ForCount(found, "našla", "našli", "našlo");
+        return "Na úrovni " + std::to_string(level) + " sa " + std::string(verb) + " len " +
+               Counted(found, Noun::DifferentTask) + ", sada ich potrebuje " +
+               std::to_string(needed) +
+               ". Zmenšite počet úloh alebo skupín, alebo zvoľte inú úroveň.";
+    }
+
     std::string ConstructionHeading() const override { return "Postup konštrukcie:"; }
     std::string Step(const construction::StepFacts& step) const override;
     std::string Conclusion(const construction::Conclusion& conclusion) const override;

@@ -42,6 +42,17 @@ public:
     // Why a typed task, place, number, edge or origin cannot be read, one sentence.
     virtual std::string Error(const task::ReadError& error) const = 0;
 
+    // Where a section's vertex named `name` lies: "vrchol kocky", or
+    // "na hrane AE, |AK| : |KE| = 1 : 3".
+    virtual std::string VertexPlace(std::string_view name,
+                                    const section::VertexPlace& place) const = 0;
+    // Where a section's side lies: "na hrane AB" on an edge, else "v stene ABCD".
+    virtual std::string SidePlace(std::string_view face, std::string_view edge) const = 0;
+
+    // Why a class set cannot be made: at `level` only `found` different tasks keep the set's
+    // rules, and it needs `needed`.
+    virtual std::string SetShortage(int level, std::size_t found, std::size_t needed) const = 0;
+
     // A polygon's name: "pravidelný šesťuholník".
     virtual std::string ShapeName(const section::Shape& shape) const = 0;
     // What the plane and the cube have in common, one sentence: "Rezom je štvorec."

@@ -90,9 +90,10 @@ TEST(Sentence, StatesTheWholeTask) {
 
 // On a cube of edge a, coordinates are its multiples; ratios stay numbers.
 TEST(Sentence, GivesCoordinatesInMultiplesOfTheEdgesLetter) {
-    EXPECT_EQ(Slovak().TaskSentence({Read("K=[1;-2;1/2]"), Read("L=AE@3/2"), Read("M=[0;-1/3;-1]")}, "a"),
-              "Zostrojte rez kocky ABCDEFGH rovinou KLM, kde K[a; −2a; a/2]; L leží na predĺžení "
-              "hrany AE za vrcholom E, |AL| = 3/2 · |AE|; M[0; −a/3; −a].");
+    EXPECT_EQ(
+        Slovak().TaskSentence({Read("K=[1;-2;1/2]"), Read("L=AE@3/2"), Read("M=[0;-1/3;-1]")}, "a"),
+        "Zostrojte rez kocky ABCDEFGH rovinou KLM, kde K[a; −2a; a/2]; L leží na predĺžení "
+        "hrany AE za vrcholom E, |AL| = 3/2 · |AE|; M[0; −a/3; −a].");
 }
 
 } // namespace

@@ -45,6 +45,27 @@ TEST(Words, NameEdgesAndFacesInTheirCases) {
     EXPECT_EQ(Slovak().Face("ABCD", Case::Locative), "stene ABCD");
 }
 
+TEST(Words, PlaceTheSectionsVerticesAndSides) {
+    EXPECT_EQ(Slovak().VertexPlace("K", {"AE", 1, 3}), "na hrane AE, |AK| : |KE| = 1 : 3");
+    EXPECT_EQ(Slovak().VertexPlace("B", {"B", 0, 0}), "vrchol kocky");
+    EXPECT_EQ(Slovak().VertexPlace("X", {"ABCDEFGH", 0, 0}), "všetky vrcholy kocky");
+    EXPECT_EQ(Slovak().SidePlace("ABCD", "AB"), "na hrane AB");
+    EXPECT_EQ(Slovak().SidePlace("ABCD", ""), "v stene ABCD");
+}
+
+// The verb agrees with the count as the noun does.
+TEST(Words, SayWhyASetCannotBeMade) {
+    EXPECT_EQ(Slovak().SetShortage(2, 1, 8),
+              "Na úrovni 2 sa našla len 1 rôzna úloha, sada ich potrebuje 8. Zmenšite počet úloh "
+              "alebo skupín, alebo zvoľte inú úroveň.");
+    EXPECT_EQ(Slovak().SetShortage(3, 4, 30),
+              "Na úrovni 3 sa našli len 4 rôzne úlohy, sada ich potrebuje 30. Zmenšite počet úloh "
+              "alebo skupín, alebo zvoľte inú úroveň.");
+    EXPECT_EQ(Slovak().SetShortage(1, 0, 5),
+              "Na úrovni 1 sa našlo len 0 rôznych úloh, sada ich potrebuje 5. Zmenšite počet úloh "
+              "alebo skupín, alebo zvoľte inú úroveň.");
+}
+
 struct ShapeCase {
     const char* name;
     Shape shape;
