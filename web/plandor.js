@@ -55,7 +55,7 @@
     if (text.startsWith('{')) {
       try {
         if (JSON.parse(text).error !== undefined) return null;
-      } catch (e) {
+      } catch {
         return text;
       }
     }
@@ -196,7 +196,7 @@
     let s = hash.replace(/^#/, '');
     try {
       s = decodeURIComponent(s);
-    } catch (e) {
+    } catch {
       // a stray % stays as it is written; the core says what is wrong with it
     }
     s = s.replace(/\+/g, ' ').trim();
@@ -1065,11 +1065,11 @@
     PlandorCore().then((module) => {
       try {
         start(module);
-      } catch (e) {
+      } catch {
         failed(noCore);
       }
     }, () => failed(noCore));
-  } catch (e) {
+  } catch {
     failed(noCore);
   }
 })();
