@@ -5,15 +5,14 @@
 #include <string>
 
 #include "exact/Exact.h"
+#include "solid/Point.h"
 
 namespace plandor::section {
 
 using exact::Integer;
 using exact::Rational;
 
-struct Point {
-    Rational x, y, z;
-};
+using solid::Point;
 
 // A point as the window's fields give it: whole numbers over the full 32-bit range.
 struct IntegerPoint {
