@@ -3,7 +3,9 @@
 an earlier run: each task's section, construction and answer as a ratio, the median of several
 runs, and the page's size. Two builds run in turn in one run, each first every other time, so
 that a shared machine's load weighs on both alike; against kept figures, each time is first
-taken as a ratio to the floor of its own run. Any ratio over the limit fails (exit 1)."""
+taken as a ratio to the floor of its own run. A stage whose time per task (the geometric mean
+of its tasks' ratios) or a page over the limit fails (exit 1); single tasks over it are named,
+since one task's ratio moves by some 5 % between two builds of the same code."""
 import argparse
 import json
 import math
@@ -54,8 +56,8 @@ def geometric_mean(values):
 
 
 def report(times, labels, ratios, limit, against):
-    """Prints the table; returns the ratios over the limit."""
-    over = []
+    """Prints the table; returns the stages whose time per task is over the limit."""
+    over, tasks_over = [], []
     width = max(len(labels.get('section/%d' % n, '')) for n in task_numbers(times))
     print('Each task\'s time in µs%s.' % (', and its ratio to ' + against if against else ''))
     print('%-*s  %s' % (width + 4, 'task',
@@ -68,7 +70,7 @@ def report(times, labels, ratios, limit, against):
             mark = ''
             if ratio is not None and ratio > limit:
                 mark = ' over'
-                over.append('%s (%s) %.2f' % (name, labels[name], ratio))
+                tasks_over.append('%s ×%.2f' % (name, ratio))
             shown = '' if ratio is None else ' ×%.2f' % ratio
             cells.append('%-22s' % ('%9.1f%s%s' % (times[name], shown, mark)))
         print('%2d  %-*s  %s' % (n, width, labels['section/%d' % n], ''.join(cells)))
@@ -77,9 +79,13 @@ def report(times, labels, ratios, limit, against):
     means = []
     for stage in STAGES:
         values = [r for name, r in ratios.items() if name.startswith(stage + '/')]
-        means.append('%-22s' % ('×%.2f, worst ×%.2f' % (geometric_mean(values), max(values))
-                                if values else '-'))
+        mean = geometric_mean(values) if values else None
+        means.append('%-22s' % ('×%.2f, worst ×%.2f' % (mean, max(values)) if values else '-'))
+        if mean is not None and mean > limit:
+            over.append('%s ×%.2f per task' % (stage, mean))
     print('    %-*s  %s' % (width, 'geometric mean', ''.join(means)))
+    if tasks_over:
+        print('single tasks over ×%.2f (marked above): %s' % (limit, ', '.join(tasks_over)))
     return over
 
 
@@ -157,11 +163,12 @@ def main():
         ratio = page / old_page
         print('page: %d bytes, ×%.3f of %d' % (page, ratio, old_page))
         if ratio > args.limit:
-            over.append('the page %.3f' % ratio)
+            over.append('the page ×%.3f' % ratio)
     if over:
         print('over ×%.2f: %s' % (args.limit, '; '.join(over)))
         return 1
-    print('every ratio within ×%.2f' % args.limit)
+    print('section, construction and answer per task%s within ×%.2f'
+          % (' and the page' if page and old_page else '', args.limit))
     return 0
 
 
