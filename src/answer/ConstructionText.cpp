@@ -53,12 +53,12 @@ construction::JoinPlane PlaneOf(const Constructed& constructed, const std::strin
 
 // The face planes that hold |p| besides |plane|: where an auxiliary point or a foot lies too.
 std::vector<std::string> OtherFacePlanes(const section::Point& p, const std::string& plane,
-                                         std::int32_t cubeSize) {
+                                         const solid::Solid& solid) {
     std::vector<std::string> names;
     for (const section::Face& face : section::CubeFaces()) {
-        const section::Point a = section::CubeVertex(face.vertices[0], cubeSize);
-        const section::Point b = section::CubeVertex(face.vertices[1], cubeSize);
-        const section::Point d = section::CubeVertex(face.vertices[3], cubeSize);
+        const section::Point a = solid::Position(solid, solid::VertexId{face.vertices[0]});
+        const section::Point b = solid::Position(solid, solid::VertexId{face.vertices[1]});
+        const section::Point d = solid::Position(solid, solid::VertexId{face.vertices[3]});
         // A face plane keeps the one coordinate its edges from a vertex both keep.
         const bool holds = (a.x == b.x && a.x == d.x && p.x == a.x) ||
                            (a.y == b.y && a.y == d.y && p.y == a.y) ||
@@ -98,12 +98,12 @@ construction::JoinFacts JoinOf(const Constructed& constructed, const Join& join)
 // The vertex beyond which a point of an edge's line outside the edge lies; none for a point
 // of the edge.
 std::optional<char> Beyond(const section::Point& p, const std::string& edgeName,
-                           std::int32_t cubeSize) {
+                           const solid::Solid& solid) {
     for (const section::Edge& edge : section::CubeEdges()) {
         if (section::EdgeName(edge) != edgeName)
             continue;
-        const section::Point a = section::CubeVertex(edge.from, cubeSize);
-        const section::Point b = section::CubeVertex(edge.to, cubeSize);
+        const section::Point a = solid::Position(solid, solid::VertexId{edge.from});
+        const section::Point b = solid::Position(solid, solid::VertexId{edge.to});
         const section::Point d{b.x - a.x, b.y - a.y, b.z - a.z};
         const section::Rational t = ((p.x - a.x) * d.x + (p.y - a.y) * d.y + (p.z - a.z) * d.z) /
                                     (d.x * d.x + d.y * d.y + d.z * d.z);
@@ -118,10 +118,10 @@ std::optional<char> Beyond(const section::Point& p, const std::string& edgeName,
 // The cube's vertices a drawn line of the section passes through, not met on an earlier one:
 // the pupil sees them lie in the section's plane without a step.
 std::vector<char> ThroughVertices(const section::Point& through, const section::Point& direction,
-                                  std::int32_t cubeSize, std::set<int>& shown) {
+                                  const solid::Solid& solid, std::set<int>& shown) {
     std::vector<char> met;
     for (int v = 0; v < 8; ++v) {
-        const section::Point p = section::CubeVertex(v, cubeSize);
+        const section::Point p = solid::Position(solid, solid::VertexId{v});
         const section::Point w{p.x - through.x, p.y - through.y, p.z - through.z};
         const bool on = w.y * direction.z == w.z * direction.y &&
                         w.z * direction.x == w.x * direction.z &&
@@ -137,12 +137,12 @@ std::vector<char> ThroughVertices(const section::Point& through, const section::
 std::optional<std::array<std::string, 3>>
 EdgeInSection(const Answer& answer, const std::vector<construction::NamedPoint>& met,
               std::set<int>& shown) {
-    const std::int32_t cubeSize = answer.problem.cubeSize;
+    const solid::Solid& solid = *answer.problem.solid;
     for (const section::Edge& edge : section::CubeEdges()) {
         if (shown.contains(edge.from) && shown.contains(edge.to))
             continue;
-        const section::Point a = section::CubeVertex(edge.from, cubeSize);
-        const section::Point b = section::CubeVertex(edge.to, cubeSize);
+        const section::Point a = solid::Position(solid, solid::VertexId{edge.from});
+        const section::Point b = solid::Position(solid, solid::VertexId{edge.to});
         const section::Point d{b.x - a.x, b.y - a.y, b.z - a.z};
         std::vector<std::string> on;
         const auto onEdge = [&](const section::Point& p) {
@@ -154,7 +154,7 @@ EdgeInSection(const Answer& answer, const std::vector<construction::NamedPoint>&
                 on.push_back(p.name);
         }
         for (const int v : shown) {
-            const section::Point p = section::CubeVertex(v, cubeSize);
+            const section::Point p = solid::Position(solid, solid::VertexId{v});
             const bool given = std::ranges::any_of(met, [&p](const construction::NamedPoint& m) {
                 return m.position.x == p.x && m.position.y == p.y && m.position.z == p.z;
             });
@@ -174,10 +174,11 @@ EdgeInSection(const Answer& answer, const std::vector<construction::NamedPoint>&
 // from it.
 std::string ParallelFace(const Answer& answer) {
     const auto& n = answer.normal;
+    const solid::Solid& solid = *answer.problem.solid;
     for (const section::Face& face : section::CubeFaces()) {
-        const section::Point a = section::CubeVertex(face.vertices[0], answer.problem.cubeSize);
-        const section::Point b = section::CubeVertex(face.vertices[1], answer.problem.cubeSize);
-        const section::Point d = section::CubeVertex(face.vertices[3], answer.problem.cubeSize);
+        const section::Point a = solid::Position(solid, solid::VertexId{face.vertices[0]});
+        const section::Point b = solid::Position(solid, solid::VertexId{face.vertices[1]});
+        const section::Point d = solid::Position(solid, solid::VertexId{face.vertices[3]});
         const section::Point u{b.x - a.x, b.y - a.y, b.z - a.z};
         const section::Point v{d.x - a.x, d.y - a.y, d.z - a.z};
         if (n[0] * u.x + n[1] * u.y + n[2] * u.z == 0 && n[0] * v.x + n[1] * v.y + n[2] * v.z == 0)
@@ -219,7 +220,7 @@ construction::ParallelFacts ParallelOf(const Answer& answer, const Constructed& 
     case ParallelBecause::Foot:
         if (const Meet* meet = FootMeet(constructed, facts.line))
             facts.footFaces =
-                OtherFacePlanes(meet->point.position, meet->plane, answer.problem.cubeSize);
+                OtherFacePlanes(meet->point.position, meet->plane, *answer.problem.solid);
         facts.alongEdge = IsEdgeName(parallel.to);
         break;
     }
@@ -242,14 +243,14 @@ construction::MeetFacts MeetOf(const Answer& answer, const Meet& meet) {
         }
         return facts;
     }
-    facts.faces = OtherFacePlanes(meet.point.position, meet.plane, answer.problem.cubeSize);
+    facts.faces = OtherFacePlanes(meet.point.position, meet.plane, *answer.problem.solid);
     if (facts.faces.empty()) {
         facts.kind = Kind::Auxiliary;
     } else if (name.find('\'') != std::string::npos) {
         facts.kind = Kind::Foot;
         facts.where = name.substr(0, name.find('\''));
     } else if (const auto beyond =
-                   Beyond(meet.point.position, meet.lines[1], answer.problem.cubeSize)) {
+                   Beyond(meet.point.position, meet.lines[1], *answer.problem.solid)) {
         facts.kind = Kind::Beyond;
         facts.where = meet.lines[1];
         facts.beyond = std::string(1, *beyond);
@@ -260,7 +261,7 @@ construction::MeetFacts MeetOf(const Answer& answer, const Meet& meet) {
     return facts;
 }
 
-bool FaceFacesViewer(const section::Face& face, std::int32_t cubeSize);
+bool FaceFacesViewer(const section::Face& face, const section::Problem& problem);
 
 // Which sides the worksheet draws dashed: those in faces turned away from its viewer, and the
 // faces that hold them.
@@ -277,7 +278,7 @@ void DashedSides(const Answer& answer, std::vector<std::string>& sides,
             if (!holds)
                 continue;
             holding.push_back(name);
-            visible = visible || FaceFacesViewer(face, answer.problem.cubeSize);
+            visible = visible || FaceFacesViewer(face, answer.problem);
         }
         if (visible)
             continue;
@@ -291,15 +292,15 @@ void DashedSides(const Answer& answer, std::vector<std::string>& sides,
 
 // The worksheet looks at the cube from the front, the right and above: a face is seen when its
 // outward normal has a positive coordinate.
-bool FaceFacesViewer(const section::Face& face, std::int32_t cubeSize) {
+bool FaceFacesViewer(const section::Face& face, const section::Problem& problem) {
     section::Point centre;
     for (const int v : face.vertices) {
-        const section::Point p = section::CubeVertex(v, cubeSize);
+        const section::Point p = solid::Position(*problem.solid, solid::VertexId{v});
         centre = {centre.x + p.x, centre.y + p.y, centre.z + p.z};
     }
     // The centre of a face is its outward normal scaled, the cube's centre at the origin; a
     // cube of negative size is the same cube.
-    const int sign = cubeSize < 0 ? -1 : 1;
+    const int sign = problem.edgeSign;
     return sign * centre.x > 0 || sign * centre.y > 0 || sign * centre.z > 0;
 }
 
@@ -311,12 +312,12 @@ std::vector<std::string> ConstructionStepLines(const Answer& answer) {
         answer.construction ? std::get_if<Constructed>(&*answer.construction) : nullptr;
     if (constructed == nullptr)
         return lines;
-    const std::int32_t cubeSize = answer.problem.cubeSize;
+    const solid::Solid& solid = *answer.problem.solid;
     // The vertices the pupil knows to lie in the section's plane: those given, then those a
     // line of the section passes through.
     std::set<int> shown;
     for (int v = 0; v < 8; ++v) {
-        const section::Point p = section::CubeVertex(v, cubeSize);
+        const section::Point p = solid::Position(solid, solid::VertexId{v});
         for (const section::Point& g : answer.problem.points) {
             if (g.x == p.x && g.y == p.y && g.z == p.z)
                 shown.insert(v);
@@ -340,12 +341,12 @@ std::vector<std::string> ConstructionStepLines(const Answer& answer) {
             facts.step = JoinOf(*constructed, *join);
             if (inSection(join->line))
                 facts.throughVertices =
-                    ThroughVertices(join->line.through, join->line.direction, cubeSize, shown);
+                    ThroughVertices(join->line.through, join->line.direction, solid, shown);
         } else if (const auto* parallel = std::get_if<Parallel>(&step)) {
             facts.step = ParallelOf(answer, *constructed, *parallel);
             if (inSection(parallel->line))
                 facts.throughVertices = ThroughVertices(parallel->line.through,
-                                                        parallel->line.direction, cubeSize, shown);
+                                                        parallel->line.direction, solid, shown);
         } else {
             const Meet& meet = std::get<Meet>(step);
             facts.step = MeetOf(answer, meet);

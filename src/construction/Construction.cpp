@@ -1083,7 +1083,7 @@ Construction BuildConstruction(const section::Section& section) {
             face.section.push_back({names[i], vertices[i]});
         return face;
     }
-    Search search(given, section::HalfEdge(problem.cubeSize), vertices);
+    Search search(given, problem.solid->size[0] / 2, vertices);
     if (!search.Run())
         return NotConstructible{NoConstructionBecause::NoSteps, {}, problem.names};
     return search.Result(names);
@@ -1095,7 +1095,7 @@ Construction BuildConstruction(const std::array<NamedPoint, 3>& given, std::int3
         problem.points[i] = given[i].position;
         problem.names[i] = given[i].name;
     }
-    problem.cubeSize = cubeSize;
+    section::SetCube(problem, cubeSize);
     return BuildConstruction(section::ComputeSection(problem));
 }
 

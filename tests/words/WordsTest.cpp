@@ -163,7 +163,8 @@ class SectionSentences : public testing::TestWithParam<SectionCase> {};
 // Each kind of section in its sentence, and the same fact as the reason for no construction.
 TEST_P(SectionSentences, SayWhatThePlaneHasWithTheCube) {
     const SectionCase& c = GetParam();
-    const section::Section section = section::ComputeSection({c.points, c.cubeSize});
+    const section::Section section =
+        section::ComputeSection({c.points, section::SharedCube(c.cubeSize)});
     EXPECT_EQ(Slovak().SectionSentence(section), c.sentence);
     const construction::Construction built = construction::BuildConstruction(section);
     const auto* none = std::get_if<construction::NotConstructible>(&built);
