@@ -8,7 +8,7 @@
 #include "section/Radical.h"
 #include "task/Origin.h"
 #include "task/ReadPlace.h"
-#include "task/Sentence.h"
+#include "words/Words.h"
 
 namespace plandor::figure {
 
@@ -60,10 +60,10 @@ std::vector<std::string> TaskLines(const section::Problem& problem) {
     // A task given by places reads as the textbook's; the solid's coordinates only matter when
     // a point is given by its own.
     if (const auto given = task::GivenPointsOf(problem)) {
-        std::vector<std::string> lines{task::TaskSentence(*given, unit, problem.solid->kind),
-                                       cuboid
-                                           ? "Hrany kvádra majú dĺžky " + CuboidEdges(problem) + "."
-                                           : "Hrana kocky má dĺžku " + edge + "."};
+        std::vector<std::string> lines{
+            words::Slovak().TaskSentence(*given, unit, problem.solid->kind),
+            cuboid ? "Hrany kvádra majú dĺžky " + CuboidEdges(problem) + "."
+                   : "Hrana kocky má dĺžku " + edge + "."};
         // From A the answer's coordinates need it too.
         if (problem.origin == section::Origin::VertexA ||
             std::ranges::any_of(*given, [](const task::GivenPoint& point) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
@@ -160,13 +161,15 @@ TEST_P(LevelSetTest, GroupsAreEqualPlaceByPlace) {
     const ClassSet& test = ClassTest(GetParam());
     ASSERT_EQ(test.set.groups.size(), 4U);
     for (std::size_t i = 0; i < kPlaces; ++i) {
-        std::set<std::string> shapes;
+        std::vector<section::Shape> shapes;
         std::set<std::size_t> steps;
         for (const auto& group : test.again) {
             ASSERT_EQ(group.size(), kPlaces);
             const Recomputed& task = group[i];
             EXPECT_EQ(task.level, GetParam().level);
-            shapes.insert(std::get<section::Polygon>(task.section.result).shapeName);
+            const section::Shape shape = std::get<section::Polygon>(task.section.result).shape;
+            if (std::ranges::find(shapes, shape) == shapes.end())
+                shapes.push_back(shape);
             const auto& constructed = std::get<construction::Constructed>(task.built);
             steps.insert(constructed.steps.size());
             EXPECT_GE(taskset::FlattestMeeting(*test.set.request.solid, constructed,
