@@ -37,6 +37,13 @@ TEST(SetDocument, NumbersTheTaskSentenceAndGivesTheEdge) {
               "Úloha 3 – úroveň " + std::to_string(static_cast<int>(task.level)));
 }
 
+TEST(SetDocument, NamesTheSolidInTheTitle) {
+    taskset::TaskSet set{MakeClassSet(1, 1)};
+    EXPECT_EQ(SetTitle(set), "Rez kocky");
+    set.request.solid = std::make_shared<const solid::Solid>(solid::Cuboid(6, 4, 3));
+    EXPECT_EQ(SetTitle(set), "Rez kvádra");
+}
+
 // A cuboid's set says its three edges where the cube's says its edge.
 TEST(SetDocument, GivesACuboidsEdges) {
     const std::array<task::GivenPoint, 3> given =
