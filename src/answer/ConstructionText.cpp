@@ -268,9 +268,10 @@ std::string MeetText(const Answer& answer, const Meet& meet) {
         for (const NamedVertex& vertex : answer.vertices) {
             if (vertex.name != name)
                 continue;
-            if (vertex.place.name.size() == 1)
-                return text + "rovina rezu prechádza vrcholom " + vertex.place.name + " kocky.";
-            return text + "vrchol rezu na hrane " + vertex.place.name + ".";
+            const std::string at = section::PlaceName(*answer.problem.solid, vertex.place);
+            if (std::holds_alternative<section::AtSolidVertex>(vertex.place))
+                return text + "rovina rezu prechádza vrcholom " + at + " kocky.";
+            return text + "vrchol rezu na hrane " + at + ".";
         }
         return text + "vrchol rezu.";
     }

@@ -47,13 +47,18 @@ std::string MeasureText(const Measure& measure) {
     return exact + " ≈ " + SlovakDecimal(measure.approx, false) + measure.unit;
 }
 
-std::string PlaceText(const NamedVertex& vertex) {
-    const section::VertexPlace& place = vertex.place;
-    if (place.toFirst == 0)
-        return place.name.size() == 1 ? "vrchol kocky" : "všetky vrcholy kocky";
-    return "na hrane " + place.name + ", |" + place.name.front() + vertex.name + "| : |" +
-           vertex.name + place.name.back() + "| = " + exact::ToString(place.toFirst) + " : " +
-           exact::ToString(place.toSecond);
+std::string PlaceText(const NamedVertex& vertex, const solid::Solid& solid) {
+    const std::string of = solid.kind == solid::SolidKind::Cuboid ? "kvádra" : "kocky";
+    const auto* inside = std::get_if<section::InsideEdge>(&vertex.place);
+    if (inside == nullptr)
+        return std::holds_alternative<section::AtSolidVertex>(vertex.place)
+                   ? "vrchol " + of
+                   : "všetky vrcholy " + of;
+    const solid::Edge& edge = solid.edges[static_cast<std::size_t>(inside->edge.index)];
+    const std::string from = solid::VertexName(solid, edge.from);
+    const std::string to = solid::VertexName(solid, edge.to);
+    return "na hrane " + from + to + ", |" + from + vertex.name + "| : |" + vertex.name + to +
+           "| = " + exact::ToString(inside->toFirst) + " : " + exact::ToString(inside->toSecond);
 }
 
 std::string SidePlaceText(const NamedSide& side) {

@@ -64,7 +64,7 @@ std::string TaskText(const section::Problem& problem) {
 }
 
 std::string VertexText(const NamedVertex& v, const section::Problem& problem) {
-    return Named(v.name, v.position, problem) + " – " + answer::PlaceText(v);
+    return Named(v.name, v.position, problem) + " – " + answer::PlaceText(v, *problem.solid);
 }
 
 std::string SideText(const NamedSide& side) {
@@ -238,12 +238,12 @@ std::string JsonReport(const Answer& answer) {
     json += ", \"normal\": " + JsonArray(normal, JsonRational);
     if (!answer.vertices.empty()) {
         json += ", \"vertices\": " + JsonArray(answer.vertices, [&](const NamedVertex& v) {
-                    std::string vertex = "{\"label\": " + JsonString(v.name) +
-                                         JsonPointAt(v.position, problem) +
-                                         ", \"at\": " + JsonString(v.place.name);
-                    if (v.place.toFirst != 0)
-                        vertex += ", \"ratio\": [" + JsonString(exact::ToString(v.place.toFirst)) +
-                                  ", " + JsonString(exact::ToString(v.place.toSecond)) + "]";
+                    std::string vertex =
+                        "{\"label\": " + JsonString(v.name) + JsonPointAt(v.position, problem) +
+                        ", \"at\": " + JsonString(section::PlaceName(*problem.solid, v.place));
+                    if (const auto* inside = std::get_if<section::InsideEdge>(&v.place))
+                        vertex += ", \"ratio\": [" + JsonString(exact::ToString(inside->toFirst)) +
+                                  ", " + JsonString(exact::ToString(inside->toSecond)) + "]";
                     return vertex + ", \"text\": " + JsonString(VertexText(v, problem)) + "}";
                 });
     }

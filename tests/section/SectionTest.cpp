@@ -13,10 +13,10 @@ constexpr std::int32_t kMax = INT32_MAX;
 std::string Places(const Section& section) {
     std::string text;
     for (const SectionVertex& v : VerticesOf(section)) {
-        text += v.place.name;
-        if (v.place.toFirst != 0)
-            text += "(" + exact::ToString(v.place.toFirst) + ":" +
-                    exact::ToString(v.place.toSecond) + ")";
+        text += PlaceName(*section.problem.solid, v.place);
+        if (const auto* inside = std::get_if<InsideEdge>(&v.place))
+            text += "(" + exact::ToString(inside->toFirst) + ":" +
+                    exact::ToString(inside->toSecond) + ")";
         text += " ";
     }
     return text;

@@ -1,4 +1,5 @@
 #include "section/ShapeName.h"
+#include "section/Problem.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ TEST_P(Shape, IsNamedFromExactComparisons) {
     std::vector<Point> polygon;
     for (const auto& [x, y] : GetParam().corners)
         polygon.push_back({x, y, 0});
-    EXPECT_EQ(ShapeName(polygon), GetParam().shape);
+    EXPECT_EQ(ShapeName(polygon, *SharedCube(4)), GetParam().shape);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -46,8 +47,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ShapeName, RegularTrianglesAndHexagonsNeedTheThirdDimension) {
     // No equilateral triangle or regular hexagon has integer corners in a plane z = 0; across
     // the cube's corners they do.
-    EXPECT_EQ(ShapeName({{2, 0, 0}, {0, 2, 0}, {0, 0, 2}}), "rovnostranný trojuholník");
-    EXPECT_EQ(ShapeName({{0, -2, 2}, {2, -2, 0}, {2, 0, -2}, {0, 2, -2}, {-2, 2, 0}, {-2, 0, 2}}),
+    EXPECT_EQ(ShapeName({{2, 0, 0}, {0, 2, 0}, {0, 0, 2}}, *SharedCube(4)),
+              "rovnostranný trojuholník");
+    EXPECT_EQ(ShapeName({{0, -2, 2}, {2, -2, 0}, {2, 0, -2}, {0, 2, -2}, {-2, 2, 0}, {-2, 0, 2}},
+                        *SharedCube(4)),
               "pravidelný šesťuholník");
 }
 
