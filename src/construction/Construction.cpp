@@ -1060,6 +1060,9 @@ Construction BuildConstruction(const section::Section& section) {
     for (std::size_t i = 0; i < given.size(); ++i)
         given[i] = {problem.names[i], problem.points[i]};
 
+    // The search's bounds and rules are the cube's so far.
+    if (problem.solid->kind != solid::SolidKind::Cube)
+        return NotConstructible{"Konštrukciu rezu kvádra program zatiaľ nezostavuje."};
     if (!section::HasArea(section)) {
         // No plane, or one that misses or only touches the cube: its sentence says which.
         std::string why = section.message;
