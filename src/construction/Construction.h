@@ -88,9 +88,18 @@ struct Constructed {
     std::vector<NamedPoint> section;
 };
 
-// Why there is no construction, in Slovak.
+// Why there is no construction: the plane has no polygon in common with the cube (none, or it
+// misses or only touches it), or no sequence of the rules' steps reaches the section.
+// The search knows the cube's rules only so far: another solid has none yet (CubeOnly).
+enum class NoConstructionBecause { NoPolygon, NoSteps, CubeOnly };
+
 struct NotConstructible {
-    std::string reason;
+    NoConstructionBecause because = NoConstructionBecause::NoSteps;
+    // With NoPolygon, what the plane and the cube have in common instead.
+    std::variant<section::NoPlane, section::Miss, section::TouchPoint, section::TouchEdge>
+        section{};
+    std::array<std::string, 3> names{}; // the given points' names, which a plane's lack names
+    std::shared_ptr<const solid::Solid> solid = section::SharedCube(4); // whose vertices it names
 };
 
 using Construction = std::variant<Constructed, NotConstructible>;

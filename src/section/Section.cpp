@@ -5,7 +5,7 @@
 #include <type_traits>
 
 #include "section/Geometry.h"
-#include "section/ShapeName.h"
+#include "section/Shape.h"
 
 namespace plandor::section {
 
@@ -25,21 +25,6 @@ IntegerVector WholeDirection(const Point& p) {
 
 Integer IntegerDot(const IntegerVector& a, const IntegerVector& b) {
     return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
-}
-
-std::string NamesText(const Problem& problem) {
-    return problem.names[0] + ", " + problem.names[1] + ", " + problem.names[2];
-}
-
-// The solid's nouns in the section's sentences: "Rovina kocku nepretína.", "... s kvádrom".
-struct Nouns {
-    const char *accusative, *instrumental;
-};
-
-Nouns NounsOf(const solid::Solid& solid) {
-    if (solid.kind == solid::SolidKind::Cuboid)
-        return {"kváder", "kvádrom"};
-    return {"kocku", "kockou"};
 }
 
 SectionVertex AtVertex(int index, const solid::Solid& solid) {
@@ -151,24 +136,17 @@ Polygon Measure(std::vector<SectionVertex> vertices, const solid::Solid& solid) 
         twiceArea = twiceArea + Cross(corners[i], corners[(i + 1) % n]);
     }
     polygon.squaredArea = solid::SquaredArea(solid, twiceArea) / 4;
-    polygon.shapeName = ShapeName(corners, solid);
+    polygon.shape = ShapeOf(corners, solid);
     polygon.vertices = std::move(vertices);
     return polygon;
 }
 
 void SetTouching(Section& section, std::vector<SectionVertex> vertices) {
-    const solid::Solid& solid = *section.problem.solid;
-    const std::string with = NounsOf(solid).instrumental;
     if (vertices.size() == 1) {
-        section.message = "Rovina má s " + with + " spoločný iba vrchol " +
-                          PlaceName(solid, vertices[0].place) + ".";
         section.result = TouchPoint{std::move(vertices[0])};
         return;
     }
-    section.message = "Rovina má s " + with + " spoločnú iba hranu " +
-                      PlaceName(solid, vertices[0].place) + PlaceName(solid, vertices[1].place) +
-                      ".";
-    SectionSide side = SideBetween(vertices[0], vertices[1], solid);
+    SectionSide side = SideBetween(vertices[0], vertices[1], *section.problem.solid);
     section.result = TouchEdge{{std::move(vertices[0]), std::move(vertices[1])}, std::move(side)};
 }
 
@@ -182,12 +160,11 @@ Section ComputeSection(const Problem& problem) {
     section.normal = {exactNormal.x, exactNormal.y, exactNormal.z};
     const IntegerVector normal = WholeDirection(exactNormal);
     if (SamePoint(p1, p2) && SamePoint(p2, p3)) {
-        section.message = "Body " + NamesText(problem) + " splývajú – rovina nie je určená.";
+        section.result = NoPlane{true};
         return section;
     }
     if (normal == IntegerVector{0, 0, 0}) {
-        section.message =
-            "Body " + NamesText(problem) + " ležia na jednej priamke – rovina nie je určená.";
+        section.result = NoPlane{false};
         return section;
     }
 
@@ -217,8 +194,7 @@ Section ComputeSection(const Problem& problem) {
         return value[static_cast<std::size_t>(v.index)];
     };
 
-    const auto miss = [&section, &solid] {
-        section.message = std::string("Rovina ") + NounsOf(solid).accusative + " nepretína.";
+    const auto miss = [&section] {
         section.result = Miss{};
         return section;
     };
@@ -226,8 +202,7 @@ Section ComputeSection(const Problem& problem) {
         // All the vertices are the one point.
         if (value[0] != 0)
             return miss();
-        section.message = "Kocka má veľkosť 0, je jediným bodom a rovina ním prechádza.";
-        section.result = TouchPoint{{solid::Position(solid, {0}), AtEveryVertex{}}};
+        section.result = TouchPoint{{solid::Position(solid, {0}), AtEveryVertex{}}, true};
         return section;
     }
 
@@ -244,7 +219,6 @@ Section ComputeSection(const Problem& problem) {
         }
         OrderAboutNormal(vertices, normal, solid);
         Polygon polygon = Measure(std::move(vertices), solid);
-        section.message = "Rezom je " + polygon.shapeName + ".";
         section.result = std::move(polygon);
         return section;
     }
@@ -261,7 +235,6 @@ Section ComputeSection(const Problem& problem) {
     OrderAboutNormal(vertices, normal, solid);
     FaceSection whole{solid::FaceName(solid, {static_cast<int>(face - solid.faces.begin())}),
                       Measure(std::move(vertices), solid)};
-    section.message = "Rezom je stena " + whole.face + ".";
     section.result = std::move(whole);
     return section;
 }
