@@ -148,7 +148,8 @@ TEST_P(LevelSetTest, NoVertexBesideACorner) {
                         solid::OnLine(a, b - a, vertex.position) && toA < length && toB < length;
                     EXPECT_TRUE(!inside || (toA == 0 || toB == 0) ||
                                 (36 * toA >= length && 36 * toB >= length))
-                        << test.set.groups[g][i].answer.message << " " << vertex.place.name;
+                        << test.set.groups[g][i].answer.message << " "
+                        << section::PlaceName(box, vertex.place);
                 }
             }
         }
