@@ -1,13 +1,13 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "section/Cube.h"
 #include "section/Section.h"
+#include "solid/Solid.h"
 
 namespace plandor::construction {
 
@@ -28,7 +28,7 @@ struct NamedLine {
 };
 
 // Each step works in one plane: a face's plane by its four letters ("ABFE") or an auxiliary
-// plane named by a Greek letter. Names: the cube's vertices and edges' lines by their letters
+// plane named by a Greek letter. Names: the solid's vertices and edges' lines by their letters
 // (a given point at a vertex by the vertex's letter), the section's vertices as every answer
 // names them, other points P, Q, R, ... and a point's feet on face planes K', K''; a join's
 // line after its points ("KL"), a parallel p, q, r, ...; a line that turns out to be an edge's
@@ -59,7 +59,7 @@ struct Parallel {
     ParallelBecause because = ParallelBecause::OppositeFaces;
 };
 
-// Where two known lines of the plane cross: a vertex of the section on an edge (the cube's
+// Where two known lines of the plane cross: a vertex of the section on an edge (the solid's
 // vertex too, when the plane passes through it), an auxiliary point, which lies in every face
 // plane holding it (on an edge's line: in both of the edge's), or a point's foot.
 struct Meet {
@@ -79,7 +79,7 @@ struct AuxiliaryPlane {
     std::array<std::string, 4> points; // K, L, L', K'
 };
 
-// A construction the way a teacher writes it: every step uses only the cube, the given points
+// A construction the way a teacher writes it: every step uses only the solid, the given points
 // and what earlier steps drew, and every step is needed for the section.
 struct Constructed {
     std::vector<AuxiliaryPlane> auxiliaryPlanes;
@@ -98,8 +98,7 @@ using Construction = std::variant<Constructed, NotConstructible>;
 // The construction of a computed section, from its problem's points.
 Construction BuildConstruction(const section::Section& section);
 
-// The construction of the section of the cube of edge |cubeSize|, centred on the origin, by
-// the plane through the three named points.
-Construction BuildConstruction(const std::array<NamedPoint, 3>& given, std::int32_t cubeSize);
+// The construction of the section of the solid by the plane through the three named points.
+Construction BuildConstruction(const std::array<NamedPoint, 3>& given, const solid::Solid& solid);
 
 } // namespace plandor::construction

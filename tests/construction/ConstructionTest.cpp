@@ -18,6 +18,7 @@
 #include "construction/ShortestConstruction.h"
 #include "section/Geometry.h"
 #include "section/Section.h"
+#include "solid/Box.h"
 
 namespace {
 
@@ -37,6 +38,10 @@ using plandor::section::Point;
 
 // Textbook tasks on the cube of edge 12, so that halves, thirds and quarters are whole.
 constexpr std::int32_t kSize = 12;
+
+plandor::solid::Solid Cube(std::int32_t size) {
+    return plandor::solid::Cube(Rational(size));
+}
 
 Point Vertex(char name, std::int32_t size = kSize) {
     return plandor::section::CubeVertex(name - 'A', size);
@@ -225,7 +230,7 @@ const Task kTasks[] = {
 TEST(ConstructionTest, TextbookTasksReplay) {
     for (const Task& task : kTasks) {
         SCOPED_TRACE(task.name);
-        const Construction construction = BuildConstruction(task.given, kSize);
+        const Construction construction = BuildConstruction(task.given, Cube(kSize));
         const auto* built = std::get_if<Constructed>(&construction);
         if (task.vertices == 0) {
             EXPECT_TRUE(std::holds_alternative<NotConstructible>(construction));
@@ -287,7 +292,7 @@ TEST(ConstructionTest, TeachersOrderAndNames) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.task.name);
-        const Construction construction = BuildConstruction(c.task.given, kSize);
+        const Construction construction = BuildConstruction(c.task.given, Cube(kSize));
         ASSERT_TRUE(std::holds_alternative<Constructed>(construction));
         EXPECT_EQ(Describe(std::get<Constructed>(construction)), c.steps);
     }
@@ -302,8 +307,8 @@ TEST(ConstructionTest, FractionsGiveTheSameConstruction) {
         std::array<NamedPoint, 3> small = task.given;
         for (NamedPoint& p : small)
             p.position = {third * p.position.x, third * p.position.y, third * p.position.z};
-        const Construction whole = BuildConstruction(task.given, kSize);
-        const Construction fractions = BuildConstruction(small, kSize / 3);
+        const Construction whole = BuildConstruction(task.given, Cube(kSize));
+        const Construction fractions = BuildConstruction(small, Cube(kSize / 3));
         ASSERT_EQ(whole.index(), fractions.index());
         const auto* a = std::get_if<Constructed>(&whole);
         const auto* b = std::get_if<Constructed>(&fractions);
@@ -343,7 +348,7 @@ TEST(ConstructionTest, NoConstructionSaysWhy) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const Construction construction = BuildConstruction(c.given, kSize);
+        const Construction construction = BuildConstruction(c.given, Cube(kSize));
         ASSERT_TRUE(std::holds_alternative<NotConstructible>(construction));
         EXPECT_EQ(std::get<NotConstructible>(construction).reason, c.reason);
     }
@@ -354,7 +359,7 @@ TEST(ConstructionTest, LargeDenominatorsStayExact) {
     const std::array<NamedPoint, 3> given{{{"K", Point{Rational(1, 2147483647), 6, 6}},
                                            {"L", OnEdge("AB", 1)},
                                            {"M", OnEdge("GH", 1)}}};
-    const Construction construction = BuildConstruction(given, kSize);
+    const Construction construction = BuildConstruction(given, Cube(kSize));
     ASSERT_TRUE(std::holds_alternative<Constructed>(construction));
     EXPECT_EQ(Faults(CheckConstruction(std::get<Constructed>(construction), ProblemOf(given))), "");
 }
@@ -364,7 +369,7 @@ TEST(ConstructionTest, PlaneOfAFaceNeedsNoSteps) {
     const std::array<NamedPoint, 3> given{{{"K", InFace("BCGF", Rational(1, 2), 2)},
                                            {"L", OnEdge("BF", Rational(1, 4))},
                                            {"M", OnEdge("CG", -1)}}};
-    const Construction construction = BuildConstruction(given, kSize);
+    const Construction construction = BuildConstruction(given, Cube(kSize));
     const auto* built = std::get_if<Constructed>(&construction);
     ASSERT_NE(built, nullptr);
     EXPECT_TRUE(built->steps.empty());
@@ -416,7 +421,7 @@ TEST(ConstructionTest, RandomPlanesReplay) {
     for (int n = 0; n < kSweep; ++n) {
         const std::array<NamedPoint, 3> given{
             {{"X", RandomPoint(random)}, {"Y", RandomPoint(random)}, {"Z", RandomPoint(random)}}};
-        const Construction construction = BuildConstruction(given, kSize);
+        const Construction construction = BuildConstruction(given, Cube(kSize));
         const plandor::section::Problem problem = ProblemOf(given);
         const auto* built = std::get_if<Constructed>(&construction);
         if (built == nullptr) {
@@ -435,7 +440,7 @@ TEST(ConstructionTest, RandomPlanesReplay) {
             std::array<NamedPoint, 3> small = given;
             for (NamedPoint& p : small)
                 p.position = {p.position.x / 3, p.position.y / 3, p.position.z / 3};
-            const Construction fractions = BuildConstruction(small, -kSize / 3);
+            const Construction fractions = BuildConstruction(small, Cube(-kSize / 3));
             ASSERT_TRUE(std::holds_alternative<Constructed>(fractions)) << "task " << n;
             EXPECT_EQ(Describe(std::get<Constructed>(fractions)), Describe(*built)) << "task " << n;
         }
@@ -454,7 +459,7 @@ TEST(ConstructionTest, RandomPlanesReplay) {
 // found.
 TEST(ConstructionTest, CheckerCatchesBrokenConstructions) {
     const Task& pentagon = kTasks[5];
-    const Construction construction = BuildConstruction(pentagon.given, kSize);
+    const Construction construction = BuildConstruction(pentagon.given, Cube(kSize));
     ASSERT_TRUE(std::holds_alternative<Constructed>(construction));
     const Constructed& sound = std::get<Constructed>(construction);
     ASSERT_EQ(Describe(sound), "1. KL = KL in ABCD\n"
@@ -566,7 +571,7 @@ TEST(ConstructionTest, ClassicsAreAsShortAsTheRulesAllow) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.task.name);
-        const Construction construction = BuildConstruction(c.task.given, kSize);
+        const Construction construction = BuildConstruction(c.task.given, Cube(kSize));
         ASSERT_TRUE(std::holds_alternative<Constructed>(construction));
         EXPECT_EQ(std::get<Constructed>(construction).steps.size(),
                   static_cast<std::size_t>(c.steps));
@@ -592,7 +597,7 @@ TEST(ConstructionTest, NoShorterConstructionByTheRules) {
         }
         plandor::section::Problem problem = ProblemOf(given);
         problem.cubeSize = 4;
-        const Construction construction = BuildConstruction(given, 4);
+        const Construction construction = BuildConstruction(given, Cube(4));
         const auto* built = std::get_if<Constructed>(&construction);
         const plandor::section::Point n3 = plandor::section::Cross(
             given[1].position - given[0].position, given[2].position - given[0].position);
