@@ -1023,6 +1023,17 @@ void Search::Emit(const Move& move, Drawn& drawn) {
     drawn.steps.emplace_back(MeetWork{plane, ab, feet, move.point});
 }
 
+StepPlane StepPlaneOf(const PlaneRef& plane) {
+    if (const auto* face = std::get_if<FaceId>(&plane))
+        return {StepPlane::Kind::Face, *face, 0};
+    if (const auto* auxiliary = std::get_if<AuxiliaryId>(&plane))
+        return {StepPlane::Kind::Auxiliary, {}, auxiliary->index};
+    return {std::holds_alternative<SectionPlane>(plane) ? StepPlane::Kind::Section
+                                                        : StepPlane::Kind::None,
+            {},
+            0};
+}
+
 std::string Search::PlaneName(const PlaneRef& plane) const {
     if (const auto* face = std::get_if<FaceId>(&plane))
         return solid::FaceName(solid_, *face);
@@ -1070,6 +1081,7 @@ Constructed Search::Result(const std::vector<std::string>& sectionNames) {
         pointNames[vertices_[i]] = sectionNames[i];
     for (std::size_t e = 0; e < edges_.size(); ++e)
         lineNames[edges_[e]] = solid::EdgeName(solid_, EdgeId{static_cast<int>(e)});
+    std::map<PointId, PointId> feet; // the points named as feet, and whose
     const auto pointName = [&](PointId point) {
         if (!pointNames.contains(point)) {
             const PointInfo& p = At(point);
@@ -1077,6 +1089,7 @@ Constructed Search::Result(const std::vector<std::string>& sectionNames) {
                 pointNames[point] = fresh("PQTUVWXY");
             } else {
                 // A point's feet on two face planes are K' and K''.
+                feet[point] = *p.footOf;
                 std::string foot = pointNames.at(*p.footOf) + "'";
                 while (!used.insert(foot).second)
                     foot += "'";
@@ -1086,7 +1099,7 @@ Constructed Search::Result(const std::vector<std::string>& sectionNames) {
         return pointNames.at(point);
     };
     const auto named = [&](LineId line, const Point& through) {
-        return NamedLine{lineNames.at(line), through, Line(line).direction};
+        return NamedLine{lineNames.at(line), through, Line(line).direction, Line(line).edge};
     };
 
     Constructed result;
@@ -1107,7 +1120,8 @@ Constructed Search::Result(const std::vector<std::string>& sectionNames) {
             const std::array<std::string, 2> ends{pointName(w->points[0]), pointName(w->points[1])};
             const std::string plane = planeName(w->plane);
             lineNames[w->line] = ends[0] + ends[1];
-            result.steps.emplace_back(Join{plane, ends, named(w->line, Position(w->points[0]))});
+            result.steps.emplace_back(
+                Join{plane, ends, named(w->line, Position(w->points[0])), StepPlaneOf(w->plane)});
         } else if (const auto* w = std::get_if<ParallelWork>(&work)) {
             // A line drawn along an edge is a new line all the same: the pupil learns it is
             // the edge's only from the points found on it.
@@ -1115,21 +1129,31 @@ Constructed Search::Result(const std::vector<std::string>& sectionNames) {
             const std::string to = lineNames.at(w->to);
             lineNames[w->line] = fresh("pqrstuvw");
             result.steps.emplace_back(Parallel{planeName(w->plane), point, to,
-                                               named(w->line, Position(w->point)), w->because});
+                                               named(w->line, Position(w->point)), w->because,
+                                               StepPlaneOf(w->plane), Line(w->to).edge});
         } else {
             const auto& m = std::get<MeetWork>(work);
             const std::string plane = planeName(m.plane);
             const auto* face = std::get_if<FaceId>(&m.with);
-            const std::string second =
-                face ? solid::FaceName(solid_, *face) : lineNames.at(std::get<LineId>(m.with));
-            result.steps.emplace_back(Meet{plane,
-                                           {lineNames.at(m.line), second},
-                                           {pointName(m.point), Position(m.point)},
-                                           IsSectionVertex(m.point)});
+            const auto* line = std::get_if<LineId>(&m.with);
+            const std::string second = face ? solid::FaceName(solid_, *face) : lineNames.at(*line);
+            Meet meet{plane,
+                      {lineNames.at(m.line), second},
+                      {pointName(m.point), Position(m.point), At(m.point).vertex},
+                      IsSectionVertex(m.point),
+                      StepPlaneOf(m.plane)};
+            if (line)
+                meet.onEdge = Line(*line).edge;
+            else
+                meet.toFace = *face;
+            if (const auto of = feet.find(m.point); of != feet.end())
+                meet.footOf = pointNames.at(of->second);
+            result.steps.emplace_back(std::move(meet));
         }
     }
     for (std::size_t i = 0; i < vertices_.size(); ++i)
-        result.section.push_back({sectionNames[i], Position(vertices_[i])});
+        result.section.push_back(
+            {sectionNames[i], Position(vertices_[i]), At(vertices_[i]).vertex});
     return result;
 }
 
@@ -1154,8 +1178,13 @@ Construction Construct(const section::Section& section, const solid::Solid& soli
     const std::vector<std::string> names = section::SectionVertexNames(section);
     if (std::holds_alternative<section::FaceSection>(section.result)) {
         Constructed face;
-        for (std::size_t i = 0; i < vertices.size(); ++i)
+        for (std::size_t i = 0; i < vertices.size(); ++i) {
             face.section.push_back({names[i], vertices[i]});
+            for (std::size_t v = 0; v < solid.vertices.size(); ++v) {
+                if (solid::SamePoint(solid.vertices[v].position, vertices[i]))
+                    face.section.back().vertex = VertexId{static_cast<int>(v)};
+            }
+        }
         return face;
     }
     Search search(given, solid, vertices);

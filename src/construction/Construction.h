@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -13,18 +15,31 @@ namespace plandor::construction {
 
 using section::Point;
 
-// A point as a task gives it, or as a construction finds it: a name and its exact place.
+// A point as a task gives it, or as a construction finds it: a name and its exact place; in a
+// construction also the solid's vertex it is, if any.
 struct NamedPoint {
     std::string name;
     Point position;
+    std::optional<solid::VertexId> vertex{};
 };
 
 // A line of the construction: its name ("KL", "p", an edge's "AE"), a point of it and its
-// direction.
+// direction; and the edge whose line it is, if any.
 struct NamedLine {
     std::string name;
     Point through;
     Point direction;
+    std::optional<solid::EdgeId> edge{};
+};
+
+// The plane a step works in, beside its name: a face of the solid, an auxiliary plane by its
+// place among the construction's, the section's plane (a line through the inside), or none (a
+// point off the faces' planes taken along an edge).
+struct StepPlane {
+    enum class Kind { Face, Auxiliary, Section, None };
+    Kind kind = Kind::Face;
+    solid::FaceId face{};
+    std::size_t auxiliary = 0;
 };
 
 // Each step works in one plane: a face's plane by its four letters ("ABFE") or an auxiliary
@@ -39,6 +54,7 @@ struct Join {
     std::string plane;
     std::array<std::string, 2> points;
     NamedLine line;
+    StepPlane in{};
 };
 
 // Why a line is drawn parallel to another.
@@ -57,6 +73,8 @@ struct Parallel {
     std::string to;
     NamedLine line;
     ParallelBecause because = ParallelBecause::OppositeFaces;
+    StepPlane in{};
+    std::optional<solid::EdgeId> toEdge{}; // the edge whose line |to| is, if any
 };
 
 // Where two known lines of the plane cross: a vertex of the section on an edge (the solid's
@@ -67,6 +85,12 @@ struct Meet {
     std::array<std::string, 2> lines;
     NamedPoint point;
     bool sectionVertex = false;
+    StepPlane in{};
+    // The second of |lines| as the solid's: the edge whose line it is, or the face's plane a
+    // point's line meets.
+    std::optional<solid::EdgeId> onEdge{};
+    std::optional<solid::FaceId> toFace{};
+    std::string footOf{}; // the point whose foot it is ("K" for K'), if it is one
 };
 
 using Step = std::variant<Join, Parallel, Meet>;
