@@ -18,7 +18,6 @@
 #include "answer/Answer.h"
 #include "construction/Construction.h"
 #include "section/Section.h"
-#include "solid/Box.h"
 
 namespace plandor {
 namespace {
@@ -26,7 +25,6 @@ namespace {
 struct Task {
     section::Problem problem;
     std::array<construction::NamedPoint, 3> given;
-    solid::Solid solid;
 };
 
 // A few in the smoke run.
@@ -74,15 +72,14 @@ const TaskSet& Tasks() {
         std::mt19937 random(20240611);
         while (made.tasks.size() < kTasks) {
             Task task;
-            task.problem.cubeSize = random() % 2 == 0 ? 6 : 12;
-            task.solid = solid::Cube(task.problem.cubeSize);
+            const int edge = random() % 2 == 0 ? 6 : 12;
+            task.problem.solid = section::SharedCube(edge);
             for (std::size_t i = 0; i < 3; ++i) {
-                task.problem.points[i] =
-                    section::ToPoint(RandomPoint(random, task.problem.cubeSize / 2));
+                task.problem.points[i] = section::ToPoint(RandomPoint(random, edge / 2));
                 task.given[i] = {task.problem.names[i], task.problem.points[i]};
             }
             const construction::Construction built =
-                construction::BuildConstruction(task.given, task.solid);
+                construction::BuildConstruction(section::ComputeSection(task.problem));
             const auto* constructed = std::get_if<construction::Constructed>(&built);
             if (constructed == nullptr)
                 continue;
@@ -118,7 +115,9 @@ void OverTasks(benchmark::State& state, Floor floor, Measured measured,
 void BM_BuildConstruction(benchmark::State& state) {
     OverTasks(
         state, [](const Task& task) { return section::ComputeSection(task.problem); },
-        [](const Task& task) { return construction::BuildConstruction(task.given, task.solid); },
+        [](const Task& task) {
+            return construction::BuildConstruction(section::ComputeSection(task.problem));
+        },
         {"section_us", "construction_us", "ratio", "section_median_us", "construction_median_us",
          "median_ratio"});
 }
@@ -138,8 +137,9 @@ void BM_ConstructionSpread(benchmark::State& state) {
     for (auto _ : state) {
         for (std::size_t i = 0; i < set.tasks.size(); ++i) {
             const Task& task = set.tasks[i];
-            times[i] =
-                Timed([&task] { return construction::BuildConstruction(task.given, task.solid); });
+            times[i] = Timed([&task] {
+                return construction::BuildConstruction(section::ComputeSection(task.problem));
+            });
         }
     }
     state.counters["median_us"] = 1e6 * Seconds(Median(times));

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -1197,15 +1197,7 @@ Construction Construct(const section::Section& section, const solid::Solid& soli
 } // namespace
 
 Construction BuildConstruction(const section::Section& section) {
-    // The cube of the problem's size, made once for tasks on cubes of a few sizes.
-    thread_local std::map<std::int32_t, solid::Solid> cubes;
-    const std::int32_t size = section.problem.cubeSize;
-    if (!cubes.contains(size)) {
-        if (cubes.size() >= 8)
-            cubes.clear();
-        cubes.emplace(size, solid::Cube(Rational(size)));
-    }
-    return Construct(section, cubes.at(size));
+    return Construct(section, *section.problem.solid);
 }
 
 Construction BuildConstruction(const std::array<NamedPoint, 3>& given, const solid::Solid& solid) {
@@ -1214,7 +1206,8 @@ Construction BuildConstruction(const std::array<NamedPoint, 3>& given, const sol
         problem.points[i] = given[i].position;
         problem.names[i] = given[i].name;
     }
-    problem.cubeSize = std::stoi(exact::ToString(solid.size[0]));
+    // The caller's solid, not owned: the problem lives no longer than this call.
+    problem.solid = std::shared_ptr<const solid::Solid>(std::shared_ptr<void>(), &solid);
     return Construct(section::ComputeSection(problem), solid);
 }
 

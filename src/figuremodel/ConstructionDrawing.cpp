@@ -47,17 +47,17 @@ bool Same(const Point& a, const Point& b) {
 }
 
 // The edge's line, from its first vertex at 0 to its second at 1.
-NamedLine EdgeLine(const section::Edge& edge, std::int32_t cubeSize) {
-    const Point from = section::CubeVertex(edge.from, cubeSize);
-    const Point to = section::CubeVertex(edge.to, cubeSize);
+NamedLine EdgeLine(const section::Edge& edge, const solid::Solid& solid) {
+    const Point from = solid::Position(solid, solid::VertexId{edge.from});
+    const Point to = solid::Position(solid, solid::VertexId{edge.to});
     return {section::EdgeName(edge), from, {to.x - from.x, to.y - from.y, to.z - from.z}};
 }
 
 // The edge's line continued from the edge's nearer end to `p`, a point of that line, when `p`
 // lies beyond the edge.
 std::optional<std::pair<Point, Point>> Extension(const section::Edge& edge, const Point& p,
-                                                 std::int32_t cubeSize) {
-    const NamedLine line = EdgeLine(edge, cubeSize);
+                                                 const solid::Solid& solid) {
+    const NamedLine line = EdgeLine(edge, solid);
     const Rational t = ParameterOf(line, p);
     if (t < 0)
         return std::pair{line.through, p};
@@ -97,7 +97,7 @@ ConstructionDrawing DrawConstruction(const answer::Answer& answer) {
     }
     for (int vertex = 0; vertex < 8; ++vertex)
         known.emplace(std::string(1, section::VertexName(vertex)),
-                      section::CubeVertex(vertex, problem.cubeSize));
+                      solid::Position(*problem.solid, solid::VertexId{vertex}));
     const auto isSectionVertex = [&](const Point& p) {
         return std::ranges::any_of(constructed->section, [&](const construction::NamedPoint& v) {
             return Same(v.position, p);
@@ -118,7 +118,7 @@ ConstructionDrawing DrawConstruction(const answer::Answer& answer) {
                 const section::Edge* edge = EdgeNamed(name);
                 if (drawn || edge == nullptr)
                     continue;
-                if (const auto ends = Extension(*edge, meet->point.position, problem.cubeSize))
+                if (const auto ends = Extension(*edge, meet->point.position, *problem.solid))
                     drawing.stretches.push_back({ends->first, ends->second, true, i, {}});
             }
             continue;
@@ -168,14 +168,14 @@ ConstructionDrawing DrawConstruction(const answer::Answer& answer) {
 
 std::vector<ConstructionStretch> EdgeLinesToGivenPoints(const section::Problem& problem) {
     std::vector<ConstructionStretch> stretches;
-    if (problem.cubeSize == 0)
+    if (problem.solid->size[0] == 0)
         return stretches; // a cube of one point has no edges' lines
     for (const Point& p : problem.points) {
         for (const section::Edge& edge : section::CubeEdges()) {
-            const NamedLine line = EdgeLine(edge, problem.cubeSize);
+            const NamedLine line = EdgeLine(edge, *problem.solid);
             if (!Same(Along(line.through, line.direction, ParameterOf(line, p)), p))
                 continue;
-            if (const auto ends = Extension(edge, p, problem.cubeSize))
+            if (const auto ends = Extension(edge, p, *problem.solid))
                 stretches.push_back({ends->first, ends->second, true, 0, {}, {true, true}});
         }
     }

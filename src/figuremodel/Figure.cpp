@@ -451,7 +451,7 @@ Figure Build(const answer::Answer& answer, const Shown& shown, double sizeMm) {
     const section::Problem& problem = answer.problem;
     std::vector<FigurePoint> corners, given;
     for (int vertex = 0; vertex < 8; ++vertex)
-        corners.push_back(Project(CubeVertex(vertex, problem.cubeSize)));
+        corners.push_back(Project(solid::Position(*problem.solid, solid::VertexId{vertex})));
     for (const section::Point& point : problem.points)
         given.push_back(Project(point));
     // The points a pupil draws from are kept in the picture; the points only found may go out.
@@ -471,7 +471,7 @@ Figure Build(const answer::Answer& answer, const Shown& shown, double sizeMm) {
 
     Figure figure;
     figure.sizeMm = sizeMm;
-    const bool cubeIsPoint = problem.cubeSize == 0;
+    const bool cubeIsPoint = problem.solid->size[0] == 0;
     if (cubeIsPoint) {
         figure.marks.push_back({cubeCentre, MarkRole::CubePoint});
         const std::string note = "Kocka je jediný bod.";
@@ -511,7 +511,7 @@ Figure Build(const answer::Answer& answer, const Shown& shown, double sizeMm) {
         for (const FigurePoint& corner : placed)
             figure.marks.push_back({corner, MarkRole::SectionVertex});
     }
-    const double h = exact::ToDouble(section::HalfEdge(problem.cubeSize));
+    const double h = exact::ToDouble(problem.solid->size[0] / 2);
     // A parallel's name at the end of its line further from the cube, along the line.
     std::vector<std::tuple<std::string, FigurePoint, FigurePoint>> lineNames;
     for (const ConstructionStretch& stretch : EdgeLinesToGivenPoints(problem))
@@ -557,7 +557,7 @@ Figure Build(const answer::Answer& answer, const Shown& shown, double sizeMm) {
 
     NamedPlaces places;
     for (int vertex = 0; vertex < 8; ++vertex)
-        places.Add(CubeVertex(vertex, problem.cubeSize),
+        places.Add(solid::Position(*problem.solid, solid::VertexId{vertex}),
                    std::string(1, section::VertexName(vertex)), false);
     for (std::size_t i = 0; i < problem.points.size(); ++i)
         places.Add(problem.points[i], problem.names[i], true);

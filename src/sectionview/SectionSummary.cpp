@@ -83,9 +83,9 @@ const construction::NamedLine* DrawnLine(const construction::Step& step) {
     return nullptr;
 }
 
-bool AtCubeVertex(const section::Point& p, std::int32_t cubeSize) {
+bool AtCubeVertex(const section::Point& p, const solid::Solid& solid) {
     for (int i = 0; i < 8; ++i)
-        if (section::SamePoint(p, section::CubeVertex(i, cubeSize)))
+        if (section::SamePoint(p, solid::Position(solid, solid::VertexId{i})))
             return true;
     return false;
 }
@@ -156,7 +156,7 @@ void AddSidesSoFar(Overlay& overlay, const construction::Constructed& constructe
         const section::Point& a = vertices[i].position;
         const section::Point& b = vertices[(i + 1) % vertices.size()].position;
         overlay.sides.push_back({ToWorld(a), ToWorld(b)});
-        overlay.sidesHidden.push_back(HiddenInWorksheet(a, b, section::HalfEdge(problem.cubeSize)));
+        overlay.sidesHidden.push_back(HiddenInWorksheet(a, b, problem.solid->size[0] / 2));
         drawnSides.emplace_back(a, b);
     }
 }
@@ -232,7 +232,7 @@ void AddLine(std::vector<OverlaySegment>& lines, std::vector<bool>& hiddenLines,
 // A given point at a corner goes by the corner's letter, already written.
 void AddGivenNames(Overlay& overlay, const section::Problem& problem) {
     for (std::size_t i = 0; i < problem.points.size(); ++i)
-        if (!AtCubeVertex(problem.points[i], problem.cubeSize))
+        if (!AtCubeVertex(problem.points[i], *problem.solid))
             overlay.labels.push_back(ConstructionName(problem.points[i], problem.names[i]));
 }
 
@@ -249,8 +249,9 @@ void AddGivenExtensions(Overlay& overlay, const section::Problem& problem) {
         if (line == nullptr || (line->t >= 0 && line->t <= 1))
             continue;
         const task::Vertex end = line->t < 0 ? line->edge.From() : line->edge.To();
-        overlay.thinLines.push_back({ToWorld(section::CubeVertex(end.Index(), problem.cubeSize)),
-                                     ToWorld(problem.points[i])});
+        overlay.thinLines.push_back(
+            {ToWorld(solid::Position(*problem.solid, solid::VertexId{end.Index()})),
+             ToWorld(problem.points[i])});
         overlay.thinHidden.push_back(false);
         overlay.thinDotted.push_back(true);
     }
@@ -281,19 +282,20 @@ Overlay SectionOverlay(const answer::Answer& answer) {
         overlay.dots.push_back(ToWorld(vertex.position));
     if (overlay.dots.size() >= 2) {
         overlay.outline = overlay.dots;
-        const section::Rational h = section::HalfEdge(answer.problem.cubeSize);
+        const section::Rational h = answer.problem.solid->size[0] / 2;
         const size_t n = answer.vertices.size();
         for (size_t i = 0; i < n; ++i)
             overlay.outlineHidden.push_back(HiddenInWorksheet(
                 answer.vertices[i].position, answer.vertices[(i + 1) % n].position, h));
     }
     // A cube of size 0 is one point: eight names on it would be a pile of letters.
-    if (answer.problem.cubeSize == 0)
+    if (answer.problem.solid->size[0] == 0)
         return overlay;
     for (int i = 0; i < 8; ++i) {
-        overlay.labels.push_back({ToWorld(section::CubeVertex(i, answer.problem.cubeSize)),
-                                  {0, 0, 0},
-                                  QString(QChar::fromLatin1(section::VertexName(i)))});
+        overlay.labels.push_back(
+            {ToWorld(solid::Position(*answer.problem.solid, solid::VertexId{i})),
+             {0, 0, 0},
+             QString(QChar::fromLatin1(section::VertexName(i)))});
     }
     return overlay;
 }
@@ -325,7 +327,7 @@ Overlay ConstructionOverlay(const answer::Answer& answer, std::size_t shown) {
         // A parallel goes by its letter, p, q, r, as the worksheet names it.
         if (!stretch.name.empty())
             overlay.labels.push_back(ConstructionName(stretch.to, stretch.name));
-        const section::Rational h = section::HalfEdge(problem.cubeSize);
+        const section::Rational h = problem.solid->size[0] / 2;
         if (current(stretch.step)) {
             AddLine(overlay.highlightLines, overlay.highlightHidden, {stretch.from, stretch.to},
                     stretch.edgeExtension, h);
@@ -343,7 +345,7 @@ Overlay ConstructionOverlay(const answer::Answer& answer, std::size_t shown) {
             overlay.highlightDots.push_back(ToWorld(p));
         else if (!whole || !found.sectionVertex) // the whole outline has its vertices' dots
             overlay.dots.push_back(ToWorld(p));
-        if (!AtCubeVertex(p, problem.cubeSize))
+        if (!AtCubeVertex(p, *problem.solid))
             overlay.labels.push_back(ConstructionName(p, found.point.name));
     }
     return overlay;
@@ -351,14 +353,14 @@ Overlay ConstructionOverlay(const answer::Answer& answer, std::size_t shown) {
 
 WorksheetPicture SectionPicture(const answer::Answer& answer, std::size_t shown, bool result) {
     WorksheetPicture picture;
-    const std::int32_t size = answer.problem.cubeSize;
-    const section::Rational h = section::HalfEdge(size);
+    const solid::Solid& solid = *answer.problem.solid;
+    const section::Rational h = solid.size[0] / 2;
     picture.cubeSize = static_cast<float>(2 * exact::ToDouble(h));
     const Vec3f fill = Colour(figure::kFillColour);
     picture.fillColour = {fill.x, fill.y, fill.z, static_cast<float>(figure::kFillOpacity)};
     for (const section::Edge& edge : section::CubeEdges()) {
-        const section::Point from = section::CubeVertex(edge.from, size);
-        const section::Point to = section::CubeVertex(edge.to, size);
+        const section::Point& from = solid::Position(solid, solid::VertexId{edge.from});
+        const section::Point& to = solid::Position(solid, solid::VertexId{edge.to});
         picture.edges.push_back({ToWorld(from), ToWorld(to), HiddenInWorksheet(from, to, h)});
     }
     const figure::ConstructionDrawing drawing = figure::DrawConstruction(answer);
@@ -399,7 +401,7 @@ Overlay BoardOverlay(const answer::Answer& answer, std::size_t shown, bool resul
         overlay.outlineHidden.clear();
         overlay.dots.clear();
     }
-    if (answer.problem.cubeSize == 0 || answer.vertices.empty())
+    if (answer.problem.solid->size[0] == 0 || answer.vertices.empty())
         return overlay;
     AddGivenExtensions(overlay, answer.problem);
     AddGivenNames(overlay, answer.problem);
@@ -407,7 +409,7 @@ Overlay BoardOverlay(const answer::Answer& answer, std::size_t shown, bool resul
         return overlay;
     // The section's own vertices, found without a construction, named as the panel lists them.
     for (const answer::NamedVertex& vertex : answer.vertices)
-        if (!AtCubeVertex(vertex.position, answer.problem.cubeSize) &&
+        if (!AtCubeVertex(vertex.position, *answer.problem.solid) &&
             std::ranges::find(answer.problem.names, vertex.name) == answer.problem.names.end())
             overlay.labels.push_back(ConstructionName(vertex.position, vertex.name));
     return overlay;

@@ -38,8 +38,8 @@ inline std::string Text(const Vec& v) {
 // The problem's box as the tests write it, centred on the origin with ABCD at the bottom and
 // ABFE in front: its half lengths along x (AB), y (AE) and z (DA), from the lengths alone.
 inline Vec HalfLengths(const section::Problem& problem) {
-    const Rational h = exact::Fraction(abs(exact::Integer(problem.cubeSize)), 2);
-    return {h, h, h};
+    const std::array<Rational, 3>& size = problem.solid->size; // |AB|, |AD|, |AE|
+    return {abs(size[0]) / 2, abs(size[2]) / 2, abs(size[1]) / 2};
 }
 
 // The box's vertices A..H, each by its side of the centre along x, y and z.
