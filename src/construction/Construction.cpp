@@ -1081,6 +1081,14 @@ Constructed Search::Result(const std::vector<std::string>& sectionNames) {
         pointNames[vertices_[i]] = sectionNames[i];
     for (std::size_t e = 0; e < edges_.size(); ++e)
         lineNames[edges_[e]] = solid::EdgeName(solid_, EdgeId{static_cast<int>(e)});
+    // The edge a line's name refers to: an edge's line keeps it until a step draws the line
+    // and names it anew.
+    const auto edgeNamed = [&](LineId line) -> std::optional<EdgeId> {
+        const std::optional<EdgeId> edge = Line(line).edge;
+        if (edge && lineNames.at(line) == solid::EdgeName(solid_, *edge))
+            return edge;
+        return std::nullopt;
+    };
     std::map<PointId, PointId> feet; // the points named as feet, and whose
     const auto pointName = [&](PointId point) {
         if (!pointNames.contains(point)) {
@@ -1099,7 +1107,7 @@ Constructed Search::Result(const std::vector<std::string>& sectionNames) {
         return pointNames.at(point);
     };
     const auto named = [&](LineId line, const Point& through) {
-        return NamedLine{lineNames.at(line), through, Line(line).direction, Line(line).edge};
+        return NamedLine{lineNames.at(line), through, Line(line).direction};
     };
 
     Constructed result;
@@ -1130,7 +1138,7 @@ Constructed Search::Result(const std::vector<std::string>& sectionNames) {
             lineNames[w->line] = fresh("pqrstuvw");
             result.steps.emplace_back(Parallel{planeName(w->plane), point, to,
                                                named(w->line, Position(w->point)), w->because,
-                                               StepPlaneOf(w->plane), Line(w->to).edge});
+                                               StepPlaneOf(w->plane), edgeNamed(w->to)});
         } else {
             const auto& m = std::get<MeetWork>(work);
             const std::string plane = planeName(m.plane);
@@ -1143,7 +1151,7 @@ Constructed Search::Result(const std::vector<std::string>& sectionNames) {
                       IsSectionVertex(m.point),
                       StepPlaneOf(m.plane)};
             if (line)
-                meet.onEdge = Line(*line).edge;
+                meet.onEdge = edgeNamed(*line);
             else
                 meet.toFace = *face;
             if (const auto of = feet.find(m.point); of != feet.end())

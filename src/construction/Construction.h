@@ -24,12 +24,11 @@ struct NamedPoint {
 };
 
 // A line of the construction: its name ("KL", "p", an edge's "AE"), a point of it and its
-// direction; and the edge whose line it is, if any.
+// direction.
 struct NamedLine {
     std::string name;
     Point through;
     Point direction;
-    std::optional<solid::EdgeId> edge{};
 };
 
 // The plane a step works in, beside its name: a face of the solid, an auxiliary plane by its
@@ -74,7 +73,7 @@ struct Parallel {
     NamedLine line;
     ParallelBecause because = ParallelBecause::OppositeFaces;
     StepPlane in{};
-    std::optional<solid::EdgeId> toEdge{}; // the edge whose line |to| is, if any
+    std::optional<solid::EdgeId> toEdge{}; // the edge |to| names, if it names one
 };
 
 // Where two known lines of the plane cross: a vertex of the section on an edge (the solid's
@@ -86,8 +85,8 @@ struct Meet {
     NamedPoint point;
     bool sectionVertex = false;
     StepPlane in{};
-    // The second of |lines| as the solid's: the edge whose line it is, or the face's plane a
-    // point's line meets.
+    // The second of |lines| as the solid's: the edge it names, or the face's plane a point's
+    // line meets.
     std::optional<solid::EdgeId> onEdge{};
     std::optional<solid::FaceId> toFace{};
     std::string footOf{}; // the point whose foot it is ("K" for K'), if it is one
