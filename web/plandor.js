@@ -5,9 +5,7 @@
   const $ = (id) => document.getElementById(id);
   const DEFAULT_TASK = 'K=AE L=BF:1:2 M=GH';
   const DEFAULT_CUBE = '4';
-  // What the page answers at once; longer words or numbers are the command's to take.
-  const MAX_TASK = 300;
-  const MAX_DIGITS = 30;
+  const { MAX_TASK, overLimit } = window.plandorLimits;
   // A press that moves less than this (CSS px) is a tap, not a drag.
   const DRAG_DISTANCE = 8;
   const BOARD_LINES = 1.7;
@@ -55,7 +53,7 @@
     if (text.startsWith('{')) {
       try {
         if (JSON.parse(text).error !== undefined) return null;
-      } catch (e) {
+      } catch {
         return text;
       }
     }
@@ -190,42 +188,10 @@
 
   // ---- the address ------------------------------------------------------------------------
 
-  // "#K=AE;L=BF:1:2;M=GH;kocka=12": a place may hold ';' itself (ABFE@1/4;1/2), so the
-  // words are split only before a NAME=, or at spaces; nine numbers split at every ';'.
-  function fromHash(hash) {
-    let s = hash.replace(/^#/, '');
-    try {
-      s = decodeURIComponent(s);
-    } catch (e) {
-      // a stray % stays as it is written; the core says what is wrong with it
-    }
-    s = s.replace(/\+/g, ' ').trim();
-    if (!s) return null;
-    const parts = [];
-    for (const piece of s.split(/[;\s]+(?=(?:[A-Z][0-9]*|kocka|hrana|po[cč]iatok)=)|\s+/)) {
-      if (!piece) continue;
-      if (piece.includes('=')) parts.push(piece);
-      else parts.push(...piece.split(';').filter(Boolean));
-    }
-    return withoutEdge(parts, DEFAULT_CUBE);
-  }
-
-  // The task's words apart from a "kocka=" among them, which goes to the edge's field.
-  function withoutEdge(parts, cube) {
-    const task = [];
-    for (const p of parts) {
-      const m = /^(?:kocka|hrana)=(.*)$/i.exec(p);
-      if (m) cube = m[1];
-      else task.push(p);
-    }
-    return { task: task.join(' '), cube };
-  }
-
-  function toHash() {
-    const parts = state.task.trim().split(/\s+/);
-    if ((state.cube.trim() || DEFAULT_CUBE) !== DEFAULT_CUBE) parts.push('kocka=' + state.cube.trim());
-    return '#' + parts.join(';').replace(/ /g, '%20');
-  }
+  // The task's words and edge in the address and back (address.js).
+  const { withoutEdge } = window.plandorAddress;
+  const fromHash = (hash) => window.plandorAddress.fromHash(hash, DEFAULT_CUBE);
+  const toHash = () => window.plandorAddress.toHash(state.task, state.cube, DEFAULT_CUBE);
 
   // ---- applying a task --------------------------------------------------------------------
 
@@ -256,20 +222,6 @@
     const from = at[Math.min(start, at.length - 1)];
     const to = at[Math.min(start + length, at.length - 1)];
     input.setSelectionRange(from, to);
-  }
-
-  // Words longer than the page answers at once are refused before the core sees them.
-  function overLimit(task, cube) {
-    if (task.length > MAX_TASK) {
-      return { field: 'task', message: 'Úloha je pridlhá: má ' + task.length + ' znakov, stránka počíta úlohy s najviac ' + MAX_TASK + ' znakmi.' };
-    }
-    if (cube.length > MAX_DIGITS + 2) return { field: 'cube', message: 'Hrana kocky je pridlhá: najviac ' + MAX_DIGITS + ' číslic.' };
-    for (const [field, text] of [['task', task], ['cube', cube]]) {
-      if (new RegExp('[0-9]{' + (MAX_DIGITS + 1) + '}').test(text)) {
-        return { field, message: 'Číslo s viac ako ' + MAX_DIGITS + ' číslicami stránka nepočíta; také počíta príkaz plandor-rez.' };
-      }
-    }
-    return null;
   }
 
   // Asks the core; a refused task is explained next to the field and the last good answer
@@ -1065,11 +1017,11 @@
     PlandorCore().then((module) => {
       try {
         start(module);
-      } catch (e) {
+      } catch {
         failed(noCore);
       }
     }, () => failed(noCore));
-  } catch (e) {
+  } catch {
     failed(noCore);
   }
 })();
