@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <type_traits>
 
 #include "section/Geometry.h"
 #include "section/Section.h"
@@ -20,8 +21,6 @@ using section::Rational;
 using solid::EdgeId;
 using solid::FaceId;
 using solid::VertexId;
-
-const char* const kNoConstruction = "konštrukcia sa nedá zostrojiť.";
 
 bool AreParallel(const Point& a, const Point& b) {
     return section::IsZero(section::Cross(a, b));
@@ -1173,10 +1172,16 @@ Construction Construct(const section::Section& section, const solid::Solid& soli
         given[i] = {problem.names[i], problem.points[i]};
 
     if (!section::HasArea(section)) {
-        // No plane, or one that misses or only touches the solid: its sentence says which.
-        std::string why = section.message;
-        why.pop_back();
-        return NotConstructible{why + ", " + kNoConstruction};
+        // No plane, or one that misses or only touches the solid: the reason says which.
+        NotConstructible none{NoConstructionBecause::NoPolygon, {}, problem.names};
+        std::visit(
+            [&none](const auto& kind) {
+                if constexpr (!std::is_same_v<std::decay_t<decltype(kind)>, section::Polygon> &&
+                              !std::is_same_v<std::decay_t<decltype(kind)>, section::FaceSection>)
+                    none.section = kind;
+            },
+            section.result);
+        return none;
     }
 
     const section::Polygon& polygon = *section::AreaOf(section);
@@ -1197,8 +1202,7 @@ Construction Construct(const section::Section& section, const solid::Solid& soli
     }
     Search search(given, solid, vertices);
     if (!search.Run())
-        return NotConstructible{"Konštrukciu sa nepodarilo zostaviť z priamok v rovinách stien "
-                                "ani pomocou pomocnej roviny."};
+        return NotConstructible{NoConstructionBecause::NoSteps, {}, problem.names};
     return search.Result(names);
 }
 
