@@ -201,8 +201,12 @@ public:
         }
     }
 
-    // The shortest construction, found by deepening the bound on its length.
+    // The shortest construction, found by deepening the bound on its length. A solid squashed
+    // flat has faces without a plane, whose rules draw nothing.
     bool Run() {
+        if (std::ranges::any_of(faces_,
+                                [](const FacePlane& f) { return section::IsZero(f.normal); }))
+            return false;
         Reset();
         const int floor = Estimate();
         // A plane parallel to a face's plane may leave the rules nothing to start from: then

@@ -7,7 +7,6 @@
 #include <variant>
 #include <vector>
 
-#include "section/Cube.h"
 #include "section/Section.h"
 #include "solid/Solid.h"
 
@@ -111,13 +110,13 @@ struct Constructed {
     std::vector<NamedPoint> section;
 };
 
-// Why there is no construction: the plane has no polygon in common with the cube (none, or it
+// Why there is no construction: the plane has no polygon in common with the solid (none, or it
 // misses or only touches it), or no sequence of the rules' steps reaches the section.
 enum class NoConstructionBecause { NoPolygon, NoSteps };
 
 struct NotConstructible {
     NoConstructionBecause because = NoConstructionBecause::NoSteps;
-    // With NoPolygon, what the plane and the cube have in common instead.
+    // With NoPolygon, what the plane and the solid have in common instead.
     std::variant<section::NoPlane, section::Miss, section::TouchPoint, section::TouchEdge>
         section{};
     std::array<std::string, 3> names{}; // the given points' names, which a plane's lack names
@@ -125,7 +124,7 @@ struct NotConstructible {
 
 using Construction = std::variant<Constructed, NotConstructible>;
 
-// The construction of a computed section, from its problem's points.
+// The construction of a computed section on its problem's solid, from the problem's points.
 Construction BuildConstruction(const section::Section& section);
 
 // The construction of the section of the solid by the plane through the three named points.
