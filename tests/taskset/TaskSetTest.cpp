@@ -12,6 +12,7 @@
 #include "section/Section.h"
 #include "solid/Box.h"
 #include "task/GivenPoint.h"
+#include "task/ReadPlace.h"
 #include "taskset/AxisMaps.h"
 #include "taskset/TaskSet.h"
 
@@ -103,7 +104,27 @@ const ClassSet& ClassTest(const ClassCase& c) {
     return made.emplace(key, std::move(test)).first->second;
 }
 
-class LevelSetTest : public testing::TestWithParam<ClassCase> {};
+// Whether the construction builds on the solid at all, which a set's levels need: the search
+// may know the cube's rules only so far.
+bool Constructs(const std::shared_ptr<const solid::Solid>& solid) {
+    section::Problem problem;
+    problem.solid = solid;
+    task::SetGivenPoints(problem, *task::ThreeGivenPoints({*task::ReadGivenPoint("K=AB").Value(),
+                                                           *task::ReadGivenPoint("L=BC").Value(),
+                                                           *task::ReadGivenPoint("M=CG").Value()})
+                                       .Value());
+    const auto built = construction::BuildConstruction(section::ComputeSection(problem));
+    const auto* none = std::get_if<construction::NotConstructible>(&built);
+    return none == nullptr || none->because != construction::NoConstructionBecause::CubeOnly;
+}
+
+class LevelSetTest : public testing::TestWithParam<ClassCase> {
+protected:
+    void SetUp() override {
+        if (!Constructs(SolidOf(GetParam())))
+            GTEST_SKIP() << "no construction on the " << GetParam().solid << " yet";
+    }
+};
 
 // Every task of that level by its own construction, a polygon, no two of the whole set alike
 // up to the solid's symmetries, and more than one shape.
@@ -207,9 +228,8 @@ TEST_P(LevelSetTest, NoSectionTwiceInAGroup) {
 }
 
 const ClassCase kClassCases[] = {
-    {"Cube", Level::Basic},
-    {"Cube", Level::Auxiliary},
-    {"Cube", Level::Advanced},
+    {"Cube", Level::Basic},   {"Cube", Level::Auxiliary},   {"Cube", Level::Advanced},
+    {"Cuboid", Level::Basic}, {"Cuboid", Level::Auxiliary}, {"Cuboid", Level::Advanced},
 };
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelSetTest, testing::ValuesIn(kClassCases),
