@@ -5,7 +5,6 @@
 #include <map>
 #include <optional>
 #include <set>
-#include <type_traits>
 
 #include "section/Geometry.h"
 #include "section/Section.h"
@@ -1053,24 +1052,29 @@ Constructed Search::Result(const std::vector<std::string>& sectionNames) {
 
 } // namespace
 
+NotConstructible NoPolygonOf(const section::Section& section) {
+    NotConstructible none{
+        NoConstructionBecause::NoPolygon, Instead::Miss, {}, section.problem.names};
+    if (const auto* plane = std::get_if<section::NoPlane>(&section.result)) {
+        none.instead = plane->coincide ? Instead::Coincide : Instead::OnALine;
+    } else if (const auto* point = std::get_if<section::TouchPoint>(&section.result)) {
+        none.instead = point->wholeCube ? Instead::WholeCube : Instead::Vertex;
+        none.where = point->vertex.place.name;
+    } else if (const auto* edge = std::get_if<section::TouchEdge>(&section.result)) {
+        none.instead = Instead::Edge;
+        none.where = edge->ends[0].place.name + edge->ends[1].place.name;
+    }
+    return none;
+}
+
 Construction BuildConstruction(const section::Section& section) {
     const section::Problem& problem = section.problem;
     std::array<NamedPoint, 3> given;
     for (std::size_t i = 0; i < given.size(); ++i)
         given[i] = {problem.names[i], problem.points[i]};
 
-    if (!section::HasArea(section)) {
-        // No plane, or one that misses or only touches the cube: the reason says which.
-        NotConstructible none{NoConstructionBecause::NoPolygon, {}, problem.names};
-        std::visit(
-            [&none](const auto& kind) {
-                if constexpr (!std::is_same_v<std::decay_t<decltype(kind)>, section::Polygon> &&
-                              !std::is_same_v<std::decay_t<decltype(kind)>, section::FaceSection>)
-                    none.section = kind;
-            },
-            section.result);
-        return none;
-    }
+    if (!section::HasArea(section))
+        return NoPolygonOf(section); // no plane, or one that misses or only touches the cube
 
     const section::Polygon& polygon = *section::AreaOf(section);
     std::vector<Point> vertices;
@@ -1085,7 +1089,7 @@ Construction BuildConstruction(const section::Section& section) {
     }
     Search search(given, problem.solid->size[0] / 2, vertices);
     if (!search.Run())
-        return NotConstructible{NoConstructionBecause::NoSteps, {}, problem.names};
+        return NotConstructible{NoConstructionBecause::NoSteps, Instead::Miss, {}, problem.names};
     return search.Result(names);
 }
 

@@ -92,13 +92,20 @@ struct Constructed {
 // misses or only touches it), or no sequence of the rules' steps reaches the section.
 enum class NoConstructionBecause { NoPolygon, NoSteps };
 
+// What a plane without a polygon has with the cube instead: no plane, the three points being one
+// or on one line; nothing; the whole cube of size 0; one vertex; one edge.
+enum class Instead { Coincide, OnALine, Miss, WholeCube, Vertex, Edge };
+
 struct NotConstructible {
     NoConstructionBecause because = NoConstructionBecause::NoSteps;
-    // With NoPolygon, what the plane and the cube have in common instead.
-    std::variant<section::NoPlane, section::Miss, section::TouchPoint, section::TouchEdge>
-        section{};
+    Instead instead = Instead::Miss;    // with NoPolygon
+    std::string where{};                // the vertex's letter or the edge's two
     std::array<std::string, 3> names{}; // the given points' names, which a plane's lack names
 };
+
+// What the section without a polygon has with the cube instead, as a construction's reason says
+// it; Miss for a section with one.
+NotConstructible NoPolygonOf(const section::Section& section);
 
 using Construction = std::variant<Constructed, NotConstructible>;
 

@@ -215,29 +215,25 @@ private:
     }
 
     // What a plane without a polygon has in common with the cube, without the full stop.
-    std::string Clause(const section::NoPlane& none,
-                       const std::array<std::string, 3>& names) const {
-        return "Body " + names[0] + ", " + names[1] + ", " + names[2] +
-               (none.coincide ? " splývajú" : " ležia na jednej priamke") +
-               " – rovina nie je určená";
-    }
-    std::string Clause(const section::Miss&, const std::array<std::string, 3>&) const {
-        return "Rovina kocku nepretína";
-    }
-    std::string Clause(const section::TouchPoint& touch, const std::array<std::string, 3>&) const {
-        if (touch.wholeCube)
+    std::string Clause(const construction::NotConstructible& none) const {
+        using construction::Instead;
+        const auto& names = none.names;
+        switch (none.instead) {
+        case Instead::Coincide:
+        case Instead::OnALine:
+            return "Body " + names[0] + ", " + names[1] + ", " + names[2] +
+                   (none.instead == Instead::Coincide ? " splývajú" : " ležia na jednej priamke") +
+                   " – rovina nie je určená";
+        case Instead::Miss:
+            break;
+        case Instead::WholeCube:
             return "Kocka má veľkosť 0, je jediným bodom a rovina ním prechádza";
-        return "Rovina má s kockou spoločný iba vrchol " + touch.vertex.place.name;
-    }
-    std::string Clause(const section::TouchEdge& touch, const std::array<std::string, 3>&) const {
-        return "Rovina má s kockou spoločnú iba " +
-               Edge(touch.ends[0].place.name + touch.ends[1].place.name, Case::Accusative);
-    }
-    std::string Clause(const section::Polygon& polygon, const std::array<std::string, 3>&) const {
-        return "Rezom je " + ShapeName(polygon.shape);
-    }
-    std::string Clause(const section::FaceSection& face, const std::array<std::string, 3>&) const {
-        return "Rezom je " + Face(face.face, Case::Nominative);
+        case Instead::Vertex:
+            return "Rovina má s kockou spoločný iba vrchol " + none.where;
+        case Instead::Edge:
+            return "Rovina má s kockou spoločnú iba " + Edge(none.where, Case::Accusative);
+        }
+        return "Rovina kocku nepretína";
     }
 };
 
@@ -385,6 +381,7 @@ std::string Slovak::Step(const construction::StepFacts& step) const {
         text += std::string(" Priamka prechádza vrcholom ") + through[0] + " kocky.";
     } else if (!through.empty()) {
         std::vector<std::string> names;
+        names.reserve(through.size());
         for (const char v : through)
             names.emplace_back(1, v);
         text += " Priamka prechádza vrcholmi " + Listed(names) + " kocky.";
@@ -418,17 +415,18 @@ std::string Slovak::Conclusion(const construction::Conclusion& conclusion) const
 }
 
 std::string Slovak::SectionSentence(const section::Section& section) const {
-    return std::visit([&](const auto& kind) { return Clause(kind, section.problem.names); },
-                      section.result) +
-           ".";
+    if (const auto* polygon = std::get_if<section::Polygon>(&section.result))
+        return "Rezom je " + ShapeName(polygon->shape) + ".";
+    if (const auto* face = std::get_if<section::FaceSection>(&section.result))
+        return "Rezom je " + Face(face->face, Case::Nominative) + ".";
+    return Clause(construction::NoPolygonOf(section)) + ".";
 }
 
 std::string Slovak::NoConstruction(const construction::NotConstructible& none) const {
     if (none.because == construction::NoConstructionBecause::NoSteps)
         return "Konštrukciu sa nepodarilo zostaviť z priamok v rovinách stien ani pomocou "
                "pomocnej roviny.";
-    return std::visit([&](const auto& kind) { return Clause(kind, none.names); }, none.section) +
-           ", konštrukcia sa nedá zostrojiť.";
+    return Clause(none) + ", konštrukcia sa nedá zostrojiť.";
 }
 
 // An edge or a diagonal as a sentence names it: its ends, and its name after "stred" and
