@@ -182,6 +182,40 @@ public:
                ". Zmenšite počet úloh alebo skupín, alebo zvoľte inú úroveň.";
     }
 
+    std::string Frame(bool fromA, std::string_view corners) const override {
+        return std::string(fromA ? "vrchol A" : "stred") +
+               " v začiatku sústavy súradníc: " + std::string(corners) + ".";
+    }
+
+    std::string EdgeLine(std::string_view edge) const override {
+        return "Hrana kocky má dĺžku " + std::string(edge) + ".";
+    }
+
+    std::string CubeLine(std::string_view edge, std::string_view unit,
+                         std::string_view frame) const override {
+        // "hranu dĺžky a a stred" would read as a slip.
+        const std::string cube = edge.empty() ? "Kocka má "
+                                 : unit.empty()
+                                     ? "Kocka ABCDEFGH má hranu dĺžky " + std::string(edge) + " a "
+                                     : "Kocka ABCDEFGH s hranou " + std::string(unit) + " má ";
+        return cube + std::string(frame);
+    }
+
+    std::string PlaneTask(const std::array<std::string, 3>& names) const override {
+        return "Zostrojte rez kocky ABCDEFGH rovinou " + names[0] + names[1] + names[2] + ".";
+    }
+
+    std::string SidesLine(const std::vector<std::string>& sides) const override {
+        std::string text = "Strany rezu: ";
+        for (std::size_t i = 0; i < sides.size(); ++i)
+            text += (i > 0 ? ", " : "") + sides[i];
+        return text + ".";
+    }
+
+    std::string AreaLine(std::string_view measure) const override {
+        return "Obsah rezu: S = " + std::string(measure) + ".";
+    }
+
     std::string ConstructionHeading() const override { return "Postup konštrukcie:"; }
     std::string Step(const construction::StepFacts& step) const override;
     std::string Conclusion(const construction::Conclusion& conclusion) const override;
