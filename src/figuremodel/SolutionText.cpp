@@ -66,7 +66,7 @@ std::vector<std::string> SolutionLines(const answer::Answer& answer) {
     std::vector<std::string> lines{answer.message};
     for (const answer::NamedVertex& vertex : answer.vertices)
         lines.push_back(vertex.name + Coordinates(vertex.position, answer.problem) + " – " +
-                        answer::PlaceText(vertex));
+                        answer::PlaceText(vertex, *answer.problem.solid));
     if (answer.area) {
         std::vector<std::string> sides;
         sides.reserve(answer.sides.size());

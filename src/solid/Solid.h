@@ -14,7 +14,8 @@ namespace plandor::solid {
 // Indices into one solid's tables, typed so that a vertex is never taken for an edge or a face.
 template <class Tag> struct Id {
     int index = -1;
-    friend auto operator<=>(Id, Id) = default;
+    // clang-tidy 14 takes the 0 a defaulted <=> compares with for a null pointer.
+    friend auto operator<=>(Id, Id) = default; // NOLINT(modernize-use-nullptr)
 };
 using VertexId = Id<struct VertexTag>;
 using EdgeId = Id<struct EdgeTag>;
@@ -98,6 +99,9 @@ bool OnFace(const Solid& solid, FaceId face, VertexId vertex);
 // Lengths from the frame's metric: the dot product and squared length of vectors.
 Rational MetricDot(const Solid& solid, const Point& a, const Point& b);
 Rational SquaredLength(const Solid& solid, const Point& a);
+// The squared area of the parallelogram of u and v, given the cross product u × v of their
+// coordinates: |u × v|² in a Cartesian frame, det(G) · cᵀG⁻¹c for the Gram matrix G otherwise.
+Rational SquaredArea(const Solid& solid, const Point& cross);
 
 Point Apply(const Symmetry& symmetry, const Point& p);
 
