@@ -29,6 +29,7 @@ using plandor::construction::Constructed;
 using plandor::construction::Construction;
 using plandor::construction::Join;
 using plandor::construction::Meet;
+using plandor::construction::NamedLine;
 using plandor::construction::NamedPoint;
 using plandor::construction::NoConstructionBecause;
 using plandor::construction::NotConstructible;
@@ -83,6 +84,15 @@ plandor::section::Problem ProblemOf(const std::array<NamedPoint, 3>& given,
         problem.names[i] = given[i].name;
     }
     return problem;
+}
+
+// The line a step draws, none for a meet.
+const NamedLine* DrawnLine(const Step& step) {
+    if (const auto* join = std::get_if<Join>(&step))
+        return &join->line;
+    if (const auto* parallel = std::get_if<Parallel>(&step))
+        return &parallel->line;
+    return nullptr;
 }
 
 std::string Describe(const Step& step) {
@@ -487,16 +497,15 @@ Point RandomPoint(std::mt19937& random, const Vec& half = kCube, int steps = kSi
 }
 
 // The sanitizers make every task some ten times slower; a third of the sweep still reaches the
-// auxiliary plane's case, and the plain build runs it all.
+// auxiliary plane's case, and the plain build runs it all. The stretched boxes below are fewer.
 #ifdef PLANDOR_SANITIZE
 constexpr int kSweep = 1000;
+constexpr int kExhaustiveTasks = 100;
+constexpr int kStretched = 60;
 #else
 constexpr int kSweep = 3000;
-#endif
-#ifdef PLANDOR_SANITIZE
-constexpr int kExhaustiveTasks = 100;
-#else
 constexpr int kExhaustiveTasks = 500;
+constexpr int kStretched = 300;
 #endif
 
 TEST(ConstructionTest, RandomPlanesReplay) {
@@ -694,6 +703,83 @@ TEST(ConstructionTest, NoShorterConstructionByTheRules) {
             << "task " << n << Given(given) << "\n"
             << Describe(*built);
     }
+}
+
+// Joins, parallels, meets and feet along edges keep their shape under a stretch along the axes,
+// and so do the inside and outside of the solid: a box's construction is the cube's stretched,
+// step for step and name for name. The box's section is the cube's stretched too.
+
+TEST(ConstructionTest, BoxConstructionIsTheCubesStretched) {
+    std::mt19937 random(20270103);
+    const auto pick = [&random](int from, int to) {
+        return std::uniform_int_distribution<int>(from, to)(random);
+    };
+    int constructed = 0, auxiliaryPlanes = 0;
+    for (int n = 0; n < kStretched; ++n) {
+        std::array<int, 3> edges{}; // |AB|, |AD|, |AE|
+        while (edges[0] == edges[1] || edges[1] == edges[2] || edges[0] == edges[2]) {
+            for (int& e : edges)
+                e = 2 * pick(1, 9);
+        }
+        // x along AB, y along AE, z along AD.
+        const Vec scale{plandor::exact::Fraction(edges[0], kSize),
+                        plandor::exact::Fraction(edges[2], kSize),
+                        plandor::exact::Fraction(edges[1], kSize)};
+        const auto stretch = [&scale](const Point& p) {
+            return Point{scale[0] * p.x, scale[1] * p.y, scale[2] * p.z};
+        };
+        const std::array<NamedPoint, 3> onCube{
+            {{"X", RandomPoint(random)}, {"Y", RandomPoint(random)}, {"Z", RandomPoint(random)}}};
+        const plandor::section::Section cubeSection =
+            plandor::section::ComputeSection(ProblemOf(onCube));
+        plandor::section::Section boxSection = cubeSection;
+        boxSection.problem.solid = std::make_shared<const plandor::solid::Solid>(
+            plandor::solid::Cuboid(edges[0], edges[1], edges[2]));
+        for (Point& p : boxSection.problem.points)
+            p = stretch(p);
+        auto* polygon = std::get_if<plandor::section::Polygon>(&boxSection.result);
+        if (auto* face = std::get_if<plandor::section::FaceSection>(&boxSection.result))
+            polygon = &face->polygon;
+        if (polygon != nullptr) {
+            for (plandor::section::SectionVertex& v : polygon->vertices)
+                v.position = stretch(v.position);
+        }
+
+        const Construction cube = BuildConstruction(cubeSection);
+        const Construction box = BuildConstruction(boxSection);
+        const std::string task = "task " + std::to_string(n) + " on " + std::to_string(edges[0]) +
+                                 ":" + std::to_string(edges[1]) + ":" + std::to_string(edges[2]) +
+                                 Given(onCube);
+        ASSERT_EQ(cube.index(), box.index()) << task;
+        const auto* a = std::get_if<Constructed>(&cube);
+        const auto* b = std::get_if<Constructed>(&box);
+        if (a == nullptr)
+            continue;
+        ++constructed;
+        auxiliaryPlanes += a->auxiliaryPlanes.empty() ? 0 : 1;
+        EXPECT_EQ(Describe(*b), Describe(*a)) << task;
+        if (a->steps.size() != b->steps.size())
+            continue;
+        const auto same = [&](const Point& onBox, const Point& onTheCube) {
+            return plandor::solid::SamePoint(onBox, stretch(onTheCube));
+        };
+        for (std::size_t i = 0; i < a->steps.size(); ++i) {
+            const NamedLine* lineA = DrawnLine(a->steps[i]);
+            const NamedLine* lineB = DrawnLine(b->steps[i]);
+            if (lineA != nullptr && lineB != nullptr) {
+                EXPECT_TRUE(same(lineB->through, lineA->through) &&
+                            same(lineB->direction, lineA->direction))
+                    << task << ", step " << i + 1;
+            }
+            if (const auto* meet = std::get_if<Meet>(&a->steps[i])) {
+                EXPECT_TRUE(same(std::get<Meet>(b->steps[i]).point.position, meet->point.position))
+                    << task << ", step " << i + 1;
+            }
+        }
+        EXPECT_EQ(IdentityFaults(*b, *boxSection.problem.solid, onCube), "") << task;
+    }
+    EXPECT_GT(constructed, kStretched / 2);
+    EXPECT_GT(auxiliaryPlanes, 0);
 }
 
 } // namespace
