@@ -123,6 +123,11 @@ std::string MeetSentence(const construction::MeetFacts& meet) {
     return text + "pomocný bod, leží aj " + FacePlanes(meet.faces, false) + ".";
 }
 
+// What a task cuts, as "rez" takes it: "rez kocky", "rez kvádra".
+std::string SolidGenitive(solid::SolidKind solid) {
+    return solid == solid::SolidKind::Cuboid ? "kvádra" : "kocky";
+}
+
 // The form of a noun a count takes: 1 úloha, 2 až 4 úlohy, 0 and 5 or more úloh.
 std::string_view ForCount(std::size_t count, std::string_view one, std::string_view twoToFour,
                           std::string_view many) {
@@ -161,7 +166,7 @@ public:
 
     std::string VertexPlace(std::string_view name, const section::VertexPlace& place,
                             const solid::Solid& solid) const override {
-        const std::string of = solid.kind == solid::SolidKind::Cuboid ? "kvádra" : "kocky";
+        const std::string of = SolidGenitive(solid.kind);
         const auto* inside = std::get_if<section::InsideEdge>(&place);
         if (inside == nullptr)
             return std::holds_alternative<section::AtSolidVertex>(place) ? "vrchol " + of
@@ -188,6 +193,52 @@ public:
                ". Zmenšite počet úloh alebo skupín, alebo zvoľte inú úroveň.";
     }
 
+    std::string Frame(bool fromA, std::string_view corners) const override {
+        return std::string(fromA ? "vrchol A" : "stred") +
+               " v začiatku sústavy súradníc: " + std::string(corners) + ".";
+    }
+
+    std::string EdgeLine(std::string_view edge) const override {
+        return "Hrana kocky má dĺžku " + std::string(edge) + ".";
+    }
+
+    std::string CubeLine(std::string_view edge, std::string_view unit,
+                         std::string_view frame) const override {
+        // "hranu dĺžky a a stred" would read as a slip.
+        const std::string cube = edge.empty() ? "Kocka má "
+                                 : unit.empty()
+                                     ? "Kocka ABCDEFGH má hranu dĺžky " + std::string(edge) + " a "
+                                     : "Kocka ABCDEFGH s hranou " + std::string(unit) + " má ";
+        return cube + std::string(frame);
+    }
+
+    std::string CuboidEdgesLine(std::string_view edges) const override {
+        return "Hrany kvádra majú dĺžky " + std::string(edges) + ".";
+    }
+
+    std::string CuboidLine(std::string_view edges, std::string_view frame) const override {
+        return (edges.empty() ? "Kváder má "
+                              : "Kváder ABCDEFGH má hrany " + std::string(edges) + " a ") +
+               std::string(frame);
+    }
+
+    std::string PlaneTask(const std::array<std::string, 3>& names,
+                          solid::SolidKind solid) const override {
+        return "Zostrojte rez " + SolidGenitive(solid) + " ABCDEFGH rovinou " + names[0] +
+               names[1] + names[2] + ".";
+    }
+
+    std::string SidesLine(const std::vector<std::string>& sides) const override {
+        std::string text = "Strany rezu: ";
+        for (std::size_t i = 0; i < sides.size(); ++i)
+            text += (i > 0 ? ", " : "") + sides[i];
+        return text + ".";
+    }
+
+    std::string AreaLine(std::string_view measure) const override {
+        return "Obsah rezu: S = " + std::string(measure) + ".";
+    }
+
     std::string ConstructionHeading() const override { return "Postup konštrukcie:"; }
     std::string Step(const construction::StepFacts& step) const override;
     std::string Conclusion(const construction::Conclusion& conclusion) const override;
@@ -203,10 +254,8 @@ public:
     }
     std::string TaskSentence(const std::array<GivenPoint, 3>& points, std::string_view unit,
                              solid::SolidKind solid) const override {
-        return std::string("Zostrojte rez ") +
-               (solid == solid::SolidKind::Cuboid ? "kvádra" : "kocky") + " ABCDEFGH rovinou " +
-               points[0].name + points[1].name + points[2].name + ", kde " +
-               PlaceSentences(points, unit) + ".";
+        return "Zostrojte rez " + SolidGenitive(solid) + " ABCDEFGH rovinou " + points[0].name +
+               points[1].name + points[2].name + ", kde " + PlaceSentences(points, unit) + ".";
     }
 
 private:
@@ -420,6 +469,7 @@ std::string Slovak::Step(const construction::StepFacts& step) const {
         text += std::string(" Priamka prechádza vrcholom ") + through[0] + " kocky.";
     } else if (!through.empty()) {
         std::vector<std::string> names;
+        names.reserve(through.size());
         for (const char v : through)
             names.emplace_back(1, v);
         text += " Priamka prechádza vrcholmi " + Listed(names) + " kocky.";
@@ -465,8 +515,6 @@ std::string Slovak::NoConstruction(const construction::NotConstructible& none) c
     if (none.because == construction::NoConstructionBecause::NoSteps)
         return "Konštrukciu sa nepodarilo zostaviť z priamok v rovinách stien ani pomocou "
                "pomocnej roviny.";
-    if (none.because == construction::NoConstructionBecause::CubeOnly)
-        return "Konštrukciu rezu kvádra program zatiaľ nezostavuje.";
     return std::visit([&](const auto& kind) { return Clause(kind, none.names, *none.solid); },
                       none.section) +
            ", konštrukcia sa nedá zostrojiť.";

@@ -12,7 +12,6 @@
 #include "section/Section.h"
 #include "solid/Box.h"
 #include "task/GivenPoint.h"
-#include "task/ReadPlace.h"
 #include "taskset/AxisMaps.h"
 #include "taskset/TaskSet.h"
 
@@ -104,27 +103,7 @@ const ClassSet& ClassTest(const ClassCase& c) {
     return made.emplace(key, std::move(test)).first->second;
 }
 
-// Whether the construction builds on the solid at all, which a set's levels need: the search
-// may know the cube's rules only so far.
-bool Constructs(const std::shared_ptr<const solid::Solid>& solid) {
-    section::Problem problem;
-    problem.solid = solid;
-    task::SetGivenPoints(problem, *task::ThreeGivenPoints({*task::ReadGivenPoint("K=AB").Value(),
-                                                           *task::ReadGivenPoint("L=BC").Value(),
-                                                           *task::ReadGivenPoint("M=CG").Value()})
-                                       .Value());
-    const auto built = construction::BuildConstruction(section::ComputeSection(problem));
-    const auto* none = std::get_if<construction::NotConstructible>(&built);
-    return none == nullptr || none->because != construction::NoConstructionBecause::CubeOnly;
-}
-
-class LevelSetTest : public testing::TestWithParam<ClassCase> {
-protected:
-    void SetUp() override {
-        if (!Constructs(SolidOf(GetParam())))
-            GTEST_SKIP() << "no construction on the " << GetParam().solid << " yet";
-    }
-};
+class LevelSetTest : public testing::TestWithParam<ClassCase> {};
 
 // Every task of that level by its own construction, a polygon, no two of the whole set alike
 // up to the solid's symmetries, and more than one shape.
