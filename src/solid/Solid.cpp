@@ -100,7 +100,8 @@ void CollectSymmetries(Solid& solid) {
         joined[static_cast<std::size_t>(e.from.index)][static_cast<std::size_t>(e.to.index)] = true;
         joined[static_cast<std::size_t>(e.to.index)][static_cast<std::size_t>(e.from.index)] = true;
     }
-    const auto [o, i, j, k] = *base;
+    // Named copies, not a structured binding: the WebAssembly build's compiler cannot capture one.
+    const std::size_t o = (*base)[0], i = (*base)[1], j = (*base)[2], k = (*base)[3];
     const Matrix from = Inverse(Columns(solid.vertices[i].position - solid.vertices[o].position,
                                         solid.vertices[j].position - solid.vertices[o].position,
                                         solid.vertices[k].position - solid.vertices[o].position));
