@@ -19,6 +19,7 @@
 #include "section/Radical.h"
 #include "task/Origin.h"
 #include "task/ReadTask.h"
+#include "web/SceneJson.h"
 
 namespace plandor::web {
 
@@ -195,6 +196,15 @@ std::string FigureText(std::string_view words, std::string_view format, bool sol
         if (step < 0 || static_cast<std::size_t>(step) > steps)
             return Error("Konštrukcia nemá krok " + std::to_string(step) + ".");
         return text(figure::BuildStepFigure(answer, static_cast<std::size_t>(step)));
+    });
+}
+
+std::string SceneText(std::string_view words) {
+    return Guarded(words, [&] {
+        const Task task = Read(words);
+        if (!task.arguments)
+            return Error(task.error, words, task.part);
+        return SceneJson(figure::BuildScene(answer::Solve(task.arguments->problem)));
     });
 }
 
