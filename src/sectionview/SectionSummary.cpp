@@ -251,7 +251,9 @@ WorksheetPicture SectionPicture(const answer::Answer& answer, std::size_t shown,
 WorksheetPicture SectionPicture(const answer::Answer& answer, const figure::StepScene& scene,
                                 std::size_t shown, bool result) {
     WorksheetPicture picture;
-    picture.cubeSize = static_cast<float>(exact::ToDouble(scene.solid.size[0]));
+    // The view fits the square of the solid's longest edge, which holds a box of any proportions.
+    picture.cubeSize = static_cast<float>(
+        exact::ToDouble(*std::ranges::max_element(scene.solid.size)));
     const Vec3f fill = Colour(figure::kFillColour);
     picture.fillColour = {fill.x, fill.y, fill.z, static_cast<float>(figure::kFillOpacity)};
     for (const figure::SceneLine& edge : scene.edges)
