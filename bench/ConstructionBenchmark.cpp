@@ -72,14 +72,14 @@ const TaskSet& Tasks() {
         std::mt19937 random(20240611);
         while (made.tasks.size() < kTasks) {
             Task task;
-            task.problem.cubeSize = random() % 2 == 0 ? 6 : 12;
+            const int edge = random() % 2 == 0 ? 6 : 12;
+            task.problem.solid = section::SharedCube(edge);
             for (std::size_t i = 0; i < 3; ++i) {
-                task.problem.points[i] =
-                    section::ToPoint(RandomPoint(random, task.problem.cubeSize / 2));
+                task.problem.points[i] = section::ToPoint(RandomPoint(random, edge / 2));
                 task.given[i] = {task.problem.names[i], task.problem.points[i]};
             }
             const construction::Construction built =
-                construction::BuildConstruction(task.given, task.problem.cubeSize);
+                construction::BuildConstruction(section::ComputeSection(task.problem));
             const auto* constructed = std::get_if<construction::Constructed>(&built);
             if (constructed == nullptr)
                 continue;
@@ -116,7 +116,7 @@ void BM_BuildConstruction(benchmark::State& state) {
     OverTasks(
         state, [](const Task& task) { return section::ComputeSection(task.problem); },
         [](const Task& task) {
-            return construction::BuildConstruction(task.given, task.problem.cubeSize);
+            return construction::BuildConstruction(section::ComputeSection(task.problem));
         },
         {"section_us", "construction_us", "ratio", "section_median_us", "construction_median_us",
          "median_ratio"});
@@ -138,7 +138,7 @@ void BM_ConstructionSpread(benchmark::State& state) {
         for (std::size_t i = 0; i < set.tasks.size(); ++i) {
             const Task& task = set.tasks[i];
             times[i] = Timed([&task] {
-                return construction::BuildConstruction(task.given, task.problem.cubeSize);
+                return construction::BuildConstruction(section::ComputeSection(task.problem));
             });
         }
     }

@@ -24,8 +24,10 @@ const std::array<IntegerPoint, 3> extreme{
 
 // Coordinates near ±2^31 against small ones: the cost of the numbers' size.
 void BM_ComputeSection(benchmark::State& state) {
-    const auto small = [] { return ComputeSection({ToPoints(hexagon), 4}); };
-    const auto large = [] { return ComputeSection({ToPoints(extreme), INT32_MAX}); };
+    const Problem smallTask{ToPoints(hexagon), SharedCube(4)};
+    const Problem largeTask{ToPoints(extreme), SharedCube(INT32_MAX)};
+    const auto small = [&] { return ComputeSection(smallTask); };
+    const auto large = [&] { return ComputeSection(largeTask); };
     Alternate(
         state, [&] { return Timed(small); }, [&] { return Timed(large); },
         {"small_us", "extreme_us", "ratio"}, 1e6);

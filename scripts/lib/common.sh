@@ -11,6 +11,7 @@ PLANDOR_PACKAGES=(
     libgl-dev libglu1-mesa-dev libgl1-mesa-dri libglx-mesa0 libx11-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     libgmp-dev
+    python3
     fonts-dejavu-core fonts-dejavu-extra
     xvfb xauth xdotool xclip openbox imagemagick
     libxcb1-dev

@@ -46,12 +46,12 @@ std::string PlaneText(const Constructed& constructed, const std::string& plane) 
 
 // The face planes that hold |p| besides |plane|: where an auxiliary point or a foot lies too.
 std::vector<std::string> OtherFacePlanes(const section::Point& p, const std::string& plane,
-                                         std::int32_t cubeSize) {
+                                         const solid::Solid& solid) {
     std::vector<std::string> names;
     for (const section::Face& face : section::CubeFaces()) {
-        const section::Point a = section::CubeVertex(face.vertices[0], cubeSize);
-        const section::Point b = section::CubeVertex(face.vertices[1], cubeSize);
-        const section::Point d = section::CubeVertex(face.vertices[3], cubeSize);
+        const section::Point a = solid::Position(solid, solid::VertexId{face.vertices[0]});
+        const section::Point b = solid::Position(solid, solid::VertexId{face.vertices[1]});
+        const section::Point d = solid::Position(solid, solid::VertexId{face.vertices[3]});
         // A face plane keeps the one coordinate its edges from a vertex both keep.
         const bool holds = (a.x == b.x && a.x == d.x && p.x == a.x) ||
                            (a.y == b.y && a.y == d.y && p.y == a.y) ||
@@ -109,12 +109,12 @@ std::string LineText(const std::string& name) {
 // Where a point of an edge's line outside the edge lies: "na predĺžení hrany BC za vrcholom
 // C"; empty for a point of the edge.
 std::string BeyondText(const section::Point& p, const std::string& edgeName,
-                       std::int32_t cubeSize) {
+                       const solid::Solid& solid) {
     for (const section::Edge& edge : section::CubeEdges()) {
         if (section::EdgeName(edge) != edgeName)
             continue;
-        const section::Point a = section::CubeVertex(edge.from, cubeSize);
-        const section::Point b = section::CubeVertex(edge.to, cubeSize);
+        const section::Point a = solid::Position(solid, solid::VertexId{edge.from});
+        const section::Point b = solid::Position(solid, solid::VertexId{edge.to});
         const section::Point d{b.x - a.x, b.y - a.y, b.z - a.z};
         const section::Rational t = ((p.x - a.x) * d.x + (p.y - a.y) * d.y + (p.z - a.z) * d.z) /
                                     (d.x * d.x + d.y * d.y + d.z * d.z);
@@ -131,10 +131,10 @@ std::string BeyondText(const section::Point& p, const std::string& edgeName,
 // The cube's vertices a drawn line of the section passes through, not met on an earlier one:
 // the pupil sees them lie in the section's plane without a step.
 std::string ThroughVerticesText(const section::Point& through, const section::Point& direction,
-                                std::int32_t cubeSize, std::set<int>& shown) {
+                                const solid::Solid& solid, std::set<int>& shown) {
     std::vector<char> met;
     for (int v = 0; v < 8; ++v) {
-        const section::Point p = section::CubeVertex(v, cubeSize);
+        const section::Point p = solid::Position(solid, solid::VertexId{v});
         const section::Point w{p.x - through.x, p.y - through.y, p.z - through.z};
         const bool on = w.y * direction.z == w.z * direction.y &&
                         w.z * direction.x == w.x * direction.z &&
@@ -158,12 +158,12 @@ std::string ThroughVerticesText(const section::Point& through, const section::Po
 std::string EdgeInSectionText(const Answer& answer,
                               const std::vector<construction::NamedPoint>& met,
                               std::set<int>& shown) {
-    const std::int32_t cubeSize = answer.problem.cubeSize;
+    const solid::Solid& solid = *answer.problem.solid;
     for (const section::Edge& edge : section::CubeEdges()) {
         if (shown.contains(edge.from) && shown.contains(edge.to))
             continue;
-        const section::Point a = section::CubeVertex(edge.from, cubeSize);
-        const section::Point b = section::CubeVertex(edge.to, cubeSize);
+        const section::Point a = solid::Position(solid, solid::VertexId{edge.from});
+        const section::Point b = solid::Position(solid, solid::VertexId{edge.to});
         const section::Point d{b.x - a.x, b.y - a.y, b.z - a.z};
         std::vector<std::string> on;
         const auto onEdge = [&](const section::Point& p) {
@@ -175,7 +175,7 @@ std::string EdgeInSectionText(const Answer& answer,
                 on.push_back(p.name);
         }
         for (const int v : shown) {
-            const section::Point p = section::CubeVertex(v, cubeSize);
+            const section::Point p = solid::Position(solid, solid::VertexId{v});
             const bool given = std::ranges::any_of(met, [&p](const construction::NamedPoint& m) {
                 return m.position.x == p.x && m.position.y == p.y && m.position.z == p.z;
             });
@@ -197,9 +197,12 @@ std::string EdgeInSectionText(const Answer& answer,
 std::string ParallelFace(const Answer& answer) {
     const auto& n = answer.normal;
     for (const section::Face& face : section::CubeFaces()) {
-        const section::Point a = section::CubeVertex(face.vertices[0], answer.problem.cubeSize);
-        const section::Point b = section::CubeVertex(face.vertices[1], answer.problem.cubeSize);
-        const section::Point d = section::CubeVertex(face.vertices[3], answer.problem.cubeSize);
+        const section::Point a =
+            solid::Position(*answer.problem.solid, solid::VertexId{face.vertices[0]});
+        const section::Point b =
+            solid::Position(*answer.problem.solid, solid::VertexId{face.vertices[1]});
+        const section::Point d =
+            solid::Position(*answer.problem.solid, solid::VertexId{face.vertices[3]});
         const section::Point u{b.x - a.x, b.y - a.y, b.z - a.z};
         const section::Point v{d.x - a.x, d.y - a.y, d.z - a.z};
         if (n[0] * u.x + n[1] * u.y + n[2] * u.z == 0 && n[0] * v.x + n[1] * v.y + n[2] * v.z == 0)
@@ -210,7 +213,7 @@ std::string ParallelFace(const Answer& answer) {
 
 std::string ParallelText(const Answer& answer, const Constructed& constructed,
                          const Parallel& parallel) {
-    const std::int32_t cubeSize = answer.problem.cubeSize;
+    const solid::Solid& solid = *answer.problem.solid;
     const std::string& line = parallel.line.name;
     std::string text =
         line + "; " + line + " ∥ " + parallel.to + ", " + parallel.point + " ∈ " + line + " – ";
@@ -244,7 +247,7 @@ std::string ParallelText(const Answer& answer, const Constructed& constructed,
     }
     std::string target;
     if (const Meet* meet = FootMeet(constructed, line)) {
-        const auto faces = OtherFacePlanes(meet->point.position, meet->plane, cubeSize);
+        const auto faces = OtherFacePlanes(meet->point.position, meet->plane, solid);
         if (!faces.empty())
             target = " do " + FacePlanesText(faces, true);
     }
@@ -271,7 +274,7 @@ std::string MeetText(const Answer& answer, const Meet& meet) {
         }
         return text + "vrchol rezu.";
     }
-    const auto faces = OtherFacePlanes(meet.point.position, meet.plane, answer.problem.cubeSize);
+    const auto faces = OtherFacePlanes(meet.point.position, meet.plane, *answer.problem.solid);
     if (faces.empty())
         return text + "pomocný bod.";
     if (name.find('\'') != std::string::npos) {
@@ -279,13 +282,13 @@ std::string MeetText(const Answer& answer, const Meet& meet) {
                FacePlanesText(faces, true) + ".";
     }
     if (const std::string beyond =
-            BeyondText(meet.point.position, meet.lines[1], answer.problem.cubeSize);
+            BeyondText(meet.point.position, meet.lines[1], *answer.problem.solid);
         !beyond.empty())
         return text + "pomocný bod " + beyond + ", mimo kocky.";
     return text + "pomocný bod, leží aj " + FacePlanesText(faces, false) + ".";
 }
 
-bool FaceFacesViewer(const section::Face& face, std::int32_t cubeSize);
+bool FaceFacesViewer(const section::Face& face, const section::Problem& problem);
 
 // Which sides the worksheet draws dashed: those in faces turned away from its viewer.
 std::string VisibilityText(const Answer& answer) {
@@ -301,7 +304,7 @@ std::string VisibilityText(const Answer& answer) {
             if (!holds)
                 continue;
             holding.push_back(name);
-            visible = visible || FaceFacesViewer(face, answer.problem.cubeSize);
+            visible = visible || FaceFacesViewer(face, answer.problem);
         }
         if (visible)
             continue;
@@ -330,15 +333,15 @@ std::string VisibilityText(const Answer& answer) {
 
 // The worksheet looks at the cube from the front, the right and above: a face is seen when its
 // outward normal has a positive coordinate.
-bool FaceFacesViewer(const section::Face& face, std::int32_t cubeSize) {
+bool FaceFacesViewer(const section::Face& face, const section::Problem& problem) {
     section::Point centre;
     for (const int v : face.vertices) {
-        const section::Point p = section::CubeVertex(v, cubeSize);
+        const section::Point p = solid::Position(*problem.solid, solid::VertexId{v});
         centre = {centre.x + p.x, centre.y + p.y, centre.z + p.z};
     }
     // The centre of a face is its outward normal scaled, the cube's centre at the origin; a
     // cube of negative size is the same cube.
-    const int sign = cubeSize < 0 ? -1 : 1;
+    const int sign = problem.edgeSign;
     return sign * centre.x > 0 || sign * centre.y > 0 || sign * centre.z > 0;
 }
 
@@ -350,12 +353,12 @@ std::vector<std::string> ConstructionStepLines(const Answer& answer) {
         answer.construction ? std::get_if<Constructed>(&*answer.construction) : nullptr;
     if (constructed == nullptr)
         return lines;
-    const std::int32_t cubeSize = answer.problem.cubeSize;
+    const solid::Solid& solid = *answer.problem.solid;
     // The vertices the pupil knows to lie in the section's plane: those given, then those a
     // line of the section passes through.
     std::set<int> shown;
     for (int v = 0; v < 8; ++v) {
-        const section::Point p = section::CubeVertex(v, cubeSize);
+        const section::Point p = solid::Position(solid, solid::VertexId{v});
         for (const section::Point& g : answer.problem.points) {
             if (g.x == p.x && g.y == p.y && g.z == p.z)
                 shown.insert(v);
@@ -378,13 +381,12 @@ std::vector<std::string> ConstructionStepLines(const Answer& answer) {
         if (const auto* join = std::get_if<Join>(&step)) {
             text = JoinText(*constructed, *join);
             if (inSection(join->line))
-                text +=
-                    ThroughVerticesText(join->line.through, join->line.direction, cubeSize, shown);
+                text += ThroughVerticesText(join->line.through, join->line.direction, solid, shown);
         } else if (const auto* parallel = std::get_if<Parallel>(&step)) {
             text = ParallelText(answer, *constructed, *parallel);
             if (inSection(parallel->line))
-                text += ThroughVerticesText(parallel->line.through, parallel->line.direction,
-                                            cubeSize, shown);
+                text += ThroughVerticesText(parallel->line.through, parallel->line.direction, solid,
+                                            shown);
         } else {
             const Meet& meet = std::get<Meet>(step);
             text = MeetText(answer, meet);

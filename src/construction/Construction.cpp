@@ -1078,7 +1078,7 @@ Construction BuildConstruction(const section::Section& section) {
             face.section.push_back({names[i], vertices[i]});
         return face;
     }
-    Search search(given, section::HalfEdge(problem.cubeSize), vertices);
+    Search search(given, problem.solid->size[0] / 2, vertices);
     if (!search.Run())
         return NotConstructible{"Konštrukciu sa nepodarilo zostaviť z priamok v rovinách stien "
                                 "ani pomocou pomocnej roviny."};
@@ -1091,7 +1091,7 @@ Construction BuildConstruction(const std::array<NamedPoint, 3>& given, std::int3
         problem.points[i] = given[i].position;
         problem.names[i] = given[i].name;
     }
-    problem.cubeSize = cubeSize;
+    section::SetCube(problem, cubeSize);
     return BuildConstruction(section::ComputeSection(problem));
 }
 

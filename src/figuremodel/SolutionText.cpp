@@ -18,7 +18,7 @@ using answer::Minus;
 
 // In the problem's frame, in multiples of the edge's letter when it has one.
 std::string Coordinates(const section::Point& point, const section::Problem& problem) {
-    return FormatPoint(task::Written(point, problem.origin, problem.cubeSize), Minus::Typeset,
+    return FormatPoint(task::Written(point, problem.origin, *problem.solid), Minus::Typeset,
                        problem.edgeName);
 }
 
@@ -30,7 +30,7 @@ std::string Frame(const section::Problem& problem) {
     std::string corners;
     for (const int v : atA ? std::vector{0, 1, 3, 4} : std::vector{0, 6}) {
         corners += (corners.empty() ? "" : ", ") + std::string(1, section::VertexName(v)) +
-                   Coordinates(section::CubeVertex(v, problem.cubeSize), problem);
+                   Coordinates(solid::Position(*problem.solid, solid::VertexId{v}), problem);
     }
     return std::string(atA ? "vrchol A" : "stred") + " v začiatku sústavy súradníc: " + corners +
            ".";
@@ -41,8 +41,7 @@ std::string Frame(const section::Problem& problem) {
 std::vector<std::string> TaskLines(const section::Problem& problem) {
     const std::string& unit = problem.edgeName;
     const std::string edge =
-        unit.empty() ? answer::FormatNumber(section::EdgeLength(problem.cubeSize), Minus::Typeset)
-                     : unit;
+        unit.empty() ? answer::FormatNumber(problem.solid->size[0], Minus::Typeset) : unit;
     // A task given by places reads as the textbook's; the cube's coordinates only matter when
     // a point is given by its own.
     if (const auto given = task::GivenPointsOf(problem)) {

@@ -1,8 +1,6 @@
 #include "figuremodel/StepScene.h"
 
 #include "figuremodel/HiddenPart.h"
-#include "section/Cube.h"
-#include "solid/Box.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -25,11 +23,6 @@ using section::Point;
 using section::Rational;
 
 constexpr double kEndless = std::numeric_limits<double>::infinity();
-
-// The solid the problem's points lie on: the one place that knows a problem's solid is a cube.
-solid::Solid SolidOf(const section::Problem& problem) {
-    return solid::Cube(Rational(section::EdgeLength(problem.cubeSize)));
-}
 
 Point Along(const Point& from, const Point& direction, const Rational& t) {
     return from + t * direction;
@@ -314,7 +307,7 @@ bool WhollyHidden(const SceneLine& line) {
 }
 
 StepScene BuildScene(const answer::Answer& answer) {
-    return BuildScene(answer, SolidOf(answer.problem));
+    return BuildScene(answer, *answer.problem.solid);
 }
 
 StepScene BuildScene(const answer::Answer& answer, solid::Solid solid) {

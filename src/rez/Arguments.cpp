@@ -84,7 +84,7 @@ constexpr std::array<Option, 17> options{{
          // Lengths and coordinates are then multiples of the edge: the cube's size is one.
          const bool letter = IsEdgeLetter(v.text);
          a.problem.edgeName = letter ? v.text : "";
-         a.problem.cubeSize = letter ? 1 : v.number;
+         section::SetCube(a.problem, letter ? 1 : v.number);
      }},
     {"--origin", Takes::Origin, "V",
      "počiatok súradníc: A (osi x, y, z pozdĺž AB, AD, AE) alebo stred kocky",
@@ -218,7 +218,7 @@ std::optional<std::string> SetTaskEdge(section::Problem& problem, const PointArg
     if (!size)
         return error;
     problem.edgeName = points.edge->letter;
-    problem.cubeSize = *size;
+    section::SetCube(problem, *size);
     return std::nullopt;
 }
 
@@ -234,16 +234,16 @@ std::optional<std::string> SetPoints(section::Problem& problem, const PointArgum
             return "Treba zadať 9 súradníc (X1 Y1 Z1 X2 Y2 Z2 X3 Y3 Z3), " +
                    NumbersGiven(points.coordinates) + ".";
         for (section::Point& p : problem.points)
-            p = task::FromWritten(p, problem.origin, problem.cubeSize);
+            p = task::FromWritten(p, problem.origin, *problem.solid);
         return std::nullopt;
     }
     const auto three = task::ThreeGivenPoints(points.placed);
     if (three.Error() != nullptr)
         return *three.Error();
     // Numbers may show a cube shrunk to a point, as the window does; a place needs edges.
-    if (problem.edgeName.empty() && problem.cubeSize <= 0)
+    if (problem.edgeName.empty() && section::SignedEdge(problem) <= 0)
         return "Hrana kocky musí byť kladná, keď sú body zadané na kocke; zadali ste " +
-               std::to_string(problem.cubeSize) + ".";
+               exact::ToString(section::SignedEdge(problem)) + ".";
     task::SetGivenPoints(problem, *three.Value());
     return std::nullopt;
 }
@@ -267,7 +267,7 @@ std::optional<std::string> CheckSet(const RezArguments& a, const std::vector<std
     if (points.coordinates > 0 || !points.placed.empty())
         return "Sada si úlohy vytvára sama: body sa k voľbe --set nezadávajú.";
     // A single task may show a cube shrunk to a point; a set's tasks need a cube to cut.
-    if (a.makeSet && a.problem.edgeName.empty() && a.problem.cubeSize <= 0)
+    if (a.makeSet && a.problem.edgeName.empty() && section::SignedEdge(a.problem) <= 0)
         return "Hrana kocky sady musí byť kladná, zadali ste " + cube + ".";
     // A set is a document of many tasks: a PDF or a LaTeX one, never a single figure.
     for (const FigureFile& file : a.figures) {
@@ -440,7 +440,8 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments) {
         std::ranges::any_of(kSetOnly, [&](const char* option) { return Given(given, option); })) {
         if (auto error = CheckSet(a, given, points, cube))
             return fail(*error);
-        a.set.cubeSize = a.problem.cubeSize;
+        a.set.cubeSize = static_cast<std::int32_t>(
+            exact::ToInt64(exact::Numerator(section::SignedEdge(a.problem))));
         a.set.edgeName = a.problem.edgeName;
         a.set.origin = a.problem.origin;
         if (auto error = CheckTogether(a, given))

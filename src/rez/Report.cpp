@@ -37,7 +37,7 @@ namespace {
 
 // The point's coordinates in the frame the problem writes them in.
 section::Point Written(const section::Point& p, const section::Problem& problem) {
-    return task::Written(p, problem.origin, problem.cubeSize);
+    return task::Written(p, problem.origin, *problem.solid);
 }
 
 // A terminal's answer is pasted into shells and programs: hyphen-minus. Coordinates are
@@ -52,7 +52,7 @@ std::string TaskText(const section::Problem& problem) {
     const std::string& unit = problem.edgeName;
     std::string text =
         "Kocka ABCDEFGH s hranou " +
-        (unit.empty() ? exact::ToString(section::EdgeLength(problem.cubeSize)) : unit) +
+        (unit.empty() ? exact::ToString(problem.solid->size[0]) : unit) +
         (problem.origin == section::Origin::VertexA ? ", počiatok súradníc vo vrchole A" : "") +
         ", rovina " + problem.names[0] + problem.names[1] + problem.names[2] + ": ";
     // A task given by places states them as the teacher reads them, then where they are.
@@ -218,7 +218,7 @@ std::string JsonReport(const Answer& answer) {
     }
     json += "]";
     json += ", \"task\": " + JsonString(TaskText(problem));
-    json += ", \"cube\": " + std::to_string(problem.cubeSize);
+    json += ", \"cube\": " + exact::ToString(section::SignedEdge(problem));
     // With an edge's letter every coordinate and length is a multiple of it, an area of its
     // square, and the cube's size is 1.
     json += ", \"unit\": " + (problem.edgeName.empty() ? "null" : JsonString(problem.edgeName));

@@ -31,16 +31,17 @@ std::string NamesText(const Problem& problem) {
     return problem.names[0] + ", " + problem.names[1] + ", " + problem.names[2];
 }
 
-SectionVertex AtVertex(int index, std::int32_t cubeSize) {
-    return {CubeVertex(index, cubeSize), {std::string(1, VertexName(index)), 0, 0}};
+SectionVertex AtVertex(int index, const solid::Solid& solid) {
+    return {solid::Position(solid, solid::VertexId{index}),
+            {std::string(1, VertexName(index)), 0, 0}};
 }
 
 // The point where the plane crosses edge UW strictly inside it, given the plane's values
 // g(U) and g(W) of opposite signs: it divides UW in the ratio |g(U)| : |g(W)|.
 SectionVertex OnEdge(const Edge& edge, const Integer& atFrom, const Integer& atTo,
-                     std::int32_t cubeSize) {
-    const Point from = CubeVertex(edge.from, cubeSize);
-    const Point to = CubeVertex(edge.to, cubeSize);
+                     const solid::Solid& solid) {
+    const Point& from = solid::Position(solid, solid::VertexId{edge.from});
+    const Point& to = solid::Position(solid, solid::VertexId{edge.to});
     const Rational t = exact::Fraction(atFrom, atFrom - atTo);
     Integer toFirst = abs(atFrom), toSecond = abs(atTo);
     const Integer common = exact::Gcd(toFirst, toSecond);
@@ -165,7 +166,7 @@ void SetTouching(Section& section, std::vector<SectionVertex> vertices) {
     section.message = "Rovina má s kockou spoločnú iba hranu " + vertices[0].place.name +
                       vertices[1].place.name + ".";
     SectionSide side =
-        SideBetween(vertices[0].position, vertices[1].position, HalfEdge(section.problem.cubeSize));
+        SideBetween(vertices[0].position, vertices[1].position, section.problem.solid->size[0] / 2);
     section.result = TouchEdge{{std::move(vertices[0]), std::move(vertices[1])}, std::move(side)};
 }
 
@@ -188,16 +189,17 @@ Section ComputeSection(const Problem& problem) {
         return section;
     }
 
-    // The plane's value n·V - n·P1 at each vertex V, times 2 and the denominator of n·P1 to
-    // keep it whole, since 2V is.
-    const std::int32_t cubeSize = problem.cubeSize;
+    // The plane's value n·V - n·P1 at each vertex V, times 2 and the denominators of n·P1 and
+    // of the edge to keep it whole, since 2V is ± the edge on each axis.
+    const solid::Solid& solid = *problem.solid;
+    const Rational& size = solid.size[0];
     const Rational level = Dot({normal[0], normal[1], normal[2]}, p1);
-    const Integer edge = EdgeLength(cubeSize) * exact::Denominator(level);
-    const Integer offset = 2 * exact::Numerator(level);
+    const Integer edge = exact::Numerator(size) * exact::Denominator(level);
+    const Integer offset = 2 * exact::Numerator(level) * exact::Denominator(size);
     std::array<Integer, 8> value;
     bool below = false, above = false;
     for (int i = 0; i < 8; ++i) {
-        const Point v = CubeVertex(i, cubeSize);
+        const Point& v = solid::Position(solid, solid::VertexId{i});
         const IntegerVector twice{exact::Sign(v.x) * edge, exact::Sign(v.y) * edge,
                                   exact::Sign(v.z) * edge};
         value[i] = IntegerDot(normal, twice) - offset;
@@ -210,25 +212,25 @@ Section ComputeSection(const Problem& problem) {
         section.result = Miss{};
         return section;
     };
-    if (cubeSize == 0) {
+    if (size == 0) {
         // All eight vertices are the one point.
         if (value[0] != 0)
             return miss();
         section.message = "Kocka má veľkosť 0, je jediným bodom a rovina ním prechádza.";
-        section.result = TouchPoint{{CubeVertex(0, 0), {"ABCDEFGH", 0, 0}}};
+        section.result = TouchPoint{{solid::Position(solid, {0}), {"ABCDEFGH", 0, 0}}};
         return section;
     }
 
     std::vector<SectionVertex> vertices;
     for (int i = 0; i < 8; ++i) {
         if (value[i] == 0)
-            vertices.push_back(AtVertex(i, cubeSize));
+            vertices.push_back(AtVertex(i, solid));
     }
-    const Rational h = HalfEdge(cubeSize);
+    const Rational h = size / 2;
     if (below && above) {
         for (const Edge& e : CubeEdges()) {
             if (exact::Sign(value[e.from]) * exact::Sign(value[e.to]) < 0)
-                vertices.push_back(OnEdge(e, value[e.from], value[e.to], cubeSize));
+                vertices.push_back(OnEdge(e, value[e.from], value[e.to], solid));
         }
         OrderAboutNormal(vertices, normal);
         Polygon polygon = Measure(std::move(vertices), h);

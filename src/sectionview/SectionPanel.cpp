@@ -169,8 +169,9 @@ std::optional<WindowTask> WholeTask(const task::Task& task) {
     const bool named = task.edge && task.edge->letter.empty();
     const section::Rational edge = task.edge ? task.edge->length : section::Rational(4);
     std::array<section::Point, 3> unit;
+    const auto unitCube = section::SharedCube(1);
     for (size_t i = 0; i < unit.size(); ++i)
-        unit[i] = task::PositionOf(task::ScaledPlace(task.points[i].place, 1 / edge), 1,
+        unit[i] = task::PositionOf(task::ScaledPlace(task.points[i].place, 1 / edge), *unitCube,
                                    task.origin.value_or(section::Origin::Centre));
     section::Integer least = 2;
     for (const section::Point& p : unit)
@@ -675,13 +676,12 @@ section::Problem SectionPanel::Problem() const {
     const auto values = form_.PointValues();
     for (size_t point = 0; point < 3; ++point)
         problem.points[point] = {values[point][0], values[point][1], values[point][2]};
-    problem.cubeSize = form_.SpinEdit11->Value();
+    section::SetCube(problem, form_.SpinEdit11->Value());
     // The task's points where it puts them on the cube of the size shown.
     if (taken_) {
         problem.origin = taken_->origin;
-        task::SetGivenPoints(
-            problem, Scaled(taken_->points, exact::Fraction(section::EdgeLength(problem.cubeSize),
-                                                            taken_->cubeSize)));
+        task::SetGivenPoints(problem,
+                             Scaled(taken_->points, problem.solid->size[0] / taken_->cubeSize));
     }
     return problem;
 }
@@ -689,8 +689,9 @@ section::Problem SectionPanel::Problem() const {
 namespace {
 
 bool SameTask(const section::Problem& a, const section::Problem& b) {
-    return std::ranges::equal(a.points, b.points, section::SamePoint) && a.cubeSize == b.cubeSize &&
-           a.names == b.names && a.places == b.places && a.edgeName == b.edgeName;
+    return std::ranges::equal(a.points, b.points, section::SamePoint) &&
+           section::SignedEdge(a) == section::SignedEdge(b) && a.names == b.names &&
+           a.places == b.places && a.edgeName == b.edgeName;
 }
 
 } // namespace

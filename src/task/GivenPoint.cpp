@@ -17,8 +17,8 @@ bool Joined(Vertex a, Vertex b) {
     });
 }
 
-section::Point At(Vertex vertex, std::int32_t cubeSize) {
-    return section::CubeVertex(vertex.Index(), cubeSize);
+const section::Point& At(Vertex vertex, const solid::Solid& solid) {
+    return solid::Position(solid, solid::VertexId{vertex.Index()});
 }
 
 } // namespace
@@ -84,17 +84,17 @@ std::string WrittenFace::Letters() const {
     return letters;
 }
 
-section::Point PositionOf(const Place& place, std::int32_t cubeSize, section::Origin origin) {
+section::Point PositionOf(const Place& place, const solid::Solid& solid, section::Origin origin) {
     using section::Point;
     const auto along = [&](const auto& segment, const Rational& t) {
-        const Point from = At(segment.From(), cubeSize);
-        return from + t * (At(segment.To(), cubeSize) - from);
+        const Point& from = At(segment.From(), solid);
+        return from + t * (At(segment.To(), solid) - from);
     };
     const auto divided = [&](const auto& segment, const Ratio& ratio) {
         return along(segment, exact::Fraction(ratio.M(), ratio.M() + ratio.N()));
     };
     if (const auto* vertex = std::get_if<AtVertex>(&place))
-        return At(vertex->vertex, cubeSize);
+        return At(vertex->vertex, solid);
     if (const auto* onEdge = std::get_if<OnEdge>(&place))
         return divided(onEdge->edge, onEdge->ratio);
     if (const auto* onLine = std::get_if<OnEdgeLine>(&place))
@@ -105,18 +105,18 @@ section::Point PositionOf(const Place& place, std::int32_t cubeSize, section::Or
         return along(onLine->diagonal, onLine->t);
     if (std::holds_alternative<CubeCentre>(place))
         return Rational(1, 2) *
-               (At(*Vertex::FromLetter('A'), cubeSize) + At(*Vertex::FromLetter('G'), cubeSize));
+               (At(*Vertex::FromLetter('A'), solid) + At(*Vertex::FromLetter('G'), solid));
     if (const auto* centre = std::get_if<FaceCentre>(&place)) {
         const auto& v = centre->face.Vertices();
-        return Rational(1, 2) * (At(v[0], cubeSize) + At(v[2], cubeSize));
+        return Rational(1, 2) * (At(v[0], solid) + At(v[2], solid));
     }
     if (const auto* inPlane = std::get_if<InFacePlane>(&place)) {
         const auto& v = inPlane->face.Vertices();
-        const Point corner = At(v[0], cubeSize);
-        return corner + inPlane->s * (At(v[1], cubeSize) - corner) +
-               inPlane->t * (At(v[3], cubeSize) - corner);
+        const Point& corner = At(v[0], solid);
+        return corner + inPlane->s * (At(v[1], solid) - corner) +
+               inPlane->t * (At(v[3], solid) - corner);
     }
-    return FromWritten(std::get<AtCoordinates>(place).point, origin, cubeSize);
+    return FromWritten(std::get<AtCoordinates>(place).point, origin, solid);
 }
 
 Place ScaledPlace(const Place& place, const Rational& factor) {
@@ -157,7 +157,7 @@ std::string PlaceCode(const Place& place) {
 void SetGivenPoints(section::Problem& problem, const std::array<GivenPoint, 3>& points) {
     for (std::size_t i = 0; i < points.size(); ++i) {
         problem.names[i] = points[i].name;
-        problem.points[i] = PositionOf(points[i].place, problem.cubeSize, problem.origin);
+        problem.points[i] = PositionOf(points[i].place, *problem.solid, problem.origin);
         problem.places[i] = PlaceCode(points[i].place);
     }
 }

@@ -148,9 +148,9 @@ struct GivenPoint {
     bool operator==(const GivenPoint&) const = default;
 };
 
-// Where the place is on the cube of edge |cubeSize| centred on the origin; coordinates are read
-// in the frame `origin` sets.
-section::Point PositionOf(const Place& place, std::int32_t cubeSize,
+// Where the place is on the solid, centred on the origin; coordinates are read in the frame
+// `origin` sets.
+section::Point PositionOf(const Place& place, const solid::Solid& solid,
                           section::Origin origin = section::Origin::Centre);
 
 // The place on a cube `factor` times as large: a place on the cube stays where it is on it,

@@ -2,20 +2,21 @@
 
 namespace plandor::task {
 
-// A[-h; -h; h] is the origin of A's frame; AB runs along +x, AD along -z and AE along +y of
-// the cube's own frame.
-section::Point Written(const section::Point& point, Origin origin, std::int32_t cubeSize) {
+// A is the origin of A's frame; AB runs along +x, AD along -z and AE along +y of the solid's
+// own frame.
+section::Point Written(const section::Point& point, Origin origin, const solid::Solid& solid) {
     if (origin == Origin::Centre)
         return point;
-    const Rational h = section::HalfEdge(cubeSize);
-    return {point.x + h, h - point.z, point.y + h};
+    const section::Point& a = solid::Position(solid, {0});
+    return {point.x - a.x, a.z - point.z, point.y - a.y};
 }
 
-section::Point FromWritten(const section::Point& written, Origin origin, std::int32_t cubeSize) {
+section::Point FromWritten(const section::Point& written, Origin origin,
+                           const solid::Solid& solid) {
     if (origin == Origin::Centre)
         return written;
-    const Rational h = section::HalfEdge(cubeSize);
-    return {written.x - h, written.z - h, h - written.y};
+    const section::Point& a = solid::Position(solid, {0});
+    return {written.x + a.x, written.z + a.y, a.z - written.y};
 }
 
 section::Point WrittenDirection(const section::Point& direction, Origin origin) {

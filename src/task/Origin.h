@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -11,12 +10,12 @@ namespace plandor::task {
 
 using section::Origin;
 
-// The coordinates of a point of the cube of edge |cubeSize| centred on the origin, as the frame
-// `origin` writes them: with the origin at A, B is [a; 0; 0], D [0; a; 0] and E [0; 0; a].
-section::Point Written(const section::Point& point, Origin origin, std::int32_t cubeSize);
+// The coordinates of a point of the solid, centred on the origin, as the frame `origin` writes
+// them: with the origin at A, B is [|AB|; 0; 0], D [0; |AD|; 0] and E [0; 0; |AE|].
+section::Point Written(const section::Point& point, Origin origin, const solid::Solid& solid);
 
-// The point that coordinates written in the frame `origin` name, in the cube's own frame.
-section::Point FromWritten(const section::Point& written, Origin origin, std::int32_t cubeSize);
+// The point that coordinates written in the frame `origin` name, in the solid's own frame.
+section::Point FromWritten(const section::Point& written, Origin origin, const solid::Solid& solid);
 
 // A direction, such as a plane's normal, as the frame writes it: turned, never moved.
 section::Point WrittenDirection(const section::Point& direction, Origin origin);

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <random>
 #include <set>
+#include <utility>
 
 #include "construction/Construction.h"
 #include "section/Section.h"
@@ -77,11 +79,11 @@ struct Pool {
     std::vector<std::array<std::string, 48>> images;
 };
 
-Pool PoolOf(Level level, std::int32_t cubeSize) {
+Pool PoolOf(Level level, const solid::Solid& solid) {
     Pool pool;
     for (const std::string& code : Places(level)) {
         const task::Reading<task::Place> place = task::ReadPlace(code);
-        const section::Point position = task::PositionOf(*place.Value(), cubeSize);
+        const section::Point position = task::PositionOf(*place.Value(), solid);
         std::array<std::string, 48> images;
         for (std::size_t s = 0; s < images.size(); ++s) {
             const section::Point q = Apply(CubeSymmetries()[s], position);
@@ -125,8 +127,9 @@ struct LevelPool {
 // nor as any drawn before for another level.
 class Drawer {
 public:
-    Drawer(const SetRequest& request, std::mt19937_64& random)
-        : request_(request), random_(random), h_(section::HalfEdge(request.cubeSize)) {}
+    Drawer(const SetRequest& request, std::shared_ptr<const solid::Solid> solid,
+           std::mt19937_64& random)
+        : request_(request), solid_(std::move(solid)), random_(random), h_(solid_->size[0] / 2) {}
 
     // Draws on until the pool holds `count` tasks or its bounded tries are spent; gives whether
     // any tries are left.
@@ -178,7 +181,7 @@ private:
             points.push_back({std::string(1, static_cast<char>('K' + i)), pool.places[pick[i]]});
         const std::array<task::GivenPoint, 3> given{points[0], points[1], points[2]};
         section::Problem problem;
-        problem.cubeSize = request_.cubeSize;
+        problem.solid = solid_;
         problem.edgeName = request_.edgeName;
         problem.origin = request_.origin;
         task::SetGivenPoints(problem, given);
@@ -205,6 +208,7 @@ private:
     }
 
     const SetRequest& request_;
+    std::shared_ptr<const solid::Solid> solid_;
     std::mt19937_64& random_;
     std::set<std::string> used_;
     section::Rational h_;
@@ -289,11 +293,12 @@ std::variant<TaskSet, SetShortage> MakeTaskSet(const SetRequest& request) {
     // The engine's sequence is the same everywhere; only numbers taken modulo the pool's size
     // are drawn from it, never through a distribution, whose algorithm varies.
     std::mt19937_64 random(request.seed);
-    Drawer drawer(request, random);
+    const std::shared_ptr<const solid::Solid> solid = section::SharedCube(request.cubeSize);
+    Drawer drawer(request, solid, random);
     const std::size_t groups = set.groups.size();
     for (const auto& [level, slots] : Slots(request)) {
         const std::size_t needed = static_cast<std::size_t>(slots) * groups;
-        LevelPool pool{PoolOf(level, request.cubeSize), {}, {}, 0};
+        LevelPool pool{PoolOf(level, *solid), {}, {}, 0};
         // Half as many again to choose shapes from, more while the places cannot be filled;
         // every try past those is bounded too.
         const std::size_t tries = 40 * needed + 4000;

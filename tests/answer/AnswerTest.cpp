@@ -53,7 +53,7 @@ TEST(Format, WritesTheMinusForAShellOrForPrint) {
 
 TEST(Answer, NamesVerticesAndSidesAndMeasuresOnlyWhatHasAnArea) {
     // x + y + z = 3 cuts off corner F: three vertices on its edges, a triangle.
-    const Answer triangle = Solve({{{{3, 1, -1}, {-1, 3, 1}, {1, -1, 3}}}, 4});
+    const Answer triangle = Solve({{{{3, 1, -1}, {-1, 3, 1}, {1, -1, 3}}}, section::SharedCube(4)});
     ASSERT_EQ(triangle.vertices.size(), 3U);
     EXPECT_EQ(PlaceText(triangle.vertices[0]), "na hrane BF, |BK| : |KF| = 1 : 3");
     ASSERT_EQ(triangle.sides.size(), 3U);
@@ -63,13 +63,14 @@ TEST(Answer, NamesVerticesAndSidesAndMeasuresOnlyWhatHasAnArea) {
     EXPECT_EQ(triangle.area->shape, "rovnostranný trojuholník");
     EXPECT_FALSE(triangle.area->face);
 
-    const Answer corner = Solve({{{{2, 2, 2}, {4, 2, 0}, {2, 0, 4}}}, 4});
+    const Answer corner = Solve({{{{2, 2, 2}, {4, 2, 0}, {2, 0, 4}}}, section::SharedCube(4)});
     EXPECT_EQ(corner.kind, section::SectionKind::Point);
     EXPECT_EQ(PlaceText(corner.vertices.at(0)), "vrchol kocky");
     EXPECT_TRUE(corner.sides.empty());
     EXPECT_FALSE(corner.area);
 
-    const Answer none = Solve({{{{1, 2, 3}, {1, 2, 3}, {1, 2, 3}}}, 4, {"K", "L", "M"}});
+    const Answer none =
+        Solve({{{{1, 2, 3}, {1, 2, 3}, {1, 2, 3}}}, section::SharedCube(4), {"K", "L", "M"}});
     EXPECT_EQ(none.message, "Body K, L, M splývajú – rovina nie je určená.");
     EXPECT_TRUE(none.vertices.empty());
 }

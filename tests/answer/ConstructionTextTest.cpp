@@ -23,7 +23,7 @@ struct LinesCase {
 const LinesCase kLinesCases[] = {
     {"PentagonThroughAnAuxiliaryPoint",
      // Midpoints of AB and AD, and Z on CG with |CZ| : |ZG| = 2 : 1.
-     {{{{0, -6, 6}, {-6, -6, 0}, {6, 2, -6}}}, 12},
+     {{{{0, -6, 6}, {-6, -6, 0}, {6, 2, -6}}}, section::SharedCube(12)},
      {"1. XY; X, Y ležia v rovine steny ABCD.",
       "2. P; P = ↔XY ∩ ↔BC – pomocný bod na predĺžení hrany BC za vrcholom B, mimo kocky.",
       "3. ZP; Z, P ležia v rovine steny BCGF.", "4. L; L = ↔ZP ∩ ↔BF – vrchol rezu na hrane BF.",
@@ -34,7 +34,7 @@ const LinesCase kLinesCases[] = {
      "rysujeme ich čiarkovane."},
     {"HexagonThroughMidpoints",
      // Midpoints of AB, BC and GH.
-     {{{{0, -6, 6}, {6, -6, 0}, {0, 6, -6}}}, 12},
+     {{{{0, -6, 6}, {6, -6, 0}, {0, 6, -6}}}, section::SharedCube(12)},
      {"1. XY; X, Y ležia v rovine steny ABCD.",
       "2. p; p ∥ XY, Z ∈ p – steny ABCD a EFGH sú rovnobežné.",
       "3. L; L = p ∩ ↔EH – vrchol rezu na hrane EH.", "4. YL; Y, L ležia v rovine rezu.",
@@ -46,7 +46,7 @@ const LinesCase kLinesCases[] = {
      "CDHG a ADHE, rysujeme ich čiarkovane."},
     {"AuxiliaryPlaneThroughFeet",
      // X in ABFE, Y in BCGF, Z in EFGH: no two share a face's plane.
-     {{{{-3, -2, 6}, {6, 3, 0}, {-2, 6, -3}}}, 12},
+     {{{{-3, -2, 6}, {6, 3, 0}, {-2, 6, -3}}}, section::SharedCube(12)},
      {"1. p; p ∥ AE, X ∈ p – bod X premietneme do roviny steny EFGH v smere hrany AE.",
       "2. X'; X' = p ∩ ↔EF – priemet bodu X do roviny steny EFGH.",
       "3. q; q ∥ BF, Y ∈ q – bod Y premietneme do roviny steny EFGH v smere hrany BF.",
@@ -61,7 +61,7 @@ const LinesCase kLinesCases[] = {
      "Rez je lichobežník KLMN. Strana NK leží v neviditeľnej stene ADHE, rysujeme ju čiarkovane."},
     {"LineParallelToAFacePlane",
      // X and Y in ABFE at one height, Z beyond the cube below ADHE.
-     {{{{8, 16, 6}, {-8, 16, 6}, {-13, -6, -14}}}, 12},
+     {{{{8, 16, 6}, {-8, 16, 6}, {-13, -6, -14}}}, section::SharedCube(12)},
      {"1. XY; X, Y ležia v rovine steny ABFE.",
       "2. P; P = ↔XY ∩ ↔AE – pomocný bod na predĺžení hrany AE za vrcholom E, mimo kocky.",
       "3. p; p ∥ XY, Z ∈ p – priamka XY je rovnobežná s rovinou steny ABCD.",
@@ -76,7 +76,7 @@ const LinesCase kLinesCases[] = {
      "čiarkovane."},
     {"PlaneParallelToTwoFaces",
      // All three at x = 4: in ABCD, in CDHG and beyond E's height in ABFE's plane.
-     {{{{4, -6, 3}, {4, -2, -6}, {4, 15, 6}}}, 12},
+     {{{{4, -6, 3}, {4, -2, -6}, {4, 15, 6}}}, section::SharedCube(12)},
      {"1. p; p ∥ BC, X ∈ p – X, Y, Z sú rovnako vzdialené od roviny steny BCGF, rovina rezu je s "
       "ňou rovnobežná.",
       "2. K; K = p ∩ ↔AB – vrchol rezu na hrane AB.",
@@ -87,7 +87,7 @@ const LinesCase kLinesCases[] = {
      "čiarkovane."},
     {"CentresOfThreeFacesAtF",
      // The centres of ABFE, BCGF and EFGH: the triangle BGE through the cube's vertices.
-     {{{{0, 0, 6}, {6, 0, 0}, {0, 6, 0}}}, 12},
+     {{{{0, 0, 6}, {6, 0, 0}, {0, 6, 0}}}, section::SharedCube(12)},
      {"1. XY; X, Y ležia v rovine rezu.",
       "2. p; p ∥ XY, Z ∈ p – priamka XY je rovnobežná s rovinou steny EFGH. Priamka prechádza "
       "vrcholmi E a G kocky.",
@@ -97,7 +97,7 @@ const LinesCase kLinesCases[] = {
     {"EdgeThroughTwoKnownPoints",
      // X at F, Y the cube's centre, Z inside: P lands on the line CD, which C already shows to
      // lie in the section's plane, and with it D.
-     {{{{2, 2, 2}, {0, 0, 0}, {1, 0, 0}}}, 4},
+     {{{{2, 2, 2}, {0, 0, 0}, {1, 0, 0}}}, section::SharedCube(4)},
      {"1. p; p ∥ BC, Z ∈ p – bod Z neleží v rovine žiadnej steny, premietneme ho do roviny steny "
       "CDHG v smere hrany BC.",
       "2. Z'; Z' = p ∩ CDHG – priemet bodu Z do roviny steny CDHG.",
@@ -111,11 +111,11 @@ const LinesCase kLinesCases[] = {
      "Rez je obdĺžnik CFED. Strany ED a DC ležia v neviditeľných stenách ADHE, ABCD a CDHG, "
      "rysujeme ich čiarkovane."},
     {"PlaneHoldingAFace",
-     {{{{-6, -6, 6}, {6, -6, 6}, {6, -6, -6}}}, 12},
+     {{{{-6, -6, 6}, {6, -6, 6}, {6, -6, -6}}}, section::SharedCube(12)},
      {},
      "Rovina XYZ obsahuje stenu ABCD: rezom je táto stena; konštrukcia nie je potrebná."},
     {"PointInsideTheCube",
-     {{{{1, 2, 3}, {0, -6, 6}, {0, 6, -6}}}, 12},
+     {{{{1, 2, 3}, {0, -6, 6}, {0, 6, -6}}}, section::SharedCube(12)},
      {"1. p; p ∥ AE, X ∈ p – bod X neleží v rovine žiadnej steny, premietneme ho do roviny steny "
       "EFGH v smere hrany AE.",
       "2. X'; X' = p ∩ EFGH – priemet bodu X do roviny steny EFGH.",
@@ -131,7 +131,7 @@ const LinesCase kLinesCases[] = {
      "Rez je kosoštvorec YKZL. Strany YK a KZ ležia v neviditeľných stenách ABCD a CDHG, rysujeme "
      "ich čiarkovane."},
     {"PlaneTouchingAVertex",
-     {{{{2, 2, 2}, {4, 2, 0}, {2, 0, 4}}}, 4},
+     {{{{2, 2, 2}, {4, 2, 0}, {2, 0, 4}}}, section::SharedCube(4)},
      {},
      "Rovina má s kockou spoločný iba vrchol F, konštrukcia sa nedá zostrojiť."},
 };
@@ -166,7 +166,7 @@ TEST(ConstructionLines, NameEveryPlaneAndEdgeOnRandomTasks) {
     int constructed = 0;
     for (int task = 0; task < 400; ++task) {
         section::Problem problem;
-        problem.cubeSize = 12;
+        problem.solid = section::SharedCube(12);
         for (section::Point& p : problem.points) {
             int c[3] = {coordinate(random), coordinate(random), coordinate(random)};
             c[axis(random)] = side(random) == 0 ? -6 : 6;

@@ -24,7 +24,7 @@ class Replay {
 public:
     explicit Replay(const section::Problem& problem) {
         // The cube written out here as textbooks draw it: ABCD at the bottom, ABFE in front.
-        const Rational h = exact::Fraction(abs(Integer(problem.cubeSize)), 2);
+        const Rational h = problem.solid->size[0] / 2;
         const std::map<char, std::array<int, 3>> signs{
             {'A', {-1, -1, 1}}, {'B', {1, -1, 1}}, {'C', {1, -1, -1}}, {'D', {-1, -1, -1}},
             {'E', {-1, 1, 1}},  {'F', {1, 1, 1}},  {'G', {1, 1, -1}},  {'H', {-1, 1, -1}}};

@@ -62,7 +62,7 @@ Point InFace(const char* face, const Rational& s, const Rational& t) {
 
 plandor::section::Problem ProblemOf(const std::array<NamedPoint, 3>& given) {
     plandor::section::Problem problem;
-    problem.cubeSize = kSize;
+    problem.solid = plandor::section::SharedCube(kSize);
     for (std::size_t i = 0; i < 3; ++i) {
         problem.points[i] = given[i].position;
         problem.names[i] = given[i].name;
@@ -591,7 +591,7 @@ TEST(ConstructionTest, NoShorterConstructionByTheRules) {
             p.position = {c[0], c[1], c[2]};
         }
         plandor::section::Problem problem = ProblemOf(given);
-        problem.cubeSize = 4;
+        problem.solid = plandor::section::SharedCube(4);
         const Construction construction = BuildConstruction(given, 4);
         const auto* built = std::get_if<Constructed>(&construction);
         const plandor::section::Point n3 = plandor::section::Cross(

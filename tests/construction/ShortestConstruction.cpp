@@ -23,8 +23,8 @@ struct Cube {
     std::vector<Vec> directions; // the edges' directions, each once
 };
 
-Cube MakeCube(std::int32_t size) {
-    const Rational h = exact::Fraction(abs(exact::Integer(size)), 2);
+Cube MakeCube(const Rational& size) {
+    const Rational h = abs(size) / 2;
     const std::array<std::array<int, 3>, 8> signs{{{-1, -1, 1},
                                                    {1, -1, 1},
                                                    {1, -1, -1},
@@ -82,7 +82,7 @@ struct State {
 class Exhaustive {
 public:
     explicit Exhaustive(const section::Problem& problem)
-        : cube_(MakeCube(problem.cubeSize)), given_(problem.points) {
+        : cube_(MakeCube(problem.solid->size[0])), given_(problem.points) {
         const section::Section section = section::ComputeSection(problem);
         for (const section::SectionVertex& v : section::VerticesOf(section))
             vertices_.push_back(FromPoint(v.position));

@@ -78,7 +78,8 @@ protected:
     std::string Written(FigureFormat format, const QString& name) const {
         const std::string path = folder_.filePath(name).toStdString();
         const FigureCase& c = GetParam();
-        EXPECT_EQ(WriteFigure(answer::Solve({c.points, c.cubeSize}), {true, 100}, format, path)
+        EXPECT_EQ(WriteFigure(answer::Solve({c.points, section::SharedCube(c.cubeSize)}),
+                              {true, 100}, format, path)
                       .value_or(""),
                   "");
         return path;

@@ -77,7 +77,7 @@ class SvgLook : public ::testing::TestWithParam<LookCase> {};
 // pixel or so off the painter's, whoever wrote the file.
 TEST_P(SvgLook, AsThePainterDrawsIt) {
     const LookCase& c = GetParam();
-    Figure figure = BuildFigure(answer::Solve({c.points, c.cubeSize}), true);
+    Figure figure = BuildFigure(answer::Solve({c.points, section::SharedCube(c.cubeSize)}), true);
     figure.labels.clear();
     figure.notes.clear();
     const QImage painted = Painted(figure);

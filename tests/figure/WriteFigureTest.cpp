@@ -96,7 +96,8 @@ protected:
                              int dpi = 300, const std::array<section::Point, 3>& points = kHexagon,
                              std::int32_t cubeSize = 4) {
         // Empty for a success, to compare with the expected message in one line.
-        return WriteFigure(answer::Solve({points, cubeSize}), {solution, dpi}, format, path)
+        return WriteFigure(answer::Solve({points, section::SharedCube(cubeSize)}), {solution, dpi},
+                           format, path)
             .value_or("");
     }
 
@@ -203,7 +204,7 @@ TEST_P(WorksheetPdf, HoldsTheWholeSolutionOnA4Pages) {
         << info.toStdString();
     const std::string text = Words(
         Run(QStringLiteral("pdftotext"), {QString::fromStdString(path), QStringLiteral("-")}));
-    const answer::Answer answer = answer::Solve({c.points, 4});
+    const answer::Answer answer = answer::Solve({c.points, section::SharedCube(4)});
     const std::vector<std::string> lines = answer::ConstructionLines(answer);
     ASSERT_FALSE(lines.empty());
     for (const std::string& line : lines) {
@@ -371,7 +372,7 @@ TEST_P(StepsPdf, GivesAPageToTheTaskToEachStepAndOneToTheWholeConstruction) {
     const StepsCase& c = GetParam();
     const std::string path = PathOf("kroky.pdf");
     ASSERT_EQ(Write(FigureFormat::Steps, path, false, 300, c.points), "");
-    const answer::Answer answer = answer::Solve({c.points, 4});
+    const answer::Answer answer = answer::Solve({c.points, section::SharedCube(4)});
     const std::vector<std::string> steps = answer::ConstructionStepLines(answer);
     const std::size_t pages = 1 + (steps.empty() ? 1 : steps.size() + 1);
     const QString pdf = QString::fromStdString(path);

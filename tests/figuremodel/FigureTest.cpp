@@ -26,13 +26,13 @@ using Names = std::set<std::string>;
 const Points kHexagon{{{2, -2, 0}, {0, 2, -2}, {-2, 0, 2}}};
 
 Figure FigureOf(const Points& points, bool solution) {
-    return BuildFigure(answer::Solve({points, 4}), solution);
+    return BuildFigure(answer::Solve({points, section::SharedCube(4)}), solution);
 }
 
 // The cube's edges by name, and the sections's sides by the edge or face holding them, drawn
 // in a role and a style: the figure draws the cube's edges in their order, then the sides.
 Names Places(const Points& points, LineRole role, LineStyle style) {
-    const answer::Answer answer = answer::Solve({points, 4});
+    const answer::Answer answer = answer::Solve({points, section::SharedCube(4)});
     const Figure figure = BuildFigure(answer, true);
     Names places;
     for (std::size_t i = 0; i < figure.segments.size(); ++i) {
@@ -107,7 +107,8 @@ TEST(Figure, WithoutSolutionShowsOnlyTheCubeAndThePoints) {
 
 TEST(Figure, WithSolutionNamesTheSectionVerticesThatHaveNoName) {
     // Without the construction, whose points and lines have names too.
-    const Figure figure = BuildFigure(answer::SolveSection({kHexagon, 4}), true);
+    const Figure figure =
+        BuildFigure(answer::SolveSection({kHexagon, section::SharedCube(4)}), true);
     ASSERT_EQ(figure.fills.size(), 1U);
     EXPECT_EQ(figure.fills.front().size(), 6U);
     EXPECT_EQ(figure.marks.size(), 6U + 3U);
@@ -120,7 +121,7 @@ TEST(Figure, NamesASectionVertexByTheCubeVertexOrDefiningPointItIs) {
     // The plane through E, C and Z, the midpoint of FG, also halves AD.
     const Points points{{{-2, 2, 2}, {2, -2, -2}, {2, 2, 0}}};
     std::vector<std::string> names =
-        section::SectionVertexNames(section::ComputeSection({points, 4}));
+        section::SectionVertexNames(section::ComputeSection({points, section::SharedCube(4)}));
     std::ranges::sort(names);
     EXPECT_THAT(names, ElementsAre("C", "E", "K", "Z"));
 }
@@ -238,7 +239,7 @@ class Labels : public ::testing::TestWithParam<std::tuple<LabelCase, bool>> {
 protected:
     static Figure Built() {
         const auto& [c, solution] = GetParam();
-        return BuildFigure(answer::Solve({c.points, c.cubeSize}), solution);
+        return BuildFigure(answer::Solve({c.points, section::SharedCube(c.cubeSize)}), solution);
     }
 };
 
@@ -333,7 +334,8 @@ class SharedLabels : public ::testing::TestWithParam<SharedCase> {};
 TEST_P(SharedLabels, NameEveryPointOnceWithTheGivenNameFirst) {
     const SharedCase& c = GetParam();
     for (const bool solution : {false, true}) {
-        const Figure figure = BuildFigure(answer::Solve({c.points, c.cubeSize}), solution);
+        const Figure figure =
+            BuildFigure(answer::Solve({c.points, section::SharedCube(c.cubeSize)}), solution);
         std::vector<std::string> texts = c.texts;
         if (solution)
             texts.insert(texts.end(), c.construction.begin(), c.construction.end());
@@ -346,7 +348,7 @@ INSTANTIATE_TEST_SUITE_P(NamedCases, SharedLabels, ::testing::ValuesIn(kSharedCa
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Figure, SaysThatACubeOfSizeZeroIsOnePointAndMarksIt) {
-    const Figure figure = BuildFigure(answer::Solve({kHexagon, 0}), false);
+    const Figure figure = BuildFigure(answer::Solve({kHexagon, section::SharedCube(0)}), false);
     ASSERT_EQ(figure.notes.size(), 1U);
     EXPECT_EQ(figure.notes.front().text, "Kocka je jediný bod.");
     EXPECT_THAT(figure.segments, IsEmpty());
@@ -499,7 +501,7 @@ void PrintTo(const ConstructionCase& c, std::ostream* os) {
 
 class ConstructionFigure : public ::testing::TestWithParam<ConstructionCase> {
 protected:
-    const answer::Answer answer = answer::Solve({GetParam().points, 4});
+    const answer::Answer answer = answer::Solve({GetParam().points, section::SharedCube(4)});
     const Figure figure = BuildFigure(answer, true);
 };
 
@@ -680,8 +682,9 @@ class PlainFigure : public ::testing::TestWithParam<PlainCase> {};
 // The same figure as an answer made without its construction gives, to the last label.
 TEST_P(PlainFigure, IsTheFigureOfTheAnswerWithoutItsConstruction) {
     const PlainCase& c = GetParam();
-    const Figure shown = BuildFigure(answer::Solve({c.points, 4}), c.solution);
-    const Figure plain = BuildFigure(answer::SolveSection({c.points, 4}), c.solution);
+    const Figure shown = BuildFigure(answer::Solve({c.points, section::SharedCube(4)}), c.solution);
+    const Figure plain =
+        BuildFigure(answer::SolveSection({c.points, section::SharedCube(4)}), c.solution);
     const auto same = [](const FigurePoint& a, const FigurePoint& b) {
         return a.x == b.x && a.y == b.y;
     };
@@ -749,7 +752,8 @@ void PrintTo(const BeyondCase& c, std::ostream* os) {
 
 class GivenPoints : public ::testing::TestWithParam<std::tuple<BeyondCase, bool>> {
 protected:
-    const answer::Answer answer = answer::Solve({std::get<0>(GetParam()).points, 4});
+    const answer::Answer answer =
+        answer::Solve({std::get<0>(GetParam()).points, section::SharedCube(4)});
     const Figure figure = BuildFigure(answer, std::get<1>(GetParam()));
 };
 
@@ -812,7 +816,7 @@ const Points kFarConstruction[] = {
 // last step, and every point a step draws a line from is in it.
 TEST(Figure, FramesEveryStepAlikeWithEachPointAStepStartsFrom) {
     for (const Points& points : kFarConstruction) {
-        const answer::Answer answer = answer::Solve({points, 4});
+        const answer::Answer answer = answer::Solve({points, section::SharedCube(4)});
         const Figure whole = BuildFigure(answer, true);
         const std::vector<construction::Step>& steps = ConstructedOf(answer).steps;
         for (const std::size_t k : {std::size_t{0}, std::size_t{1}, steps.size()}) {

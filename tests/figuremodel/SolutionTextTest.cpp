@@ -9,7 +9,7 @@ namespace {
 using ::testing::Contains;
 using ::testing::ElementsAre;
 
-const section::Problem kHexagon{{{{2, -2, 0}, {0, 2, -2}, {-2, 0, 2}}}, 4};
+const section::Problem kHexagon{{{{2, -2, 0}, {0, 2, -2}, {-2, 0, 2}}}, section::SharedCube(4)};
 
 TEST(SolutionText, StatesTheTaskWithTheCubeAndThePoints) {
     EXPECT_THAT(TaskLines(kHexagon),
@@ -20,14 +20,14 @@ TEST(SolutionText, StatesTheTaskWithTheCubeAndThePoints) {
 }
 
 TEST(SolutionText, GivesTheCubeOfAnOddSizeInFractions) {
-    EXPECT_EQ(TaskLines({kHexagon.points, -3})[1],
+    EXPECT_EQ(TaskLines({kHexagon.points, section::SharedCube(-3)})[1],
               "Kocka ABCDEFGH má hranu dĺžky 3 a stred v začiatku sústavy "
               "súradníc: A[−3/2; −3/2; 3/2], G[3/2; 3/2; −3/2].");
 }
 
 // On the cube of edge a the coordinates are its multiples.
 TEST(SolutionText, GivesTheCubeOfALetteredEdgeInItsMultiples) {
-    section::Problem problem{kHexagon.points, 1, {"X", "Y", "Z"}, {}, "b"};
+    section::Problem problem{kHexagon.points, section::SharedCube(1), {"X", "Y", "Z"}, {}, "b"};
     EXPECT_THAT(TaskLines(problem),
                 ElementsAre("Zostrojte rez kocky ABCDEFGH rovinou XYZ.",
                             "Kocka ABCDEFGH s hranou b má stred v začiatku sústavy "
@@ -55,7 +55,7 @@ TEST(SolutionText, WritesCoordinatesFromA) {
 }
 
 TEST(SolutionText, NamesThePointsAsTheTaskDoes) {
-    const section::Problem named{kHexagon.points, 4, {"K", "L", "M"}};
+    const section::Problem named{kHexagon.points, section::SharedCube(4), {"K", "L", "M"}};
     EXPECT_EQ(TaskLines(named).front(), "Zostrojte rez kocky ABCDEFGH rovinou KLM.");
     EXPECT_EQ(TaskLines(named).back(), "K[2; −2; 0],   L[0; 2; −2],   M[−2; 0; 2].");
 }
@@ -63,7 +63,8 @@ TEST(SolutionText, NamesThePointsAsTheTaskDoes) {
 // A task given by places reads as the textbook's; the cube's coordinates come only for a point
 // given by its own.
 TEST(SolutionText, StatesATaskGivenByPlacesAsATextbookDoes) {
-    section::Problem problem{kHexagon.points, 6, {"K", "L", "M"}, {"AE", "BF:1:2", "GH"}};
+    section::Problem problem{
+        kHexagon.points, section::SharedCube(6), {"K", "L", "M"}, {"AE", "BF:1:2", "GH"}};
     EXPECT_THAT(TaskLines(problem),
                 ElementsAre("Zostrojte rez kocky ABCDEFGH rovinou KLM, kde K je stred hrany AE; "
                             "L leží na hrane BF, |BL| : |LF| = 1 : 2; M je stred hrany GH.",
@@ -107,7 +108,7 @@ class SolutionPlace : public ::testing::TestWithParam<PlaceCase> {};
 
 TEST_P(SolutionPlace, SaysWhereTheOnlyVertexLies) {
     const PlaceCase& c = GetParam();
-    const answer::Answer answer = answer::Solve({c.points, c.cubeSize});
+    const answer::Answer answer = answer::Solve({c.points, section::SharedCube(c.cubeSize)});
     EXPECT_THAT(SolutionLines(answer), ElementsAre(answer.message, c.vertex));
 }
 

@@ -16,7 +16,7 @@ namespace {
 using Names = std::set<std::string>;
 
 answer::Answer Hexagon() {
-    return answer::Solve({{{{2, -2, 0}, {0, 2, -2}, {-2, 0, 2}}}, 4});
+    return answer::Solve({{{{2, -2, 0}, {0, 2, -2}, {-2, 0, 2}}}, section::SharedCube(4)});
 }
 
 Names HiddenEdges(const StepScene& scene) {

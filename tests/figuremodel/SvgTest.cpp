@@ -266,7 +266,7 @@ class SvgPictureCase : public ::testing::TestWithParam<SvgCase> {
 protected:
     static Figure Built() {
         const SvgCase& c = GetParam();
-        const answer::Answer answer = answer::Solve({c.points, c.cubeSize});
+        const answer::Answer answer = answer::Solve({c.points, section::SharedCube(c.cubeSize)});
         return c.steps > 0 ? BuildStepFigure(answer, c.steps) : BuildFigure(answer, true);
     }
 };
@@ -356,8 +356,8 @@ INSTANTIATE_TEST_SUITE_P(Figures, SvgPictureCase, ::testing::ValuesIn(kSvgCases)
 // The pupil's sheet of K=AB L=CG M=DH@2 names every given point beside its dot, M one edge
 // above H at the end of the edge's line dotted out to it: no arrow towards it, no coordinates.
 TEST(SvgPicture, ShowsTheTasksPointBeyondAVertexByItsNameAtTheEndOfADottedLine) {
-    const Figure figure =
-        BuildFigure(answer::Solve({{{{0, -2, 2}, {2, 0, -2}, {-2, 6, -2}}}, 4}), false);
+    const Figure figure = BuildFigure(
+        answer::Solve({{{{0, -2, 2}, {2, 0, -2}, {-2, 6, -2}}}, section::SharedCube(4)}), false);
     XmlReader reader(SvgPicture(figure));
     const std::unique_ptr<Element> svg = reader.Read();
     ASSERT_NE(svg, nullptr) << reader.error;

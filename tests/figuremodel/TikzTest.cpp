@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, LatexTextCase, ::testing::ValuesIn(kLatexCases),
 const std::array<section::Point, 3> kHexagon{{{2, -2, 0}, {0, 2, -2}, {-2, 0, 2}}};
 
 TEST(LatexWorksheet, HoldsTheTaskThePictureAndTheSolutionWhenAsked) {
-    const answer::Answer answer = answer::Solve({kHexagon, 4});
+    const answer::Answer answer = answer::Solve({kHexagon, section::SharedCube(4)});
     const Figure figure = BuildFigure(answer, true);
     const std::string task = LatexWorksheet(answer, figure, {.solution = false});
     const std::string solved = LatexWorksheet(answer, figure, {.solution = true});
@@ -66,7 +66,8 @@ TEST(LatexWorksheet, HoldsTheTaskThePictureAndTheSolutionWhenAsked) {
 
 // The picture alone: no document around it, and its opening comment says what to load.
 TEST(TikzPicture, IsAPictureForInputWithWhatItNeedsInAComment) {
-    const std::string picture = TikzPicture(BuildFigure(answer::Solve({kHexagon, 4}), true));
+    const std::string picture =
+        TikzPicture(BuildFigure(answer::Solve({kHexagon, section::SharedCube(4)}), true));
     EXPECT_EQ(picture.find("\\documentclass"), std::string::npos);
     EXPECT_EQ(picture.find("\\begin{document}"), std::string::npos);
     const std::size_t begin = picture.find("\\begin{tikzpicture}");

@@ -28,13 +28,13 @@ TEST(Arguments, NumbersFollowTheWindowsFields) {
     EXPECT_EQ(p[1].z, -1); // a 32-bit pattern taken as signed
     EXPECT_EQ(p[2].x, 3);
     EXPECT_EQ(p[2].y, 4);
-    EXPECT_EQ(parsed.arguments.problem.cubeSize, -8);
+    EXPECT_EQ(section::SignedEdge(parsed.arguments.problem), -8);
 }
 
 TEST(Arguments, DefaultsAreTheWindowsStart) {
     const ParsedArguments parsed = ParseArguments(Nine());
     ASSERT_EQ(parsed.error, std::nullopt);
-    EXPECT_EQ(parsed.arguments.problem.cubeSize, 4);
+    EXPECT_EQ(section::SignedEdge(parsed.arguments.problem), 4);
     EXPECT_FALSE(parsed.arguments.json);
     EXPECT_TRUE(parsed.arguments.figures.empty());
     EXPECT_EQ(parsed.arguments.figure.dpi, 300);
@@ -48,7 +48,7 @@ TEST(Arguments, OptionsTakeTheirValueAfterASpaceOrAnEqualsSign) {
     const RezArguments& a = parsed.arguments;
     EXPECT_TRUE(a.json);
     EXPECT_TRUE(a.figure.solution);
-    EXPECT_EQ(a.problem.cubeSize, 6);
+    EXPECT_EQ(section::SignedEdge(a.problem), 6);
     EXPECT_EQ(a.figure.dpi, 150);
     ASSERT_EQ(a.figures.size(), 6u);
     EXPECT_EQ(a.figures[0].path, "a b.png");
@@ -113,7 +113,7 @@ TEST(Arguments, ALetterNamesTheEdge) {
     ASSERT_EQ(places.error, std::nullopt);
     const section::Problem& problem = places.arguments.problem;
     EXPECT_EQ(problem.edgeName, "a");
-    EXPECT_EQ(problem.cubeSize, 1);
+    EXPECT_EQ(section::SignedEdge(problem), 1);
     // A quarter of the way from A[-1/2; -1/2; 1/2] to E[-1/2; 1/2; 1/2].
     EXPECT_TRUE(problem.points[0].x == section::Rational(-1, 2) &&
                 problem.points[0].y == section::Rational(-1, 4));
@@ -134,12 +134,12 @@ TEST(Arguments, CubeTakesAFractionOrADecimalAndTheTasksEdge) {
     for (const std::vector<std::string>& form : forms) {
         const ParsedArguments parsed = ParseArguments(form);
         ASSERT_EQ(parsed.error, std::nullopt) << form.back() << ": " << *parsed.error;
-        EXPECT_EQ(parsed.arguments.problem.cubeSize, 6) << form.back();
+        EXPECT_EQ(section::SignedEdge(parsed.arguments.problem), 6) << form.back();
     }
     const ParsedArguments letter = ParseArguments({"K=AE L=BF M=GH kocka=a"});
     ASSERT_EQ(letter.error, std::nullopt);
     EXPECT_EQ(letter.arguments.problem.edgeName, "a");
-    EXPECT_EQ(letter.arguments.problem.cubeSize, 1);
+    EXPECT_EQ(section::SignedEdge(letter.arguments.problem), 1);
 }
 
 // The help's lines a teacher reads to make a set again and to send a figure to a pipe.

@@ -38,16 +38,23 @@ QStringList Sorted(QStringList keys) {
 // Which keys each kind of section has, and what they hold.
 const KindCase kKindCases[] = {
     {"NoPlane",
-     {{{{1, 2, 3}, {1, 2, 3}, {5, 5, 5}}}, 4},
+     {{{{1, 2, 3}, {1, 2, 3}, {5, 5, 5}}}, section::SharedCube(4)},
      "no-plane",
      kEveryKind,
      false,
      "",
      "",
      ""},
-    {"None", {{{{10, 0, 0}, {10, 1, 0}, {10, 0, 1}}}, 4}, "none", kEveryKind, false, "", "", ""},
+    {"None",
+     {{{{10, 0, 0}, {10, 1, 0}, {10, 0, 1}}}, section::SharedCube(4)},
+     "none",
+     kEveryKind,
+     false,
+     "",
+     "",
+     ""},
     {"Point",
-     {{{{2, 2, 2}, {4, 2, 0}, {2, 0, 4}}}, 4},
+     {{{{2, 2, 2}, {4, 2, 0}, {2, 0, 4}}}, section::SharedCube(4)},
      "point",
      kEveryKind + QStringList{"vertices"},
      false,
@@ -55,7 +62,7 @@ const KindCase kKindCases[] = {
      "",
      ""},
     {"Segment",
-     {{{{2, 2, 0}, {2, 2, 1}, {3, 1, 0}}}, 4},
+     {{{{2, 2, 0}, {2, 2, 1}, {3, 1, 0}}}, section::SharedCube(4)},
      "segment",
      kWithVertices,
      false,
@@ -63,7 +70,7 @@ const KindCase kKindCases[] = {
      "EFGH/FG",
      ""},
     {"Face",
-     {{{{0, 2, 0}, {1, 2, 0}, {0, 2, 1}}}, 4},
+     {{{{0, 2, 0}, {1, 2, 0}, {0, 2, 1}}}, section::SharedCube(4)},
      "face",
      kWithArea + QStringList{"face"},
      true,
@@ -71,7 +78,7 @@ const KindCase kKindCases[] = {
      "EFGH/EH EFGH/GH EFGH/FG EFGH/EF",
      "16 16"},
     {"Polygon",
-     {{{{2, 2, 0}, {0, 2, 2}, {2, 0, 2}}}, 4},
+     {{{{2, 2, 0}, {0, 2, 2}, {2, 0, 2}}}, section::SharedCube(4)},
      "polygon",
      kWithArea,
      true,
@@ -79,7 +86,7 @@ const KindCase kKindCases[] = {
      "BCGF EFGH ABFE",
      "2√3 3.4641"},
     {"NamedPoints",
-     {{{{2, 2, 0}, {0, 2, 2}, {2, 0, 2}}}, 4, {"K", "L", "M"}},
+     {{{{2, 2, 0}, {0, 2, 2}, {2, 0, 2}}}, section::SharedCube(4), {"K", "L", "M"}},
      "polygon",
      kWithArea,
      true,
@@ -124,7 +131,7 @@ TEST_P(JsonKinds, HaveTheirKeysAndValues) {
     }
     const QJsonArray points = document.object()["points"].toArray();
     ASSERT_EQ(points.size(), 3);
-    EXPECT_EQ(document.object()["cube"].toInt(), c.problem.cubeSize);
+    EXPECT_EQ(document.object()["cube"].toInt(), section::SignedEdge(c.problem));
     const QJsonArray given = document.object()["given"].toArray();
     ASSERT_EQ(given.size(), 3);
     for (qsizetype i = 0; i < given.size(); ++i) {
@@ -190,7 +197,8 @@ INSTANTIATE_TEST_SUITE_P(Report, JsonKinds, testing::ValuesIn(kKindCases),
 // The terminal's answer pastes into a shell: hyphen-minus; its measures say ≈ only where a
 // value is rounded, and every side says where it lies.
 TEST(TextReport, WritesPointsForAShellAndSidesWithTheirPlace) {
-    const std::string text = TextReport(answer::Solve({{{{0, 2, 0}, {1, 2, 0}, {0, 2, 1}}}, 4}));
+    const std::string text =
+        TextReport(answer::Solve({{{{0, 2, 0}, {1, 2, 0}, {0, 2, 1}}}, section::SharedCube(4)}));
     EXPECT_EQ(text, "Kocka ABCDEFGH s hranou 4, rovina XYZ: X[0; 2; 0], Y[1; 2; 0], Z[0; 2; 1].\n"
                     "Rezom je stena EFGH.\n"
                     "Tvar: štvorec\n"
@@ -402,8 +410,9 @@ TEST(Report, GiveLengthsInMultiplesOfTheEdgesLetter) {
 // Each step of the JSON carries its line of the text answer, in order, and what it draws.
 TEST(JsonReport, StepsCarryTheLinesOfTheTextAnswer) {
     const section::Problem tasks[] = {
-        {{{{0, -6, 6}, {-6, -6, 0}, {6, 2, -6}}}, 12}, // a pentagon through an auxiliary point
-        {{{{-3, -2, 6}, {6, 3, 0}, {-2, 6, -3}}}, 12}, // an auxiliary plane
+        {{{{0, -6, 6}, {-6, -6, 0}, {6, 2, -6}}},
+         section::SharedCube(12)}, // a pentagon through an auxiliary point
+        {{{{-3, -2, 6}, {6, 3, 0}, {-2, 6, -3}}}, section::SharedCube(12)}, // an auxiliary plane
     };
     for (const section::Problem& task : tasks) {
         const answer::Answer answer = answer::Solve(task);

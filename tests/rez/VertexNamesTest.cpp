@@ -25,7 +25,8 @@ std::vector<std::string> Captured(const std::string& text, const std::regex& pat
 // The regular hexagon: X, Y and Z are three of its vertices, so every answer and the figure
 // call them so, and the other three K, L, M.
 TEST(VertexNames, TextJsonWorksheetAndFigureNameTheHexagonsVerticesAlike) {
-    const answer::Answer answer = answer::Solve({{{{2, -2, 0}, {0, 2, -2}, {-2, 0, 2}}}, 4});
+    const answer::Answer answer =
+        answer::Solve({{{{2, -2, 0}, {0, 2, -2}, {-2, 0, 2}}}, section::SharedCube(4)});
     ASSERT_EQ(answer.vertices.size(), 6U);
 
     const std::vector<std::string> text =

@@ -47,7 +47,7 @@ Computed Compute(const Points& points, std::int32_t cubeSize) {
     std::array<plandor::section::Point, 3> p;
     for (std::size_t i = 0; i < 3; ++i)
         p[i] = {points[i][0], points[i][1], points[i][2]};
-    return plandor::section::ComputeSection({p, cubeSize});
+    return plandor::section::ComputeSection({p, plandor::section::SharedCube(cubeSize)});
 }
 
 std::string KindName(const Computed& section) {
@@ -294,9 +294,10 @@ std::string CheckFractions(const Points& points, std::int32_t cubeSize) {
         const Point& y = whole[i];
         return Point{x.x + (y.x - x.x) / k, x.y + (y.y - x.y) / k, x.z + (y.z - x.z) / k};
     };
-    const Computed a = plandor::section::ComputeSection({whole, cubeSize});
-    const Computed b =
-        plandor::section::ComputeSection({{whole[0], toward(1, 3), toward(2, 7)}, cubeSize});
+    const Computed a =
+        plandor::section::ComputeSection({whole, plandor::section::SharedCube(cubeSize)});
+    const Computed b = plandor::section::ComputeSection(
+        {{whole[0], toward(1, 3), toward(2, 7)}, plandor::section::SharedCube(cubeSize)});
     const auto positions = [](const Computed& section) {
         std::vector<std::string> text;
         for (const auto& v : plandor::section::VerticesOf(section))

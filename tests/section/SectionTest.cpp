@@ -51,7 +51,7 @@ class Sections : public testing::TestWithParam<ExactCase> {};
 
 TEST_P(Sections, ComeOutExactly) {
     const ExactCase& c = GetParam();
-    const Section section = ComputeSection({c.points, c.cubeSize});
+    const Section section = ComputeSection({c.points, section::SharedCube(c.cubeSize)});
     EXPECT_EQ(KindOf(section), c.kind);
     EXPECT_EQ(section.message, c.message);
     const Polygon* polygon = AreaOf(section);
@@ -211,7 +211,8 @@ std::string SidePlaces(const std::vector<SectionSide>& sides) {
 }
 
 TEST(Section, SidesAreMeasuredFromVertexToNextVertexAndKnowTheirFace) {
-    const Section rectangle = ComputeSection({{{{2, 2, 2}, {-2, -2, 2}, {2, 2, -2}}}, 4});
+    const Section rectangle =
+        ComputeSection({{{{2, 2, 2}, {-2, -2, 2}, {2, 2, -2}}}, section::SharedCube(4)});
     const Polygon* polygon = AreaOf(rectangle);
     ASSERT_NE(polygon, nullptr);
     std::vector<Rational> lengths;
@@ -222,9 +223,11 @@ TEST(Section, SidesAreMeasuredFromVertexToNextVertexAndKnowTheirFace) {
     EXPECT_EQ(SidePlaces(polygon->sides), "ABCD/AD CDHG EFGH/FG ABFE ");
     EXPECT_EQ(rectangle.normal, (std::array<Rational, 3>{16, -16, 0}));
 
-    const Section hexagon = ComputeSection({{{{2, -2, 0}, {0, 2, -2}, {-2, 0, 2}}}, 4});
+    const Section hexagon =
+        ComputeSection({{{{2, -2, 0}, {0, 2, -2}, {-2, 0, 2}}}, section::SharedCube(4)});
     EXPECT_EQ(SidePlaces(AreaOf(hexagon)->sides), "ABCD BCGF CDHG EFGH ADHE ABFE ");
-    const Section edge = ComputeSection({{{{2, 2, 0}, {2, 2, 1}, {3, 1, 0}}}, 4});
+    const Section edge =
+        ComputeSection({{{{2, 2, 0}, {2, 2, 1}, {3, 1, 0}}}, section::SharedCube(4)});
     EXPECT_EQ(SidePlaces({std::get<TouchEdge>(edge.result).side}), "EFGH/FG ");
 }
 
@@ -232,30 +235,34 @@ TEST(Section, VerticesOnEdgesAreNamedFromK) {
     // x + y + z = 3 cuts off corner F: three points on its edges, none a cube vertex, and the
     // defining points lie off the cube.
     const std::array<Point, 3> offCube{{{3, 1, -1}, {-1, 3, 1}, {1, -1, 3}}};
-    const Section section = ComputeSection({offCube, 4});
+    const Section section = ComputeSection({offCube, section::SharedCube(4)});
     EXPECT_EQ(SectionVertexNames(section), (std::vector<std::string>{"K", "L", "M"}));
     EXPECT_EQ(Places(section), "BF(1:3) FG(3:1) EF(1:3) ");
     EXPECT_EQ(VerticesOf(section)[0].position.y, -1);
     // The given points' own names are passed over.
-    EXPECT_EQ(SectionVertexNames(ComputeSection({offCube, 4, {"K", "M", "N"}})),
-              (std::vector<std::string>{"L", "O", "P"}));
+    EXPECT_EQ(
+        SectionVertexNames(ComputeSection({offCube, section::SharedCube(4), {"K", "M", "N"}})),
+        (std::vector<std::string>{"L", "O", "P"}));
     const std::array<Point, 3> corners{{{2, 2, 2}, {-2, -2, 2}, {2, 2, -2}}};
-    EXPECT_EQ(SectionVertexNames(ComputeSection({corners, 4})),
+    EXPECT_EQ(SectionVertexNames(ComputeSection({corners, section::SharedCube(4)})),
               (std::vector<std::string>{"A", "D", "G", "F"}));
     // A given point on the section is called by its name.
     const std::array<Point, 3> onEdges{{{2, -2, 0}, {0, 2, -2}, {-2, 0, 2}}};
-    EXPECT_EQ(SectionVertexNames(ComputeSection({onEdges, 4, {"P", "Q", "R"}})),
-              (std::vector<std::string>{"K", "P", "L", "Q", "M", "R"}));
+    EXPECT_EQ(
+        SectionVertexNames(ComputeSection({onEdges, section::SharedCube(4), {"P", "Q", "R"}})),
+        (std::vector<std::string>{"K", "P", "L", "Q", "M", "R"}));
     // The same hexagon x + y + z = 0 through the centre and two points inside faces: six new
     // names after K, L and M, passing over R and S (the area S, a line r).
     const std::array<Point, 3> offEdges{{{0, 0, 0}, {1, 1, -2}, {-2, 1, 1}}};
-    EXPECT_EQ(SectionVertexNames(ComputeSection({offEdges, 4, {"K", "L", "M"}})),
-              (std::vector<std::string>{"N", "O", "P", "Q", "T", "U"}));
+    EXPECT_EQ(
+        SectionVertexNames(ComputeSection({offEdges, section::SharedCube(4), {"K", "L", "M"}})),
+        (std::vector<std::string>{"N", "O", "P", "Q", "T", "U"}));
 }
 
 TEST(Section, FractionsAreReduced) {
     // x + y + z = 1 on the cube of edge 3, whose vertices sit at halves.
-    const Section section = ComputeSection({{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}}, 3});
+    const Section section =
+        ComputeSection({{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}}, section::SharedCube(3)});
     ASSERT_EQ(KindOf(section), SectionKind::Polygon);
     EXPECT_EQ(AreaOf(section)->shapeName, "šesťuholník");
     EXPECT_EQ(VerticesOf(section)[0].position.x, 1);
@@ -268,7 +275,7 @@ TEST(Section, TouchingAVertexIsExactWhereDoublesSeeACrossing) {
     // the 32-bit range, leaning so that it only touches the cube at F.
     const std::array<Point, 3> points{
         {{kMax, kMin, 189963082}, {kMin, 446333181, kMax}, {1, 1, 1}}};
-    const Section section = ComputeSection({points, 2});
+    const Section section = ComputeSection({points, section::SharedCube(2)});
     EXPECT_EQ(KindOf(section), SectionKind::Point);
     EXPECT_EQ(section.message, "Rovina má s kockou spoločný iba vrchol F.");
 

@@ -24,8 +24,8 @@ class SummarizeTest : public testing::TestWithParam<PanelCase> {};
 
 TEST_P(SummarizeTest, NamesShapeVerticesAndArea) {
     const PanelCase& c = GetParam();
-    const SectionSummary summary =
-        Summarize(answer::SolveSection({section::ToPoints(c.points), c.cubeSize}));
+    const SectionSummary summary = Summarize(
+        answer::SolveSection({section::ToPoints(c.points), section::SharedCube(c.cubeSize)}));
     EXPECT_EQ(summary.shape.toStdString(), c.shape);
     EXPECT_EQ(summary.vertices.toStdString(), c.vertices);
     EXPECT_EQ(summary.area.toStdString(), c.area);
@@ -34,8 +34,8 @@ TEST_P(SummarizeTest, NamesShapeVerticesAndArea) {
 INSTANTIATE_TEST_SUITE_P(Cases, SummarizeTest, testing::ValuesIn(kPanelCases), CaseName());
 
 TEST(SectionOverlayTest, OutlinesHexagonAndNamesCorners) {
-    const Overlay overlay =
-        SectionOverlay(answer::Solve({{{{2, -2, 0}, {0, 2, -2}, {-2, 0, 2}}}, 4}));
+    const Overlay overlay = SectionOverlay(
+        answer::Solve({{{{2, -2, 0}, {0, 2, -2}, {-2, 0, 2}}}, section::SharedCube(4)}));
     ASSERT_EQ(overlay.outline.size(), 6U);
     EXPECT_EQ(overlay.dots.size(), 6U);
     // Every vertex of this hexagon is the midpoint of an edge: two coordinates ±2, one 0.
@@ -89,7 +89,8 @@ class SectionOverlayCaseTest : public testing::TestWithParam<OverlayCase> {};
 
 TEST_P(SectionOverlayCaseTest, NamesTheCornersAndMarksWhereThePlaneTouches) {
     const OverlayCase& c = GetParam();
-    const Overlay overlay = SectionOverlay(answer::SolveSection({c.points, c.cubeSize}));
+    const Overlay overlay =
+        SectionOverlay(answer::SolveSection({c.points, section::SharedCube(c.cubeSize)}));
     EXPECT_EQ(overlay.labels.size(), c.labels);
     std::vector<Vec3f> dots = overlay.dots;
     std::vector<Vec3f> expected = c.dots;
@@ -127,7 +128,8 @@ class WorksheetHiddenTest : public testing::TestWithParam<PanelCase> {};
 
 TEST_P(WorksheetHiddenTest, HidesWhatTheCubeCoversFromTheViewer) {
     const PanelCase& c = GetParam();
-    const answer::Answer answer = answer::SolveSection({section::ToPoints(c.points), c.cubeSize});
+    const answer::Answer answer =
+        answer::SolveSection({section::ToPoints(c.points), section::SharedCube(c.cubeSize)});
     const WorksheetPicture picture = SectionPicture(answer);
     ASSERT_EQ(picture.edges.size(), 12U);
     int hiddenEdges = 0;
@@ -214,8 +216,7 @@ section::Problem TaskProblem(const std::string& text) {
     if (read.Value() == nullptr)
         return problem;
     if (const auto& edge = read.Value()->edge)
-        problem.cubeSize =
-            static_cast<std::int32_t>(exact::ToInt64(exact::Numerator(edge->length)));
+        problem.solid = section::SharedCube(edge->length);
     task::SetGivenPoints(problem, read.Value()->points);
     return problem;
 }
@@ -333,7 +334,7 @@ class ConstructionDashTest : public testing::TestWithParam<const char*> {};
 // a line in a face turned away is solid beyond the cube, where nothing hides it.
 TEST_P(ConstructionDashTest, DashesOnlyWhereTheCubeHidesTheLine) {
     const answer::Answer answer = answer::Solve(TaskProblem(GetParam()));
-    const auto cubeSize = static_cast<float>(answer.problem.cubeSize);
+    const auto cubeSize = static_cast<float>(exact::ToDouble(answer.problem.solid->size[0]));
     const std::size_t steps =
         std::get<construction::Constructed>(*answer.construction).steps.size();
     int solidBeyondInHiddenFace = 0;

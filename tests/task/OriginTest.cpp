@@ -33,11 +33,12 @@ class FromA : public testing::TestWithParam<VertexCase> {};
 
 TEST_P(FromA, WritesTheVertexAlongTheEdgesFromA) {
     const section::Point vertex = section::CubeVertex(GetParam().vertex - 'A', 4);
-    EXPECT_TRUE(Same(Written(vertex, Origin::VertexA, 4), GetParam().fromA));
+    EXPECT_TRUE(Same(Written(vertex, Origin::VertexA, *section::SharedCube(4)), GetParam().fromA));
     const auto [x, y, z] = GetParam().fromA;
-    const section::Point back = FromWritten({x, y, z}, Origin::VertexA, 4);
+    const section::Point back = FromWritten({x, y, z}, Origin::VertexA, *section::SharedCube(4));
     EXPECT_TRUE(back.x == vertex.x && back.y == vertex.y && back.z == vertex.z);
-    EXPECT_TRUE(Same(Written(vertex, Origin::Centre, 4), {vertex.x, vertex.y, vertex.z}));
+    EXPECT_TRUE(Same(Written(vertex, Origin::Centre, *section::SharedCube(4)),
+                     {vertex.x, vertex.y, vertex.z}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Origin, FromA, testing::ValuesIn(kVertices), CaseName());
@@ -56,12 +57,13 @@ TEST(Origin, TurnsADirectionWithoutMovingIt) {
 TEST(Origin, PlacesCoordinatesInTheFrame) {
     const auto centre = ReadPlace("[3/2;3/2;3/2]");
     ASSERT_NE(centre.Value(), nullptr);
-    EXPECT_TRUE(Same(PositionOf(*centre.Value(), 3, Origin::VertexA), {0, 0, 0}));
     EXPECT_TRUE(
-        Same(PositionOf(*centre.Value(), 3), {Rational(3, 2), Rational(3, 2), Rational(3, 2)}));
+        Same(PositionOf(*centre.Value(), *section::SharedCube(3), Origin::VertexA), {0, 0, 0}));
+    EXPECT_TRUE(Same(PositionOf(*centre.Value(), *section::SharedCube(3)),
+                     {Rational(3, 2), Rational(3, 2), Rational(3, 2)}));
     const auto onEdge = ReadPlace("AE:1:2");
     ASSERT_NE(onEdge.Value(), nullptr);
-    EXPECT_TRUE(Same(PositionOf(*onEdge.Value(), 3, Origin::VertexA),
+    EXPECT_TRUE(Same(PositionOf(*onEdge.Value(), *section::SharedCube(3), Origin::VertexA),
                      {Rational(-3, 2), Rational(-1, 2), Rational(3, 2)}));
 }
 

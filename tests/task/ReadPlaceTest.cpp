@@ -98,7 +98,7 @@ TEST_P(GoodSpecs, GiveTheExactPositionAndTheirCodeReadsBack) {
     ASSERT_EQ(read.Error(), nullptr) << *read.Error();
     const GivenPoint& point = *read.Value();
     EXPECT_EQ(point.name, c.pointName);
-    const section::Point at = PositionOf(point.place, kCubeSize);
+    const section::Point at = PositionOf(point.place, *section::SharedCube(kCubeSize));
     EXPECT_EQ(at.x, c.position.x);
     EXPECT_EQ(at.y, c.position.y);
     EXPECT_EQ(at.z, c.position.z);
@@ -114,7 +114,7 @@ TEST(ReadPlace, CoordinatesStayAsTheyAreOnEveryCube) {
     const Reading<Place> read = ReadPlace("[1;-2;3]");
     ASSERT_NE(read.Value(), nullptr);
     for (const std::int32_t size : {0, 1, -7}) {
-        const section::Point at = PositionOf(*read.Value(), size);
+        const section::Point at = PositionOf(*read.Value(), *section::SharedCube(size));
         EXPECT_TRUE(at.x == 1 && at.y == -2 && at.z == 3) << size;
     }
 }
@@ -243,7 +243,7 @@ TEST(ReadPlace, AProblemKeepsThePointsOfItsTask) {
     const auto three = ThreeGivenPoints(Read({"K=AE", "L=BF:1:2", "M=[1;0;0]"}));
     ASSERT_NE(three.Value(), nullptr);
     section::Problem problem;
-    problem.cubeSize = 6;
+    problem.solid = section::SharedCube(6);
     SetGivenPoints(problem, *three.Value());
     EXPECT_EQ(problem.names, (std::array<std::string, 3>{"K", "L", "M"}));
     EXPECT_EQ(problem.places, (std::array<std::string, 3>{"AE", "BF:1:2", "[1;0;0]"}));

@@ -35,7 +35,7 @@ TEST_P(CornerTest, NearOnlyInsideASixthOfTheEdge) {
     for (const char* point : GetParam().points)
         given.push_back(*task::ReadGivenPoint(point).Value());
     section::Problem problem;
-    problem.cubeSize = 6;
+    problem.solid = section::SharedCube(6);
     task::SetGivenPoints(problem, *task::ThreeGivenPoints(given).Value());
     EXPECT_EQ(NearACorner(section::ComputeSection(problem)), GetParam().near);
 }

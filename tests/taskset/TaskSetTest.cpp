@@ -35,9 +35,9 @@ struct Recomputed {
 
 Recomputed Recompute(const SetTask& task, std::int32_t cubeSize) {
     section::Problem problem;
-    problem.cubeSize = cubeSize;
+    problem.solid = section::SharedCube(cubeSize);
     for (std::size_t i = 0; i < 3; ++i) {
-        problem.points[i] = task::PositionOf(task.given[i].place, cubeSize);
+        problem.points[i] = task::PositionOf(task.given[i].place, *problem.solid);
         problem.names[i] = task.given[i].name;
     }
     section::Section section = section::ComputeSection(problem);

@@ -417,7 +417,8 @@ std::array<section::Point, 3> TaskPoints(const char* text, std::int32_t cubeSize
     std::string word;
     for (section::Point& point : points) {
         words >> word;
-        point = task::PositionOf(task::ReadGivenPoint(word).Value()->place, cubeSize);
+        point = task::PositionOf(task::ReadGivenPoint(word).Value()->place,
+                                 *section::SharedCube(cubeSize));
     }
     return points;
 }
@@ -614,7 +615,8 @@ TEST_F(BoardViewTest, LineInAFaceTurnedAwayIsSolidBeyondTheCube) {
     panel.WholeButton()->click();
     WaitForNextFrame(view);
     const answer::Answer answer = answer::Solve(panel.Problem());
-    const std::int32_t size = answer.problem.cubeSize;
+    const std::int32_t size =
+        static_cast<std::int32_t>(exact::ToDouble(answer.problem.solid->size[0]));
     const Overlay whole = ConstructionOverlay(answer, panel.ShownSteps());
     const float h = static_cast<float>(size) / 2;
     const auto beyond = [&](const OverlaySegment& line) {

@@ -174,8 +174,8 @@ TEST_P(SectionModeCaseTest, PanelSaysWhatTheSectionIsWhenAsked) {
 TEST_P(SectionModeCaseTest, OutlineIsDarkAtEveryVertexAndAlongTheSides) {
     const PanelCase& c = GetParam();
     const QImage frame = FrameOf(c);
-    const Overlay marks =
-        SectionOverlay(answer::SolveSection({section::ToPoints(c.points), c.cubeSize}));
+    const Overlay marks = SectionOverlay(
+        answer::SolveSection({section::ToPoints(c.points), section::SharedCube(c.cubeSize)}));
     ASSERT_EQ(!marks.outline.empty(), c.outlined);
     const size_t n = marks.outline.size();
     for (size_t i = 0; i < n; ++i) {
@@ -198,8 +198,9 @@ TEST_P(SectionModeCaseTest, EveryCornerIsNamedBesideIt) {
     const PanelCase& c = GetParam();
     const QImage frame = FrameOf(c);
     const QImage plain = PlainFrameOf([&](TForm1& window) { Enter(window, c.points, c.cubeSize); });
-    const std::vector<QRect> boxes =
-        LabelBoxes(answer::SolveSection({section::ToPoints(c.points), c.cubeSize}), frame);
+    const std::vector<QRect> boxes = LabelBoxes(
+        answer::SolveSection({section::ToPoints(c.points), section::SharedCube(c.cubeSize)}),
+        frame);
     ASSERT_EQ(boxes.size(), 8U);
     ExpectNamesIn(boxes, frame, plain);
 }
@@ -215,7 +216,8 @@ TEST_F(SectionModeTest, NoSectionAddsOnlyTheCornersNames) {
     const QImage plain =
         PlainFrameOf([&](TForm1& window) { Enter(window, none.points, none.cubeSize); });
     const std::vector<QRect> boxes = LabelBoxes(
-        answer::SolveSection({section::ToPoints(none.points), none.cubeSize}), withPanel);
+        answer::SolveSection({section::ToPoints(none.points), section::SharedCube(none.cubeSize)}),
+        withPanel);
     int differing = 0;
     for (int y = 0; y < plain.height(); ++y)
         for (int x = 0; x < plain.width(); ++x)
@@ -490,8 +492,8 @@ Vec3f WorldOf(const section::Point& p) {
             static_cast<float>(exact::ToDouble(p.z))};
 }
 
-bool Outside(const section::Point& p, std::int32_t cubeSize) {
-    const section::Rational half = section::HalfEdge(cubeSize);
+bool Outside(const section::Point& p, const section::Rational& edge) {
+    const section::Rational half = edge / 2;
     return abs(p.x) > half || abs(p.y) > half || abs(p.z) > half;
 }
 
@@ -516,7 +518,7 @@ TEST_F(SectionModeTest, AuxiliaryPointIsDottedFromItsStepOn) {
     const auto& steps = std::get<construction::Constructed>(*answer.construction).steps;
     const auto found = std::ranges::find_if(steps, [&](const construction::Step& step) {
         const auto* meet = std::get_if<construction::Meet>(&step);
-        return meet != nullptr && Outside(meet->point.position, answer.problem.cubeSize);
+        return meet != nullptr && Outside(meet->point.position, answer.problem.solid->size[0]);
     });
     ASSERT_NE(found, steps.end());
     const auto step = static_cast<size_t>(found - steps.begin()) + 1;
@@ -714,8 +716,8 @@ TEST_F(SectionModeTest, CubeSizeKeepsTheTasksPointsInTheirPlaces) {
         form.SpinEdit11->SetValue(size);
         const section::Problem problem = panel.Problem();
         for (size_t i = 0; i < 3; ++i) {
-            EXPECT_TRUE(
-                section::SamePoint(problem.points[i], task::PositionOf(points[i].place, size)))
+            EXPECT_TRUE(section::SamePoint(
+                problem.points[i], task::PositionOf(points[i].place, *section::SharedCube(size))))
                 << i;
             EXPECT_EQ(problem.names[i], points[i].name);
         }
