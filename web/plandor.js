@@ -17,6 +17,7 @@
     core: null,
     task: DEFAULT_TASK,
     cube: DEFAULT_CUBE,
+    solid: 'kocka', // or 'kvader', whose three edges the edge field then holds
     answer: null,
     scene: null, // what each step shows, from the core
     steps: [],
@@ -32,7 +33,9 @@
 
   function words() {
     const cube = state.cube.trim() || DEFAULT_CUBE;
-    return state.task.trim().split(/\s+/).join(' ') + ' --cube ' + cube;
+    const line = state.task.trim().split(/\s+/).join(' ');
+    // a cuboid's three edges, |AB|:|AD|:|AE|, go in the task line as its link writes them
+    return state.solid === 'kvader' ? line + ' teleso=kvader:' + cube : line + ' --cube ' + cube;
   }
 
   function ask(text) {
@@ -195,7 +198,7 @@
     s = s.replace(/\+/g, ' ').trim();
     if (!s) return null;
     const parts = [];
-    for (const piece of s.split(/[;\s]+(?=(?:[A-Z][0-9]*|kocka|hrana|po[cč]iatok)=)|\s+/)) {
+    for (const piece of s.split(/[;\s]+(?=(?:[A-Z][0-9]*|kocka|hrana|teleso|po[cč]iatok)=)|\s+/)) {
       if (!piece) continue;
       if (piece.includes('=')) parts.push(piece);
       else parts.push(...piece.split(';').filter(Boolean));
@@ -203,21 +206,32 @@
     return withoutEdge(parts, DEFAULT_CUBE);
   }
 
-  // The task's words apart from a "kocka=" among them, which goes to the edge's field.
-  function withoutEdge(parts, cube) {
+  // The task's words apart from a "kocka=" or "teleso=" among them, which go to the edge's
+  // field and the choice of solid.
+  function withoutEdge(parts, cube, solid = 'kocka') {
     const task = [];
     for (const p of parts) {
       const m = /^(?:kocka|hrana)=(.*)$/i.exec(p);
+      const body = /^teleso=(kocka|kvader|kváder):(.*)$/i.exec(p);
       if (m) cube = m[1];
+      else if (body) [solid, cube] = [body[1].toLowerCase() === 'kocka' ? 'kocka' : 'kvader', body[2]];
       else task.push(p);
     }
-    return { task: task.join(' '), cube };
+    return { task: task.join(' '), cube, solid };
   }
 
   function toHash() {
     const parts = state.task.trim().split(/\s+/);
-    if ((state.cube.trim() || DEFAULT_CUBE) !== DEFAULT_CUBE) parts.push('kocka=' + state.cube.trim());
+    if (state.solid === 'kvader') parts.unshift('teleso=kvader:' + state.cube.trim());
+    else if ((state.cube.trim() || DEFAULT_CUBE) !== DEFAULT_CUBE) parts.push('kocka=' + state.cube.trim());
     return '#' + parts.join(';').replace(/ /g, '%20');
+  }
+
+  // The edge field for the solid chosen: a cube's edge, or a cuboid's |AB|:|AD|:|AE|.
+  function showSolid(solid) {
+    $('solid').value = solid;
+    $('cube-label').textContent = solid === 'kvader' ? 'Hrany kvádra' : 'Hrana kocky';
+    $('cube-help').textContent = solid === 'kvader' ? '|AB|:|AD|:|AE|, napríklad 6:4:3.' : 'Číslo alebo písmeno (a).';
   }
 
   // ---- applying a task --------------------------------------------------------------------
@@ -276,10 +290,11 @@
       if (!state.answer) render(started);
       return false;
     }
-    const previous = { task: state.task, cube: state.cube };
+    const previous = { task: state.task, cube: state.cube, solid: state.solid };
     const shownWords = state.answer ? words() : null;
     state.task = task;
     state.cube = cube;
+    state.solid = $('solid').value;
     if (words() === shownWords) {
       setError('');
       render(started);
@@ -849,10 +864,11 @@
     const typed = $('task').value;
     const cube = $('cube').value;
     // an overlong text goes as it is to be refused; a kocka= in the line fills the edge field
-    const t = typed.length <= MAX_TASK ? withoutEdge(typed.trim().split(/\s+/), cube) : null;
+    const t = typed.length <= MAX_TASK ? withoutEdge(typed.trim().split(/\s+/), cube, $('solid').value) : null;
     if (t && t.task !== typed.trim().split(/\s+/).join(' ')) {
       $('task').value = t.task;
       $('cube').value = t.cube;
+      showSolid(t.solid);
       apply(t.task, t.cube, {});
     } else {
       apply(typed, cube, {});
@@ -864,12 +880,19 @@
     if (!t) return false;
     $('task').value = t.task;
     $('cube').value = t.cube;
+    showSolid(t.solid);
     return apply(t.task, t.cube, { fromHash: true });
   }
 
   function wire() {
     $('task-form').addEventListener('submit', applyForm);
     $('cube').addEventListener('change', () => applyForm());
+    $('solid').addEventListener('change', () => {
+      // each solid its own sizes: the cube's default edge, the cuboid of the textbooks
+      $('cube').value = $('solid').value === 'kvader' ? '6:4:3' : DEFAULT_CUBE;
+      showSolid($('solid').value);
+      applyForm();
+    });
     $('first').addEventListener('click', () => goTo(0));
     $('prev').addEventListener('click', () => goTo(state.step - 1));
     $('next').addEventListener('click', () => goTo(state.step + 1));
@@ -905,10 +928,11 @@
     });
     // Back and Forward, or an address typed: the task it holds, the example where it holds none
     window.addEventListener('hashchange', () => {
-      const t = fromHash(location.hash) || { task: DEFAULT_TASK, cube: DEFAULT_CUBE };
-      if (t.task === state.task && t.cube === state.cube) return;
+      const t = fromHash(location.hash) || { task: DEFAULT_TASK, cube: DEFAULT_CUBE, solid: 'kocka' };
+      if (t.task === state.task && t.cube === state.cube && t.solid === state.solid) return;
       $('task').value = t.task;
       $('cube').value = t.cube;
+      showSolid(t.solid);
       apply(t.task, t.cube, { fromHash: true });
     });
     if (window.ResizeObserver) {
@@ -954,6 +978,8 @@
       sheet: coreCall(module, 'plandor_sheet', ['string']),
     };
     wire();
+    // the choice of solid once the core computes a cuboid
+    $('solid-choice').hidden = state.core.answer('K=AE L=BF M=GH teleso=kvader:6:4:3').startsWith('{"error"');
     $('apply').disabled = false;
     if (!fromHash(location.hash)) apply($('task').value, $('cube').value, { fromHash: true });
     else applyHash();
