@@ -252,8 +252,8 @@ WorksheetPicture SectionPicture(const answer::Answer& answer, const figure::Step
                                 std::size_t shown, bool result) {
     WorksheetPicture picture;
     // The view fits the square of the solid's longest edge, which holds a box of any proportions.
-    picture.cubeSize = static_cast<float>(
-        exact::ToDouble(*std::ranges::max_element(scene.solid.size)));
+    picture.cubeSize =
+        static_cast<float>(exact::ToDouble(*std::ranges::max_element(scene.solid.size)));
     const Vec3f fill = Colour(figure::kFillColour);
     picture.fillColour = {fill.x, fill.y, fill.z, static_cast<float>(figure::kFillOpacity)};
     for (const figure::SceneLine& edge : scene.edges)
