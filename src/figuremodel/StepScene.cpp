@@ -306,6 +306,18 @@ bool WhollyHidden(const SceneLine& line) {
     return line.hidden && line.hidden->first <= 0 && line.hidden->second >= 1;
 }
 
+std::vector<section::Point> FramePoints(const StepScene& scene) {
+    std::vector<section::Point> frame;
+    for (const ScenePoint& point : scene.given)
+        frame.push_back(point.at);
+    for (const SceneLine& line : scene.lines)
+        if (line.shownFrom > 0)
+            frame.insert(frame.end(), {line.from, line.to});
+    for (const ScenePoint& point : scene.found)
+        frame.push_back(point.at);
+    return frame;
+}
+
 StepScene BuildScene(const answer::Answer& answer) {
     return BuildScene(answer, *answer.problem.solid);
 }

@@ -84,6 +84,10 @@ StepScene BuildScene(const answer::Answer& answer);
 // The same on the solid given, which the answer's points lie on.
 StepScene BuildScene(const answer::Answer& answer, solid::Solid solid);
 
+// The frame, one per task: the given points and every point the construction's steps draw,
+// whichever step is shown, so that a picture framed by them stands still from step to step.
+std::vector<section::Point> FramePoints(const StepScene& scene);
+
 // Whether the element shows at step `shown` (0 the task; past the last step, everything).
 template <class Element> bool ShowsAt(const Element& element, std::size_t shown) {
     return element.shownFrom <= shown;

@@ -268,13 +268,8 @@ WorksheetPicture SectionPicture(const answer::Answer& answer, const figure::Step
     for (const figure::ScenePoint& point : scene.given)
         picture.points.push_back(ToWorld(point.at));
     // Every point any step draws, whichever step is shown: the frame is the task's.
-    picture.frame = picture.points;
-    for (const figure::SceneLine& line : scene.lines)
-        if (line.shownFrom > 0)
-            for (const section::Point* end : {&line.from, &line.to})
-                picture.frame.push_back(ToWorld(*end));
-    for (const figure::ScenePoint& found : scene.found)
-        picture.frame.push_back(ToWorld(found.at));
+    for (const section::Point& point : figure::FramePoints(scene))
+        picture.frame.push_back(ToWorld(point));
     return picture;
 }
 

@@ -114,17 +114,12 @@ std::string Solid(const figure::StepScene& scene) {
 } // namespace
 
 std::string SceneJson(const figure::StepScene& scene) {
-    std::vector<section::Point> frame;
-    for (const figure::SceneLine& line : scene.lines)
-        frame.insert(frame.end(), {line.from, line.to});
-    for (const figure::ScenePoint& point : scene.found)
-        frame.push_back(point.at);
     return "{\"solid\": " + Solid(scene) + ", \"steps\": " + std::to_string(scene.steps) +
            ", \"edges\": " + List(scene.edges, Line) + ", \"sides\": " + List(scene.sides, Line) +
            ", \"lines\": " + List(scene.lines, Line) + ", \"given\": " + List(scene.given, Point) +
            ", \"vertices\": " + List(scene.vertices, Point) +
-           ", \"found\": " + List(scene.found, Point) + ", \"frame\": " + List(frame, Coordinates) +
-           "}";
+           ", \"found\": " + List(scene.found, Point) +
+           ", \"frame\": " + List(figure::FramePoints(scene), Coordinates) + "}";
 }
 
 } // namespace plandor::web

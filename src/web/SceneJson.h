@@ -14,8 +14,7 @@ namespace plandor::web {
 // line is {"role": "edge" | "side" | "construction" | "continuation", "from": [...], "to":
 // [...], "from_step": k, "hidden": [s, t] or null, "name": "p"} and a point {"name": "K", "at":
 // [...], "role": "given" | "vertex" | "auxiliary", "from_step": k}; "seen" and "hidden" are the
-// worksheet's view, the normals for a view of the page's own. "frame" holds every point a step
-// draws, so that a picture framed by it stands still from step to step.
+// worksheet's view, the normals for a view of the page's own; "frame" is FramePoints'.
 std::string SceneJson(const figure::StepScene& scene);
 
 } // namespace plandor::web
