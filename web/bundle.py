@@ -7,6 +7,9 @@ import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+# The page's scripts in the order they run: the rules that touch no element first, each a file
+# its tests under node load alone, then the page that uses them.
+SCRIPTS = ['address.js', 'limits.js', 'plandor.js']
 
 
 def read(path):
@@ -30,7 +33,8 @@ def main():
     parts = {
         '<!-- style -->': '<style>\n' + read(os.path.join(HERE, 'plandor.css')) + '</style>',
         '<!-- core -->': script(read(args.core)),
-        '<!-- script -->': script(read(os.path.join(HERE, 'plandor.js'))),
+        '<!-- script -->': '\n'.join(script(read(os.path.join(HERE, name)))
+                                      for name in SCRIPTS),
     }
     for mark, text in parts.items():
         if page.count(mark) != 1:

@@ -5,9 +5,7 @@
   const $ = (id) => document.getElementById(id);
   const DEFAULT_TASK = 'K=AE L=BF:1:2 M=GH';
   const DEFAULT_CUBE = '4';
-  // What the page answers at once; longer words or numbers are the command's to take.
-  const MAX_TASK = 300;
-  const MAX_DIGITS = 30;
+  const { MAX_TASK, overLimit } = window.plandorLimits;
   // A press that moves less than this (CSS px) is a tap, not a drag.
   const DRAG_DISTANCE = 8;
   const BOARD_LINES = 1.7;
@@ -59,7 +57,7 @@
     if (text.startsWith('{')) {
       try {
         if (JSON.parse(text).error !== undefined) return null;
-      } catch (e) {
+      } catch {
         return text;
       }
     }
@@ -186,46 +184,10 @@
 
   // ---- the address ------------------------------------------------------------------------
 
-  // "#K=AE;L=BF:1:2;M=GH;kocka=12": a place may hold ';' itself (ABFE@1/4;1/2), so the
-  // words are split only before a NAME=, or at spaces; nine numbers split at every ';'.
-  function fromHash(hash) {
-    let s = hash.replace(/^#/, '');
-    try {
-      s = decodeURIComponent(s);
-    } catch (e) {
-      // a stray % stays as it is written; the core says what is wrong with it
-    }
-    s = s.replace(/\+/g, ' ').trim();
-    if (!s) return null;
-    const parts = [];
-    for (const piece of s.split(/[;\s]+(?=(?:[A-Z][0-9]*|kocka|hrana|teleso|po[cč]iatok)=)|\s+/)) {
-      if (!piece) continue;
-      if (piece.includes('=')) parts.push(piece);
-      else parts.push(...piece.split(';').filter(Boolean));
-    }
-    return withoutEdge(parts, DEFAULT_CUBE);
-  }
-
-  // The task's words apart from a "kocka=" or "teleso=" among them, which go to the edge's
-  // field and the choice of solid.
-  function withoutEdge(parts, cube, solid = 'kocka') {
-    const task = [];
-    for (const p of parts) {
-      const m = /^(?:kocka|hrana)=(.*)$/i.exec(p);
-      const body = /^teleso=(kocka|kvader|kváder):(.*)$/i.exec(p);
-      if (m) cube = m[1];
-      else if (body) [solid, cube] = [body[1].toLowerCase() === 'kocka' ? 'kocka' : 'kvader', body[2]];
-      else task.push(p);
-    }
-    return { task: task.join(' '), cube, solid };
-  }
-
-  function toHash() {
-    const parts = state.task.trim().split(/\s+/);
-    if (state.solid === 'kvader') parts.unshift('teleso=kvader:' + state.cube.trim());
-    else if ((state.cube.trim() || DEFAULT_CUBE) !== DEFAULT_CUBE) parts.push('kocka=' + state.cube.trim());
-    return '#' + parts.join(';').replace(/ /g, '%20');
-  }
+  // The task's words, edge and solid in the address and back (address.js).
+  const { withoutEdge } = window.plandorAddress;
+  const fromHash = (hash) => window.plandorAddress.fromHash(hash, DEFAULT_CUBE);
+  const toHash = () => window.plandorAddress.toHash(state.task, state.cube, DEFAULT_CUBE, state.solid);
 
   // The edge field for the solid chosen: a cube's edge, or a cuboid's |AB|:|AD|:|AE|.
   function showSolid(solid) {
@@ -263,20 +225,6 @@
     const from = at[Math.min(start, at.length - 1)];
     const to = at[Math.min(start + length, at.length - 1)];
     input.setSelectionRange(from, to);
-  }
-
-  // Words longer than the page answers at once are refused before the core sees them.
-  function overLimit(task, cube) {
-    if (task.length > MAX_TASK) {
-      return { field: 'task', message: 'Úloha je pridlhá: má ' + task.length + ' znakov, stránka počíta úlohy s najviac ' + MAX_TASK + ' znakmi.' };
-    }
-    if (cube.length > MAX_DIGITS + 2) return { field: 'cube', message: 'Hrana kocky je pridlhá: najviac ' + MAX_DIGITS + ' číslic.' };
-    for (const [field, text] of [['task', task], ['cube', cube]]) {
-      if (new RegExp('[0-9]{' + (MAX_DIGITS + 1) + '}').test(text)) {
-        return { field, message: 'Číslo s viac ako ' + MAX_DIGITS + ' číslicami stránka nepočíta; také počíta príkaz plandor-rez.' };
-      }
-    }
-    return null;
   }
 
   // Asks the core; a refused task is explained next to the field and the last good answer
@@ -864,11 +812,11 @@
     const typed = $('task').value;
     const cube = $('cube').value;
     // an overlong text goes as it is to be refused; a kocka= in the line fills the edge field
-    const t = typed.length <= MAX_TASK ? withoutEdge(typed.trim().split(/\s+/), cube, $('solid').value) : null;
+    const t = typed.length <= MAX_TASK ? withoutEdge(typed.trim().split(/\s+/), cube) : null;
     if (t && t.task !== typed.trim().split(/\s+/).join(' ')) {
       $('task').value = t.task;
       $('cube').value = t.cube;
-      showSolid(t.solid);
+      showSolid(t.solid || $('solid').value);
       apply(t.task, t.cube, {});
     } else {
       apply(typed, cube, {});
@@ -880,7 +828,7 @@
     if (!t) return false;
     $('task').value = t.task;
     $('cube').value = t.cube;
-    showSolid(t.solid);
+    showSolid(t.solid || 'kocka');
     return apply(t.task, t.cube, { fromHash: true });
   }
 
@@ -928,11 +876,12 @@
     });
     // Back and Forward, or an address typed: the task it holds, the example where it holds none
     window.addEventListener('hashchange', () => {
-      const t = fromHash(location.hash) || { task: DEFAULT_TASK, cube: DEFAULT_CUBE, solid: 'kocka' };
-      if (t.task === state.task && t.cube === state.cube && t.solid === state.solid) return;
+      const t = fromHash(location.hash) || { task: DEFAULT_TASK, cube: DEFAULT_CUBE };
+      const solid = t.solid || 'kocka';
+      if (t.task === state.task && t.cube === state.cube && solid === state.solid) return;
       $('task').value = t.task;
       $('cube').value = t.cube;
-      showSolid(t.solid);
+      showSolid(solid);
       apply(t.task, t.cube, { fromHash: true });
     });
     if (window.ResizeObserver) {
@@ -1009,11 +958,11 @@
     PlandorCore().then((module) => {
       try {
         start(module);
-      } catch (e) {
+      } catch {
         failed(noCore);
       }
     }, () => failed(noCore));
-  } catch (e) {
+  } catch {
     failed(noCore);
   }
 })();

@@ -80,3 +80,25 @@ plandor_with_display() {
         xvfb-run -a -s "-screen 0 ${PLANDOR_XVFB_SCREEN:-1280x1024x24}" "$@"
     fi
 }
+
+# Node.js for the page's tests and tools. Debian's npm is a package of its own; a Node.js that
+# comes with its npm needs none.
+plandor_want_node() {
+    PLANDOR_PACKAGES+=(nodejs)
+    command -v npm >/dev/null || PLANDOR_PACKAGES+=(npm)
+}
+
+# The page's npm packages (web/package.json: puppeteer-core, ESLint, Prettier) as its lock file
+# pins them, installed again only when the lock file changed. puppeteer-core comes without a
+# browser of its own: Debian's Chromium is used.
+plandor_web_packages() {
+    local web=$PLANDOR_ROOT/web
+    if [ ! -f "$web/node_modules/.package-lock.json" ] ||
+        [ "$web/package-lock.json" -nt "$web/node_modules/.package-lock.json" ]; then
+        (cd "$web" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
+    fi
+}
+
+# The page's JavaScript as Prettier lays it out: web/*.js and every .mjs below web/.
+# shellcheck disable=SC2034 # for the scripts that source this file
+PLANDOR_WEB_SCRIPTS=('*.js' '**/*.mjs')

@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "section/Radical.h"
+#include "words/Words.h"
 
 namespace plandor::answer {
 
@@ -53,7 +54,7 @@ NamedSide Named(const section::SectionSide& side, std::string from, std::string 
 Answer MakeAnswer(const section::Section& section) {
     Answer answer{section.problem,
                   section::KindOf(section),
-                  section.message,
+                  words::Slovak().SectionSentence(section),
                   section.normal,
                   {},
                   {},
@@ -76,9 +77,11 @@ Answer MakeAnswer(const section::Section& section) {
             squares.push_back(polygon->sides[i].squaredLength);
         }
         const auto* face = std::get_if<section::FaceSection>(&section.result);
-        answer.area = AreaAnswer{polygon->shapeName,
+        answer.area = AreaAnswer{words::Slovak().ShapeName(polygon->shape),
+                                 polygon->shape,
                                  face != nullptr ? std::optional(face->face) : std::nullopt,
-                                 polygon->squaredArea, MeasureOfRoots({polygon->squaredArea}, area),
+                                 polygon->squaredArea,
+                                 MeasureOfRoots({polygon->squaredArea}, area),
                                  MeasureOfRoots(squares, length)};
     }
     return answer;

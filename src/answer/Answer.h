@@ -46,6 +46,7 @@ struct NamedSide {
 // What only a section with an area has.
 struct AreaAnswer {
     std::string shape;               // "pravidelný šesťuholník"
+    section::Shape kind;             // what it names
     std::optional<std::string> face; // the face the plane holds
     section::Rational squaredArea;
     Measure area, perimeter;

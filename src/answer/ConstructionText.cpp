@@ -1,9 +1,14 @@
 #include "answer/ConstructionText.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
+#include <optional>
 #include <set>
 #include <variant>
+
+#include "construction/StepFacts.h"
+#include "words/Words.h"
 
 namespace plandor::answer {
 
@@ -32,16 +37,18 @@ bool IsEdgeName(const std::string& line) {
     return false;
 }
 
-std::string PlaneText(const Constructed& constructed, const std::string& plane) {
+construction::JoinPlane PlaneOf(const Constructed& constructed, const std::string& plane) {
+    using Kind = construction::JoinPlane::Kind;
     if (IsFaceName(plane))
-        return "v rovine steny " + plane;
+        return {Kind::Face, plane, {}};
     for (const construction::AuxiliaryPlane& auxiliary : constructed.auxiliaryPlanes) {
         if (auxiliary.name == plane) {
-            return "v pomocnej rovine " + plane + " = " + auxiliary.points[0] +
-                   auxiliary.points[1] + auxiliary.points[2] + auxiliary.points[3];
+            return {Kind::Auxiliary, plane,
+                    auxiliary.points[0] + auxiliary.points[1] + auxiliary.points[2] +
+                        auxiliary.points[3]};
         }
     }
-    return "v rovine rezu";
+    return {};
 }
 
 // The face planes that hold |p| besides |plane|: where an auxiliary point or a foot lies too.
@@ -60,16 +67,6 @@ std::vector<std::string> OtherFacePlanes(const section::Point& p, const std::str
             names.push_back(section::FaceName(face));
     }
     return names;
-}
-
-// "v rovine steny ABCD", or in the genitive "roviny steny ABCD"; more faces in the plural.
-std::string FacePlanesText(const std::vector<std::string>& faces, bool genitive) {
-    if (faces.size() == 1)
-        return (genitive ? "roviny steny " : "v rovine steny ") + faces[0];
-    std::string text = genitive ? "rovín stien " : "v rovinách stien ";
-    for (std::size_t i = 0; i < faces.size(); ++i)
-        text += (i == 0 ? "" : i + 1 == faces.size() ? " a " : ", ") + faces[i];
-    return text;
 }
 
 // The plane in which the line |name| was drawn, if a step drew it.
@@ -94,22 +91,14 @@ const Meet* FootMeet(const Constructed& constructed, const std::string& name) {
     return nullptr;
 }
 
-std::string JoinText(const Constructed& constructed, const Join& join) {
-    return join.line.name + "; " + join.points[0] + ", " + join.points[1] + " ležia " +
-           PlaneText(constructed, join.plane) + ".";
+construction::JoinFacts JoinOf(const Constructed& constructed, const Join& join) {
+    return {join.line.name, join.points, PlaneOf(constructed, join.plane)};
 }
 
-// "↔KL" for a line named by two of its points, "p" for one named by a letter, "BC" for an
-// edge's line as the pupil knows it.
-std::string LineText(const std::string& name) {
-    const bool letter = name.size() == 1 && name[0] >= 'a' && name[0] <= 'z';
-    return letter ? name : "↔" + name;
-}
-
-// Where a point of an edge's line outside the edge lies: "na predĺžení hrany BC za vrcholom
-// C"; empty for a point of the edge.
-std::string BeyondText(const section::Point& p, const std::string& edgeName,
-                       const solid::Solid& solid) {
+// The vertex beyond which a point of an edge's line outside the edge lies; none for a point
+// of the edge.
+std::optional<char> Beyond(const section::Point& p, const std::string& edgeName,
+                           const solid::Solid& solid) {
     for (const section::Edge& edge : section::CubeEdges()) {
         if (section::EdgeName(edge) != edgeName)
             continue;
@@ -119,19 +108,17 @@ std::string BeyondText(const section::Point& p, const std::string& edgeName,
         const section::Rational t = ((p.x - a.x) * d.x + (p.y - a.y) * d.y + (p.z - a.z) * d.z) /
                                     (d.x * d.x + d.y * d.y + d.z * d.z);
         if (t > 1)
-            return "na predĺžení hrany " + edgeName + " za vrcholom " +
-                   section::VertexName(edge.to);
+            return section::VertexName(edge.to);
         if (t < 0)
-            return "na predĺžení hrany " + edgeName + " za vrcholom " +
-                   section::VertexName(edge.from);
+            return section::VertexName(edge.from);
     }
-    return {};
+    return std::nullopt;
 }
 
 // The cube's vertices a drawn line of the section passes through, not met on an earlier one:
 // the pupil sees them lie in the section's plane without a step.
-std::string ThroughVerticesText(const section::Point& through, const section::Point& direction,
-                                const solid::Solid& solid, std::set<int>& shown) {
+std::vector<char> ThroughVertices(const section::Point& through, const section::Point& direction,
+                                  const solid::Solid& solid, std::set<int>& shown) {
     std::vector<char> met;
     for (int v = 0; v < 8; ++v) {
         const section::Point p = solid::Position(solid, solid::VertexId{v});
@@ -142,22 +129,14 @@ std::string ThroughVerticesText(const section::Point& through, const section::Po
         if (on && shown.insert(v).second)
             met.push_back(section::VertexName(v));
     }
-    if (met.empty())
-        return {};
-    if (met.size() == 1)
-        return std::string(" Priamka prechádza vrcholom ") + met[0] + " kocky.";
-    std::string names;
-    for (std::size_t i = 0; i < met.size(); ++i)
-        names += std::string(i == 0 ? "" : i + 1 == met.size() ? " a " : ", ") + met[i];
-    return " Priamka prechádza vrcholmi " + names + " kocky.";
+    return met;
 }
 
-// An edge with two known points of the section's plane lies in it, and so do its ends: "Body
-// P, C ležia na priamke CD, tá leží v rovine rezu." for the first edge so found whose ends were
-// not shown yet.
-std::string EdgeInSectionText(const Answer& answer,
-                              const std::vector<construction::NamedPoint>& met,
-                              std::set<int>& shown) {
+// An edge with two known points of the section's plane lies in it, and so do its ends: the
+// two points and the first edge so found whose ends were not shown yet.
+std::optional<std::array<std::string, 3>>
+EdgeInSection(const Answer& answer, const std::vector<construction::NamedPoint>& met,
+              std::set<int>& shown) {
     const solid::Solid& solid = *answer.problem.solid;
     for (const section::Edge& edge : section::CubeEdges()) {
         if (shown.contains(edge.from) && shown.contains(edge.to))
@@ -186,23 +165,20 @@ std::string EdgeInSectionText(const Answer& answer,
             continue;
         shown.insert(edge.from);
         shown.insert(edge.to);
-        return " Body " + on[0] + " a " + on[1] + " ležia na priamke " + section::EdgeName(edge) +
-               ", tá leží v rovine rezu.";
+        return std::array<std::string, 3>{on[0], on[1], section::EdgeName(edge)};
     }
-    return {};
+    return std::nullopt;
 }
 
 // The first face whose plane is parallel to the section's: the given points lie equally far
 // from it.
 std::string ParallelFace(const Answer& answer) {
     const auto& n = answer.normal;
+    const solid::Solid& solid = *answer.problem.solid;
     for (const section::Face& face : section::CubeFaces()) {
-        const section::Point a =
-            solid::Position(*answer.problem.solid, solid::VertexId{face.vertices[0]});
-        const section::Point b =
-            solid::Position(*answer.problem.solid, solid::VertexId{face.vertices[1]});
-        const section::Point d =
-            solid::Position(*answer.problem.solid, solid::VertexId{face.vertices[3]});
+        const section::Point a = solid::Position(solid, solid::VertexId{face.vertices[0]});
+        const section::Point b = solid::Position(solid, solid::VertexId{face.vertices[1]});
+        const section::Point d = solid::Position(solid, solid::VertexId{face.vertices[3]});
         const section::Point u{b.x - a.x, b.y - a.y, b.z - a.z};
         const section::Point v{d.x - a.x, d.y - a.y, d.z - a.z};
         if (n[0] * u.x + n[1] * u.y + n[2] * u.z == 0 && n[0] * v.x + n[1] * v.y + n[2] * v.z == 0)
@@ -211,12 +187,14 @@ std::string ParallelFace(const Answer& answer) {
     return {};
 }
 
-std::string ParallelText(const Answer& answer, const Constructed& constructed,
-                         const Parallel& parallel) {
-    const solid::Solid& solid = *answer.problem.solid;
-    const std::string& line = parallel.line.name;
-    std::string text =
-        line + "; " + line + " ∥ " + parallel.to + ", " + parallel.point + " ∈ " + line + " – ";
+construction::ParallelFacts ParallelOf(const Answer& answer, const Constructed& constructed,
+                                       const Parallel& parallel) {
+    construction::ParallelFacts facts;
+    facts.line = parallel.line.name;
+    facts.to = parallel.to;
+    facts.point = parallel.point;
+    facts.because = parallel.because;
+    facts.plane = parallel.plane;
     switch (parallel.because) {
     case ParallelBecause::OppositeFaces: {
         std::string other = PlaneOfLine(constructed, parallel.to);
@@ -230,69 +208,65 @@ std::string ParallelText(const Answer& answer, const Constructed& constructed,
                 other = name;
         }
         if (IsFaceName(other))
-            return text + "steny " + other + " a " + parallel.plane + " sú rovnobežné.";
-        return text + "protiľahlé steny sú rovnobežné.";
-    }
-    case ParallelBecause::LineParallel:
-        return text + "priamka " + parallel.to + " je rovnobežná s rovinou steny " +
-               parallel.plane + ".";
-    case ParallelBecause::PlaneParallel: {
-        const section::Problem& problem = answer.problem;
-        return text + problem.names[0] + ", " + problem.names[1] + ", " + problem.names[2] +
-               " sú rovnako vzdialené od roviny steny " + ParallelFace(answer) +
-               ", rovina rezu je s ňou rovnobežná.";
-    }
-    case ParallelBecause::Foot:
+            facts.oppositeFace = other;
         break;
     }
-    std::string target;
-    if (const Meet* meet = FootMeet(constructed, line)) {
-        const auto faces = OtherFacePlanes(meet->point.position, meet->plane, solid);
-        if (!faces.empty())
-            target = " do " + FacePlanesText(faces, true);
+    case ParallelBecause::LineParallel:
+        break;
+    case ParallelBecause::PlaneParallel:
+        facts.given = answer.problem.names;
+        facts.parallelFace = ParallelFace(answer);
+        break;
+    case ParallelBecause::Foot:
+        if (const Meet* meet = FootMeet(constructed, facts.line))
+            facts.footFaces =
+                OtherFacePlanes(meet->point.position, meet->plane, *answer.problem.solid);
+        facts.alongEdge = IsEdgeName(parallel.to);
+        break;
     }
-    // A point off the faces' planes is brought to one first.
-    const std::string off =
-        parallel.plane.empty() ? " neleží v rovine žiadnej steny, premietneme ho" : " premietneme";
-    return text + "bod " + parallel.point + off + target + " v smere " +
-           (IsEdgeName(parallel.to) ? "hrany " : "priamky ") + parallel.to + ".";
+    return facts;
 }
 
-std::string MeetText(const Answer& answer, const Meet& meet) {
+construction::MeetFacts MeetOf(const Answer& answer, const Meet& meet) {
+    using Kind = construction::MeetFacts::Kind;
     const std::string& name = meet.point.name;
-    const bool toPlane = IsFaceName(meet.lines[1]);
-    std::string text = name + "; " + name + " = " + LineText(meet.lines[0]) + " ∩ " +
-                       (toPlane ? meet.lines[1] : LineText(meet.lines[1])) + " – ";
+    construction::MeetFacts facts{name, meet.lines, IsFaceName(meet.lines[1])};
     if (meet.sectionVertex) {
         // Where the answer says the vertex lies, also when two drawn lines meet there.
+        facts.kind = Kind::SectionVertex;
         for (const NamedVertex& vertex : answer.vertices) {
             if (vertex.name != name)
                 continue;
-            if (vertex.place.name.size() == 1)
-                return text + "rovina rezu prechádza vrcholom " + vertex.place.name + " kocky.";
-            return text + "vrchol rezu na hrane " + vertex.place.name + ".";
+            facts.kind = vertex.place.name.size() == 1 ? Kind::CubeVertex : Kind::OnEdge;
+            facts.where = vertex.place.name;
+            break;
         }
-        return text + "vrchol rezu.";
+        return facts;
     }
-    const auto faces = OtherFacePlanes(meet.point.position, meet.plane, *answer.problem.solid);
-    if (faces.empty())
-        return text + "pomocný bod.";
-    if (name.find('\'') != std::string::npos) {
-        return text + "priemet bodu " + name.substr(0, name.find('\'')) + " do " +
-               FacePlanesText(faces, true) + ".";
+    facts.faces = OtherFacePlanes(meet.point.position, meet.plane, *answer.problem.solid);
+    if (facts.faces.empty()) {
+        facts.kind = Kind::Auxiliary;
+    } else if (name.find('\'') != std::string::npos) {
+        facts.kind = Kind::Foot;
+        facts.where = name.substr(0, name.find('\''));
+    } else if (const auto beyond =
+                   Beyond(meet.point.position, meet.lines[1], *answer.problem.solid)) {
+        facts.kind = Kind::Beyond;
+        facts.where = meet.lines[1];
+        facts.beyond = std::string(1, *beyond);
+        facts.faces.clear();
+    } else {
+        facts.kind = Kind::InFaces;
     }
-    if (const std::string beyond =
-            BeyondText(meet.point.position, meet.lines[1], *answer.problem.solid);
-        !beyond.empty())
-        return text + "pomocný bod " + beyond + ", mimo kocky.";
-    return text + "pomocný bod, leží aj " + FacePlanesText(faces, false) + ".";
+    return facts;
 }
 
 bool FaceFacesViewer(const section::Face& face, const section::Problem& problem);
 
-// Which sides the worksheet draws dashed: those in faces turned away from its viewer.
-std::string VisibilityText(const Answer& answer) {
-    std::vector<std::string> sides, faces;
+// Which sides the worksheet draws dashed: those in faces turned away from its viewer, and the
+// faces that hold them.
+void DashedSides(const Answer& answer, std::vector<std::string>& sides,
+                 std::vector<std::string>& faces) {
     for (const NamedSide& side : answer.sides) {
         bool visible = false;
         std::vector<std::string> holding;
@@ -314,21 +288,6 @@ std::string VisibilityText(const Answer& answer) {
                 faces.push_back(f);
         }
     }
-    if (sides.empty())
-        return " Všetky strany rezu sú viditeľné.";
-    const auto list = [](const std::vector<std::string>& names) {
-        std::string text;
-        for (std::size_t i = 0; i < names.size(); ++i)
-            text += (i == 0 ? "" : i + 1 == names.size() ? " a " : ", ") + names[i];
-        return text;
-    };
-    if (sides.size() == 1)
-        return " Strana " + sides[0] + " leží v " +
-               (faces.size() == 1 ? "neviditeľnej stene " : "neviditeľných stenách ") +
-               list(faces) + ", rysujeme ju čiarkovane.";
-    return " Strany " + list(sides) + " ležia v " +
-           (faces.size() == 1 ? "neviditeľnej stene " : "neviditeľných stenách ") + list(faces) +
-           ", rysujeme ich čiarkovane.";
 }
 
 // The worksheet looks at the cube from the front, the right and above: a face is seen when its
@@ -377,27 +336,28 @@ std::vector<std::string> ConstructionStepLines(const Answer& answer) {
                n[0] * (a.x - g.x) + n[1] * (a.y - g.y) + n[2] * (a.z - g.z) == 0;
     };
     for (const Step& step : constructed->steps) {
-        std::string text;
+        construction::StepFacts facts;
         if (const auto* join = std::get_if<Join>(&step)) {
-            text = JoinText(*constructed, *join);
+            facts.step = JoinOf(*constructed, *join);
             if (inSection(join->line))
-                text += ThroughVerticesText(join->line.through, join->line.direction, solid, shown);
+                facts.throughVertices =
+                    ThroughVertices(join->line.through, join->line.direction, solid, shown);
         } else if (const auto* parallel = std::get_if<Parallel>(&step)) {
-            text = ParallelText(answer, *constructed, *parallel);
+            facts.step = ParallelOf(answer, *constructed, *parallel);
             if (inSection(parallel->line))
-                text += ThroughVerticesText(parallel->line.through, parallel->line.direction, solid,
-                                            shown);
+                facts.throughVertices = ThroughVertices(parallel->line.through,
+                                                        parallel->line.direction, solid, shown);
         } else {
             const Meet& meet = std::get<Meet>(step);
-            text = MeetText(answer, meet);
+            facts.step = MeetOf(answer, meet);
             const section::Point& p = meet.point.position;
             const auto& n = answer.normal;
             const section::Point& g = answer.problem.points[0];
             if (n[0] * (p.x - g.x) + n[1] * (p.y - g.y) + n[2] * (p.z - g.z) == 0)
                 met.push_back(meet.point);
         }
-        text += EdgeInSectionText(answer, met, shown);
-        lines.push_back(std::to_string(lines.size() + 1) + ". " + text);
+        facts.edgeInSection = EdgeInSection(answer, met, shown);
+        lines.push_back(std::to_string(lines.size() + 1) + ". " + words::Slovak().Step(facts));
     }
     return lines;
 }
@@ -406,19 +366,18 @@ std::string ConstructionConclusion(const Answer& answer) {
     if (!answer.construction)
         return {};
     if (const auto* absent = std::get_if<construction::NotConstructible>(&*answer.construction))
-        return absent->reason;
+        return words::Slovak().Conclusion(*absent);
     const Constructed& constructed = std::get<Constructed>(*answer.construction);
-    std::string names;
+    if (answer.area && answer.area->face)
+        return words::Slovak().Conclusion(
+            construction::FaceConclusion{answer.problem.names, *answer.area->face});
+    construction::PolygonConclusion polygon;
+    if (answer.area)
+        polygon.shape = answer.area->kind;
     for (const construction::NamedPoint& vertex : constructed.section)
-        names += vertex.name;
-    if (answer.area && answer.area->face) {
-        const section::Problem& problem = answer.problem;
-        return "Rovina " + problem.names[0] + problem.names[1] + problem.names[2] +
-               " obsahuje stenu " + *answer.area->face +
-               ": rezom je táto stena; konštrukcia nie je potrebná.";
-    }
-    const std::string shape = answer.area ? answer.area->shape : "mnohouholník";
-    return "Rez je " + shape + " " + names + "." + VisibilityText(answer);
+        polygon.vertices += vertex.name;
+    DashedSides(answer, polygon.dashedSides, polygon.hiddenFaces);
+    return words::Slovak().Conclusion(polygon);
 }
 
 std::vector<std::string> ConstructionLines(const Answer& answer) {

@@ -8,7 +8,8 @@
 namespace plandor::answer {
 
 // The construction's steps as a teacher writes them on the board, one line each, numbered:
-// what is drawn, then after a semicolon what holds and why, for example
+// each step's facts (its plane, points and lines, why it holds, the vertices its line passes)
+// worked out here from the answer, told by the words room, for example
 // "2. U; U = XZ ∩ BF – vrchol rezu na hrane BF." None when there is no construction or the
 // plane holds a face. Every output takes a step's words from here.
 std::vector<std::string> ConstructionStepLines(const Answer& answer);
@@ -17,9 +18,6 @@ std::vector<std::string> ConstructionStepLines(const Answer& answer);
 // XUWVY."), that a plane holding a face needs no steps, or why there is no construction; empty
 // for an answer made without its construction.
 std::string ConstructionConclusion(const Answer& answer);
-
-// The heading every output puts above the construction.
-inline constexpr const char* kConstructionHeading = "Postup konštrukcie:";
 
 // The steps' lines and the conclusion after them, as every output lists them under the heading;
 // none for an answer made without its construction.

@@ -1,23 +1,20 @@
 #include "answer/Format.h"
 
 #include "section/Radical.h"
+#include "words/Words.h"
 
 namespace plandor::answer {
 
 namespace {
 
-// A decimal with a comma, as Slovak writes it, without trailing zeros.
-std::string SlovakDecimal(std::string digits, bool trimZeros) {
+// A decimal with the language's mark, without trailing zeros when they are trimmed.
+std::string Decimal(std::string digits, bool trimZeros) {
     if (trimZeros && digits.find('.') != std::string::npos) {
         digits.erase(digits.find_last_not_of('0') + 1);
         if (digits.back() == '.')
             digits.pop_back();
     }
-    for (char& c : digits) {
-        if (c == '.')
-            c = ',';
-    }
-    return digits;
+    return words::Slovak().Decimal(digits);
 }
 
 } // namespace
@@ -40,24 +37,19 @@ std::string MeasureText(const Measure& measure) {
     case Measure::Precision::Whole:
         return exact;
     case Measure::Precision::ShortDecimal:
-        return exact + " = " + SlovakDecimal(measure.approx, true) + measure.unit;
+        return exact + " = " + Decimal(measure.approx, true) + measure.unit;
     case Measure::Precision::Rounded:
         break;
     }
-    return exact + " ≈ " + SlovakDecimal(measure.approx, false) + measure.unit;
+    return exact + " ≈ " + Decimal(measure.approx, false) + measure.unit;
 }
 
 std::string PlaceText(const NamedVertex& vertex) {
-    const section::VertexPlace& place = vertex.place;
-    if (place.toFirst == 0)
-        return place.name.size() == 1 ? "vrchol kocky" : "všetky vrcholy kocky";
-    return "na hrane " + place.name + ", |" + place.name.front() + vertex.name + "| : |" +
-           vertex.name + place.name.back() + "| = " + exact::ToString(place.toFirst) + " : " +
-           exact::ToString(place.toSecond);
+    return words::Slovak().VertexPlace(vertex.name, vertex.place);
 }
 
 std::string SidePlaceText(const NamedSide& side) {
-    return side.edge.empty() ? "v stene " + side.face : "na hrane " + side.edge;
+    return words::Slovak().SidePlace(side.face, side.edge);
 }
 
 } // namespace plandor::answer

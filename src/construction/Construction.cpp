@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <type_traits>
 
 #include "section/Geometry.h"
 #include "section/Section.h"
@@ -14,8 +15,6 @@ namespace plandor::construction {
 namespace {
 
 using section::Rational;
-
-const char* const kNoConstruction = "konštrukcia sa nedá zostrojiť.";
 
 bool AreParallel(const Point& a, const Point& b) {
     return section::IsZero(section::Cross(a, b));
@@ -1061,10 +1060,16 @@ Construction BuildConstruction(const section::Section& section) {
         given[i] = {problem.names[i], problem.points[i]};
 
     if (!section::HasArea(section)) {
-        // No plane, or one that misses or only touches the cube: its sentence says which.
-        std::string why = section.message;
-        why.pop_back();
-        return NotConstructible{why + ", " + kNoConstruction};
+        // No plane, or one that misses or only touches the cube: the reason says which.
+        NotConstructible none{NoConstructionBecause::NoPolygon, {}, problem.names};
+        std::visit(
+            [&none](const auto& kind) {
+                if constexpr (!std::is_same_v<std::decay_t<decltype(kind)>, section::Polygon> &&
+                              !std::is_same_v<std::decay_t<decltype(kind)>, section::FaceSection>)
+                    none.section = kind;
+            },
+            section.result);
+        return none;
     }
 
     const section::Polygon& polygon = *section::AreaOf(section);
@@ -1080,8 +1085,7 @@ Construction BuildConstruction(const section::Section& section) {
     }
     Search search(given, problem.solid->size[0] / 2, vertices);
     if (!search.Run())
-        return NotConstructible{"Konštrukciu sa nepodarilo zostaviť z priamok v rovinách stien "
-                                "ani pomocou pomocnej roviny."};
+        return NotConstructible{NoConstructionBecause::NoSteps, {}, problem.names};
     return search.Result(names);
 }
 

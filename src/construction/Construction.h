@@ -88,9 +88,16 @@ struct Constructed {
     std::vector<NamedPoint> section;
 };
 
-// Why there is no construction, in Slovak.
+// Why there is no construction: the plane has no polygon in common with the cube (none, or it
+// misses or only touches it), or no sequence of the rules' steps reaches the section.
+enum class NoConstructionBecause { NoPolygon, NoSteps };
+
 struct NotConstructible {
-    std::string reason;
+    NoConstructionBecause because = NoConstructionBecause::NoSteps;
+    // With NoPolygon, what the plane and the cube have in common instead.
+    std::variant<section::NoPlane, section::Miss, section::TouchPoint, section::TouchEdge>
+        section{};
+    std::array<std::string, 3> names{}; // the given points' names, which a plane's lack names
 };
 
 using Construction = std::variant<Constructed, NotConstructible>;

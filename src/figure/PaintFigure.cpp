@@ -4,6 +4,7 @@
 #include "figure/PaintText.h"
 #include "figuremodel/FigureStyle.h"
 #include "figuremodel/SolutionText.h"
+#include "words/Words.h"
 
 #include <algorithm>
 
@@ -175,7 +176,7 @@ void PaintSteps(QPainter& painter, QPagedPaintDevice& pages, const answer::Answe
     if (!pages.newPage())
         return;
     if (steps.empty()) {
-        page(answer::kConstructionHeading, BuildFigure(answer, scene, true), words.back());
+        page(words::Slovak().ConstructionHeading(), BuildFigure(answer, scene, true), words.back());
         return;
     }
     for (std::size_t i = 0; i < steps.size(); ++i) {

@@ -2,6 +2,7 @@
 
 #include "answer/ConstructionText.h"
 #include "figuremodel/LineBreaks.h"
+#include "words/Words.h"
 
 #include <QTextOption>
 
@@ -53,7 +54,7 @@ std::vector<Paragraph> ConstructionParagraphs(const answer::Answer& answer, doub
     const std::vector<std::string> lines = answer::ConstructionLines(answer);
     if (lines.empty())
         return paragraphs;
-    paragraphs.push_back({answer::kConstructionHeading, sizeMm, true});
+    paragraphs.push_back({words::Slovak().ConstructionHeading(), sizeMm, true});
     for (const std::string& line : lines)
         paragraphs.push_back({line, sizeMm});
     return paragraphs;

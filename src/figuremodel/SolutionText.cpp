@@ -7,7 +7,7 @@
 #include "section/Cube.h"
 #include "task/Origin.h"
 #include "task/ReadPlace.h"
-#include "task/Sentence.h"
+#include "words/Words.h"
 
 namespace plandor::figure {
 
@@ -45,7 +45,7 @@ std::vector<std::string> TaskLines(const section::Problem& problem) {
     // A task given by places reads as the textbook's; the cube's coordinates only matter when
     // a point is given by its own.
     if (const auto given = task::GivenPointsOf(problem)) {
-        std::vector<std::string> lines{task::TaskSentence(*given, unit),
+        std::vector<std::string> lines{words::Slovak().TaskSentence(*given, unit),
                                        "Hrana kocky má dĺžku " + edge + "."};
         // From A the answer's coordinates need it too.
         if (problem.origin == section::Origin::VertexA ||

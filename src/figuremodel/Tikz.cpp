@@ -4,6 +4,7 @@
 #include "figuremodel/FigureStyle.h"
 #include "figuremodel/SetDocument.h"
 #include "figuremodel/SolutionText.h"
+#include "words/Words.h"
 
 #include <algorithm>
 #include <array>
@@ -219,7 +220,7 @@ std::string ConstructionParagraphs(const answer::Answer& answer) {
     const std::vector<std::string> construction = answer::ConstructionLines(answer);
     if (construction.empty())
         return "";
-    return "\\medskip\n{\\bfseries " + LatexText(answer::kConstructionHeading) +
+    return "\\medskip\n{\\bfseries " + LatexText(words::Slovak().ConstructionHeading()) +
            "\\par}\\nopagebreak\n" + Paragraphs(construction);
 }
 

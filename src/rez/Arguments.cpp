@@ -11,6 +11,7 @@
 #include "number/ParseInteger.h"
 #include "task/Origin.h"
 #include "task/ReadTask.h"
+#include "words/Words.h"
 
 namespace plandor::rez {
 
@@ -239,7 +240,7 @@ std::optional<std::string> SetPoints(section::Problem& problem, const PointArgum
     }
     const auto three = task::ThreeGivenPoints(points.placed);
     if (three.Error() != nullptr)
-        return *three.Error();
+        return words::Slovak().Error(*three.Error());
     // Numbers may show a cube shrunk to a point, as the window does; a place needs edges.
     if (problem.edgeName.empty() && section::SignedEdge(problem) <= 0)
         return "Hrana kocky musí byť kladná, keď sú body zadané na kocke; zadali ste " +
@@ -336,10 +337,10 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments) {
             return fail("Na " + std::to_string(i + 1) + ". mieste je prázdny argument.");
         if (!argument.starts_with("--") && argument.find('=') != std::string::npos) {
             // A point, several with their separators ("K=AE, L=BF"), or the task's edge.
-            const auto words = task::ReadTaskWords(argument);
-            if (words.Error() != nullptr)
-                return fail(*words.Error());
-            for (const task::TaskWord& word : *words.Value()) {
+            const auto read = task::ReadTaskWords(argument);
+            if (read.Error() != nullptr)
+                return fail(words::Slovak().Error(*read.Error()));
+            for (const task::TaskWord& word : *read.Value()) {
                 if (const auto* point = std::get_if<task::GivenPoint>(&word)) {
                     if (points.placed.empty())
                         points.firstPlaced = argument;
@@ -404,12 +405,12 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments) {
         std::int32_t number = 0;
         if (option->takes == Takes::Origin) {
             if (const auto origin = task::ReadOrigin(value); origin.Error() != nullptr)
-                return fail(*origin.Error());
+                return fail(words::Slovak().Error(*origin.Error()));
         } else if (option->takes == Takes::Size) {
             // As a task's "kocka=" takes it: a fraction or a decimal too.
             const auto edge = task::ReadEdge(value);
             if (edge.Error() != nullptr)
-                return fail(*edge.Error());
+                return fail(words::Slovak().Error(*edge.Error()));
             std::string error;
             const auto size = CubeSizeOf(*edge.Value(), value, error);
             if (!size)

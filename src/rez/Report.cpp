@@ -10,7 +10,7 @@
 #include "section/Cube.h"
 #include "task/Origin.h"
 #include "task/ReadPlace.h"
-#include "task/Sentence.h"
+#include "words/Words.h"
 
 namespace plandor::rez {
 
@@ -57,7 +57,7 @@ std::string TaskText(const section::Problem& problem) {
         ", rovina " + problem.names[0] + problem.names[1] + problem.names[2] + ": ";
     // A task given by places states them as the teacher reads them, then where they are.
     if (const auto given = task::GivenPointsOf(problem))
-        text += AsciiMinus(task::PlaceSentences(*given, unit)) + ".\nZadané body: ";
+        text += AsciiMinus(words::Slovak().PlaceSentences(*given, unit)) + ".\nZadané body: ";
     for (std::size_t i = 0; i < problem.points.size(); ++i)
         text += (i > 0 ? ", " : "") + Named(problem.names[i], problem.points[i], problem);
     return text + ".";
@@ -92,7 +92,7 @@ std::string TextReport(const Answer& answer) {
     }
     if (!answer.construction)
         return text;
-    text += std::string(answer::kConstructionHeading) + "\n";
+    text += words::Slovak().ConstructionHeading() + "\n";
     for (const std::string& line : answer::ConstructionLines(answer))
         text += "  " + line + "\n";
     return text;

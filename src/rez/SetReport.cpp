@@ -2,7 +2,7 @@
 
 #include "rez/Json.h"
 #include "rez/Report.h"
-#include "task/Sentence.h"
+#include "words/Words.h"
 
 namespace plandor::rez {
 
@@ -17,7 +17,7 @@ std::string TaskJson(const taskset::SetTask& task, std::size_t n) {
                 JsonString(task.given[i].name) +
                 ", \"place\": " + JsonString(task::PlaceCode(task.given[i].place)) + "}";
     }
-    json += "], \"sentence\": " + JsonString(AsciiMinus(task::TaskSentence(task.given)));
+    json += "], \"sentence\": " + JsonString(AsciiMinus(words::Slovak().TaskSentence(task.given)));
     return json + ", \"answer\": " + JsonReport(task.answer) + "}";
 }
 
@@ -41,7 +41,7 @@ std::string SetJson(const taskset::TaskSet& set) {
 std::string SetSummary(const taskset::TaskSet& set) {
     std::string text = "Sada " + std::to_string(set.request.seed) + ": ";
     const std::size_t groups = set.groups.size();
-    text += task::CountedNoun(set.groups.front().size(), "úloha", "úlohy", "úloh");
+    text += words::Slovak().Counted(set.groups.front().size(), words::Noun::Task);
     if (groups > 1)
         text += " v každej zo skupín A " + std::string(groups == 2 ? "a" : "až") + " " +
                 taskset::GroupLetter(groups - 1);

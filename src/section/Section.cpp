@@ -5,7 +5,7 @@
 #include <type_traits>
 
 #include "section/Geometry.h"
-#include "section/ShapeName.h"
+#include "section/Shape.h"
 
 namespace plandor::section {
 
@@ -25,10 +25,6 @@ IntegerVector WholeDirection(const Point& p) {
 
 Integer IntegerDot(const IntegerVector& a, const IntegerVector& b) {
     return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
-}
-
-std::string NamesText(const Problem& problem) {
-    return problem.names[0] + ", " + problem.names[1] + ", " + problem.names[2];
 }
 
 SectionVertex AtVertex(int index, const solid::Solid& solid) {
@@ -152,19 +148,16 @@ Polygon Measure(std::vector<SectionVertex> vertices, const Rational& h) {
         twiceArea = twiceArea + Cross(p, q);
     }
     polygon.squaredArea = SquaredLength(twiceArea) / 4;
-    polygon.shapeName = ShapeName(corners);
+    polygon.shape = ShapeOf(corners);
     polygon.vertices = std::move(vertices);
     return polygon;
 }
 
 void SetTouching(Section& section, std::vector<SectionVertex> vertices) {
     if (vertices.size() == 1) {
-        section.message = "Rovina má s kockou spoločný iba vrchol " + vertices[0].place.name + ".";
         section.result = TouchPoint{std::move(vertices[0])};
         return;
     }
-    section.message = "Rovina má s kockou spoločnú iba hranu " + vertices[0].place.name +
-                      vertices[1].place.name + ".";
     SectionSide side =
         SideBetween(vertices[0].position, vertices[1].position, section.problem.solid->size[0] / 2);
     section.result = TouchEdge{{std::move(vertices[0]), std::move(vertices[1])}, std::move(side)};
@@ -180,12 +173,11 @@ Section ComputeSection(const Problem& problem) {
     section.normal = {exactNormal.x, exactNormal.y, exactNormal.z};
     const IntegerVector normal = WholeDirection(exactNormal);
     if (SamePoint(p1, p2) && SamePoint(p2, p3)) {
-        section.message = "Body " + NamesText(problem) + " splývajú – rovina nie je určená.";
+        section.result = NoPlane{true};
         return section;
     }
     if (normal == IntegerVector{0, 0, 0}) {
-        section.message =
-            "Body " + NamesText(problem) + " ležia na jednej priamke – rovina nie je určená.";
+        section.result = NoPlane{false};
         return section;
     }
 
@@ -208,7 +200,6 @@ Section ComputeSection(const Problem& problem) {
     }
 
     const auto miss = [&section] {
-        section.message = "Rovina kocku nepretína.";
         section.result = Miss{};
         return section;
     };
@@ -216,8 +207,7 @@ Section ComputeSection(const Problem& problem) {
         // All eight vertices are the one point.
         if (value[0] != 0)
             return miss();
-        section.message = "Kocka má veľkosť 0, je jediným bodom a rovina ním prechádza.";
-        section.result = TouchPoint{{solid::Position(solid, {0}), {"ABCDEFGH", 0, 0}}};
+        section.result = TouchPoint{{solid::Position(solid, {0}), {"ABCDEFGH", 0, 0}}, true};
         return section;
     }
 
@@ -234,7 +224,6 @@ Section ComputeSection(const Problem& problem) {
         }
         OrderAboutNormal(vertices, normal);
         Polygon polygon = Measure(std::move(vertices), h);
-        section.message = "Rezom je " + polygon.shapeName + ".";
         section.result = std::move(polygon);
         return section;
     }
@@ -251,7 +240,6 @@ Section ComputeSection(const Problem& problem) {
     });
     OrderAboutNormal(vertices, normal);
     FaceSection whole{FaceName(*face), Measure(std::move(vertices), h)};
-    section.message = "Rezom je stena " + whole.face + ".";
     section.result = std::move(whole);
     return section;
 }

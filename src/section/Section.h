@@ -8,6 +8,7 @@
 
 #include "section/Cube.h"
 #include "section/Problem.h"
+#include "section/Shape.h"
 
 namespace plandor::section {
 
@@ -33,10 +34,13 @@ struct SectionSide {
 };
 
 // What the plane and the cube have in common. Each kind carries only what it has.
-struct NoPlane {}; // the three points coincide or lie on one line
+struct NoPlane {
+    bool coincide = false; // the three points are one; else they lie on one line
+};
 struct Miss {};
 struct TouchPoint {
     SectionVertex vertex;
+    bool wholeCube = false; // the cube of size 0, all its vertices one point
 };
 struct TouchEdge {
     std::array<SectionVertex, 2> ends;
@@ -46,7 +50,7 @@ struct Polygon {
     std::vector<SectionVertex> vertices; // counter-clockwise about the normal
     std::vector<SectionSide> sides;      // side i joins vertex i and i + 1 (mod n)
     Rational squaredArea;
-    std::string shapeName; // Slovak: "pravidelný šesťuholník"
+    Shape shape;
 };
 struct FaceSection {
     std::string face; // "BCGF"
@@ -56,14 +60,13 @@ struct FaceSection {
 struct Section {
     Problem problem;
     std::array<Rational, 3> normal; // (P2 - P1) x (P3 - P1)
-    std::string message;            // one Slovak sentence saying what the section is
     // In the order of SectionKind.
     std::variant<NoPlane, Miss, TouchPoint, TouchEdge, FaceSection, Polygon> result;
 };
 
 SectionKind KindOf(const Section& section);
 
-// The polygon of a face or a polygon section, the ones with sides, an area and a shape name;
+// The polygon of a face or a polygon section, the ones with sides, an area and a shape;
 // nullptr for the others.
 const Polygon* AreaOf(const Section& section);
 inline bool HasArea(const Section& section) {

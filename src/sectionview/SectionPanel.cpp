@@ -16,6 +16,7 @@
 #include "ui/TCreditLink.h"
 #include "ui/TForm1.h"
 #include "ui/TSpinEdit.h"
+#include "words/Words.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -365,9 +366,11 @@ QWidget* SectionPanel::CreateStepsPanel(QWidget& client) {
     layout->addWidget(stepSentence_);
     layout->addSpacing(4);
 
-    auto* heading = new QLabel(QString::fromUtf8(answer::kConstructionHeading), panel);
+    auto* heading =
+        new QLabel(QString::fromStdString(words::Slovak().ConstructionHeading()), panel);
     steps_ = new QListWidget(panel);
-    steps_->setAccessibleName(QString::fromUtf8(answer::kConstructionHeading).chopped(1));
+    steps_->setAccessibleName(
+        QString::fromStdString(words::Slovak().ConstructionHeading()).chopped(1));
     steps_->setWordWrap(true);
     steps_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     steps_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -444,8 +447,8 @@ bool SectionPanel::StepByKey(QObject* watched, QEvent* event) {
 std::optional<QString> SectionPanel::TakeTask(const QString& text) {
     const std::string line = text.toStdString();
     const task::Reading<task::Task> read = task::ReadTask(line);
-    if (const std::string* error = read.Error())
-        return QString::fromStdString(*error);
+    if (const task::ReadError* error = read.Error())
+        return QString::fromStdString(words::Slovak().Error(*error));
     const task::Task& task = *read.Value();
     if (task.edge && task.edge->length <= 0)
         return QStringLiteral("Úlohu nemožno zadať do polí: hrana kocky musí byť kladná.");

@@ -100,7 +100,7 @@ void CollectSymmetries(Solid& solid) {
         joined[static_cast<std::size_t>(e.from.index)][static_cast<std::size_t>(e.to.index)] = true;
         joined[static_cast<std::size_t>(e.to.index)][static_cast<std::size_t>(e.from.index)] = true;
     }
-    // Named copies, not a structured binding: the WebAssembly build's compiler cannot capture one.
+    // Named one by one: a lambda may not capture structured bindings in C++20.
     const std::size_t o = (*base)[0], i = (*base)[1], j = (*base)[2], k = (*base)[3];
     const Matrix from = Inverse(Columns(solid.vertices[i].position - solid.vertices[o].position,
                                         solid.vertices[j].position - solid.vertices[o].position,

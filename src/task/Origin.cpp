@@ -30,10 +30,7 @@ Reading<Origin> ReadOrigin(std::string_view text) {
         return Origin::VertexA;
     if (text == "stred")
         return Origin::Centre;
-    return Reading<Origin>::Wrong("Počiatok sústavy súradníc „" + std::string(text) +
-                                      "“ nepoznám: je vo vrchole A (A) alebo v strede kocky "
-                                      "(stred).",
-                                  text);
+    return Reading<Origin>::Wrong(ErrorKind::UnknownOrigin, text, std::string(text));
 }
 
 std::string OriginCode(Origin origin) {

@@ -9,39 +9,33 @@
 #include <vector>
 
 #include "task/GivenPoint.h"
+#include "task/ReadError.h"
 
 namespace plandor::task {
 
-// What was read, or the Slovak sentence saying which part of the text is wrong, and that part:
-// a view into the text read, so that a field can mark it; empty where no one part is wrong.
+// What was read, or the error saying which part of the text is wrong and why.
 template <typename T> class [[nodiscard]] Reading {
 public:
     Reading(T value) : result_(std::move(value)) {}
-    static Reading Wrong(std::string error, std::string_view part = {}) {
-        return Reading(Failure{std::move(error), part});
+    Reading(ReadError error) : result_(std::move(error)) {}
+    static Reading Wrong(ErrorKind kind, std::string_view part, std::string text = {},
+                         std::string other = {}) {
+        return Reading(ReadError{kind, std::move(text), std::move(other), 0, part});
     }
     // Another reading's failure, passed on.
     template <typename U> static Reading WrongAs(const Reading<U>& failed) {
-        return Wrong(*failed.Error(), failed.ErrorPart());
+        return Reading(*failed.Error());
     }
 
     const T* Value() const { return std::get_if<T>(&result_); }
-    const std::string* Error() const {
-        const auto* failure = std::get_if<Failure>(&result_);
-        return failure != nullptr ? &failure->error : nullptr;
-    }
+    const ReadError* Error() const { return std::get_if<ReadError>(&result_); }
     std::string_view ErrorPart() const {
-        const auto* failure = std::get_if<Failure>(&result_);
-        return failure != nullptr ? failure->part : std::string_view();
+        const auto* error = Error();
+        return error != nullptr ? error->part : std::string_view();
     }
 
 private:
-    struct Failure {
-        std::string error;
-        std::string_view part;
-    };
-    explicit Reading(Failure failure) : result_(std::move(failure)) {}
-    std::variant<T, Failure> result_;
+    std::variant<T, ReadError> result_;
 };
 
 // A number as a teacher types it: whole, a fraction "3/2" or a decimal "1,5" or "1.5", with a

@@ -1,17 +1,12 @@
 #include "task/ReadTask.h"
 
 #include <algorithm>
-#include <functional>
 
 #include "number/ParseInteger.h"
 
 namespace plandor::task {
 
 namespace {
-
-std::string Quoted(std::string_view text) {
-    return "„" + std::string(text) + "“";
-}
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
@@ -122,16 +117,12 @@ struct Word {
 
 Reading<Word> ReadWord(std::string_view text) {
     if (text.size() > 1 && text.front() == '-' && (text[1] == '-' || IsLetter(text[1])))
-        return Reading<Word>::Wrong(Quoted(text) +
-                                        " nie je časť úlohy: úloha má len body a hranu kocky, "
-                                        "napríklad K=AE L=BF:1:2 M=GH kocka=6.",
-                                    text);
+        return Reading<Word>::Wrong(ErrorKind::NotTaskPart, text, std::string(text));
     const std::size_t equals = text.find('=');
     if (equals != std::string_view::npos && NamesTheEdge(text.substr(0, equals))) {
         const std::string_view value = text.substr(equals + 1);
         if (value.empty())
-            return Reading<Word>::Wrong(
-                "Za " + Quoted(text) + " chýba hrana kocky, napríklad kocka=6.", text);
+            return Reading<Word>::Wrong(ErrorKind::EdgeMissing, text, std::string(text));
         const Reading<TaskEdge> edge = ReadEdge(value);
         if (edge.Error() != nullptr)
             return Reading<Word>::WrongAs(edge);
@@ -162,14 +153,6 @@ Reading<std::vector<Word>> ReadWords(std::string_view text) {
 
 } // namespace
 
-std::optional<Span> SpanIn(std::string_view text, std::string_view part) {
-    const std::less_equal<const char*> atMost;
-    if (part.empty() || !atMost(text.data(), part.data()) ||
-        !atMost(part.data() + part.size(), text.data() + text.size()))
-        return std::nullopt;
-    return Span{static_cast<std::size_t>(part.data() - text.data()), part.size()};
-}
-
 Reading<TaskEdge> ReadEdge(std::string_view text) {
     if (text.size() == 1 && text.front() >= 'a' && text.front() <= 'z')
         return TaskEdge{1, std::string(text)};
@@ -177,11 +160,10 @@ Reading<TaskEdge> ReadEdge(std::string_view text) {
     if (const auto value = whole.Value())
         return TaskEdge{*value, {}};
     if (whole.Error() == IntegerError::OutOfRange)
-        return Reading<TaskEdge>::Wrong(
-            "Číslo " + Quoted(text) + " je mimo rozsahu od -2147483648 do 2147483647.", text);
+        return Reading<TaskEdge>::Wrong(ErrorKind::OutOfRange, text, std::string(text));
     const Reading<Rational> number = ReadNumber(text);
     if (number.Value() == nullptr)
-        return Reading<TaskEdge>::Wrong(Quoted(text) + " nie je číslo ani písmeno a až z.", text);
+        return Reading<TaskEdge>::Wrong(ErrorKind::EdgeNotNumber, text, std::string(text));
     return TaskEdge{*number.Value(), {}};
 }
 
@@ -209,11 +191,10 @@ Reading<Task> ReadTask(std::string_view line) {
             pointWords.push_back(word.text);
         } else if (const auto* from = std::get_if<Origin>(&word.value)) {
             if (origin)
-                return Reading<Task>::Wrong("Počiatok sústavy je v úlohe zadaný dvakrát.",
-                                            word.text);
+                return Reading<Task>::Wrong(ErrorKind::OriginTwice, word.text);
             origin = *from;
         } else if (edge) {
-            return Reading<Task>::Wrong("Hrana kocky je v úlohe zadaná dvakrát.", word.text);
+            return Reading<Task>::Wrong(ErrorKind::EdgeTwice, word.text);
         } else {
             edge = std::get<TaskEdge>(word.value);
         }
@@ -228,7 +209,9 @@ Reading<Task> ReadTask(std::string_view line) {
                     part = pointWords[i].substr(0, pointWords[i].find('='));
             }
         }
-        return Reading<Task>::Wrong(*three.Error(), part);
+        ReadError error = *three.Error();
+        error.part = part;
+        return error;
     }
     return Task{*three.Value(), edge, origin};
 }

@@ -13,17 +13,6 @@
 
 namespace plandor::task {
 
-// Where the wrong part of a typed text is: its first byte and how many bytes it takes.
-struct Span {
-    std::size_t offset = 0;
-    std::size_t length = 0;
-    bool operator==(const Span&) const = default;
-};
-
-// Where `part`, a view into `text` as a Reading's ErrorPart is, lies in it; none for an empty
-// part or one elsewhere.
-std::optional<Span> SpanIn(std::string_view text, std::string_view part);
-
 // The cube's edge as a task names it: a length, or a small letter whose multiples every length
 // and coordinate then is (the length is then 1).
 struct TaskEdge {
@@ -59,8 +48,8 @@ struct Task {
     }
 };
 
-// The task a line states, "K=AE L=BF:1:2 M=GH kocka=6 pociatok=A", or the Slovak sentence saying
-// which of its parts is wrong, and that part.
+// The task a line states, "K=AE L=BF:1:2 M=GH kocka=6 pociatok=A", or the error saying which of
+// its parts is wrong, and why.
 Reading<Task> ReadTask(std::string_view line);
 
 } // namespace plandor::task

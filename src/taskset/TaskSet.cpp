@@ -10,8 +10,8 @@
 #include "construction/Construction.h"
 #include "section/Section.h"
 #include "task/ReadPlace.h"
-#include "task/Sentence.h"
 #include "taskset/Symmetry.h"
+#include "words/Words.h"
 
 namespace plandor::taskset {
 
@@ -97,19 +97,11 @@ Pool PoolOf(Level level, const solid::Solid& solid) {
     return pool;
 }
 
-std::string Shortage(Level level, std::size_t found, std::size_t needed) {
-    const char* verb = found == 1 ? "našla" : found >= 2 && found <= 4 ? "našli" : "našlo";
-    return "Na úrovni " + std::to_string(static_cast<int>(level)) + " sa " + verb + " len " +
-           task::CountedNoun(found, "rôzna úloha", "rôzne úlohy", "rôznych úloh") +
-           ", sada ich potrebuje " + std::to_string(needed) +
-           ". Zmenšite počet úloh alebo skupín, alebo zvoľte inú úroveň.";
-}
-
 // A task drawn, with what places it in a set: its named shape, its construction's step count
 // and its section up to the cube's symmetries.
 struct Candidate {
     SetTask task;
-    std::string shape;
+    section::Shape shape;
     std::size_t steps = 0;
     std::string section;
     bool taken = false;
@@ -200,7 +192,7 @@ private:
         for (const section::SectionVertex& v : polygon->vertices)
             corners.push_back(v.position);
         Candidate candidate{{given, level, answer::MakeAnswer(section)},
-                            polygon->shapeName,
+                            polygon->shape,
                             steps->steps.size(),
                             SymmetryKey(corners)};
         candidate.task.answer.construction = std::move(built);
@@ -217,7 +209,7 @@ private:
 // One task for each group at a place, all of one shape, their step counts within kStepSpread,
 // none with a section its group has had; the candidates' indices, or nothing.
 std::optional<std::vector<std::size_t>>
-PlaceOf(const std::vector<Candidate>& candidates, const std::string& shape,
+PlaceOf(const std::vector<Candidate>& candidates, const section::Shape& shape,
         const std::vector<std::set<std::string>>& sections) {
     std::set<std::size_t> counts;
     for (const Candidate& c : candidates) {
@@ -248,7 +240,7 @@ PlaceOf(const std::vector<Candidate>& candidates, const std::string& shape,
 // The level's places of the set from the pool, each taking a shape in turn; gives how many
 // places it filled, all of them when it returns `slots`.
 int Fill(std::vector<Candidate>& candidates, int slots, std::vector<std::vector<SetTask>>& groups) {
-    std::vector<std::string> shapes; // in the order first drawn, for a turn each
+    std::vector<section::Shape> shapes; // in the order first drawn, for a turn each
     for (const Candidate& c : candidates) {
         if (std::ranges::find(shapes, c.shape) == shapes.end())
             shapes.push_back(c.shape);
@@ -309,8 +301,8 @@ std::variant<TaskSet, SetShortage> MakeTaskSet(const SetRequest& request) {
             if (filled == slots)
                 break;
             if (!triesLeft)
-                return SetShortage{
-                    Shortage(level, static_cast<std::size_t>(filled) * groups, needed)};
+                return SetShortage{words::Slovak().SetShortage(
+                    static_cast<int>(level), static_cast<std::size_t>(filled) * groups, needed)};
             count += needed;
         }
     }

@@ -20,6 +20,7 @@
 #include "task/Origin.h"
 #include "task/ReadTask.h"
 #include "web/SceneJson.h"
+#include "words/Words.h"
 
 namespace plandor::web {
 
@@ -43,13 +44,13 @@ std::size_t Utf16Length(std::string_view bytes) {
 
 // With the wrong part of the words, for the page to mark it: "span": [its start, its length] in
 // the page's own string units.
-std::string Error(const std::string& message, std::string_view words, std::string_view part) {
-    const std::optional<task::Span> span = task::SpanIn(words, part);
+std::string Error(const std::string& message, std::string_view words,
+                  const std::optional<task::Span>& span) {
     if (!span)
         return Error(message);
     return "{\"error\": " + rez::JsonString(message) + ", \"span\": [" +
            std::to_string(Utf16Length(words.substr(0, span->offset))) + ", " +
-           std::to_string(Utf16Length(part)) + "]}";
+           std::to_string(Utf16Length(words.substr(span->offset, span->length))) + "]}";
 }
 
 std::vector<std::string> Split(std::string_view words) {
@@ -73,12 +74,21 @@ bool IsOption(std::string_view word) {
 
 // The task the words give, or the Slovak sentence saying why the page cannot answer them: the
 // command's own for bad words, and one for what only the command does (files, class sets), and
-// the wrong part of the words when the task line names it.
+// the span of the wrong part in the words when the task line or the edge names it.
 struct Task {
     std::optional<rez::RezArguments> arguments;
     std::string error;
-    std::string_view part{};
+    std::optional<task::Span> span{};
 };
+
+// A reading's error about `read`, a part of the words starting at `offset`: its sentence, and
+// its span in the words.
+Task Wrong(const task::ReadError& error, std::string_view read, std::size_t offset) {
+    std::optional<task::Span> span = error.SpanIn(read);
+    if (span)
+        span->offset += offset;
+    return {std::nullopt, words::Slovak().Error(error), span};
+}
 
 Task FromArguments(const std::vector<std::string>& arguments) {
     const rez::ParsedArguments parsed = rez::ParseArguments(arguments);
@@ -110,10 +120,12 @@ Task Read(std::string_view words) {
     if (cube)
         line = line.substr(0, line.rfind("--cube"));
     // A wrong edge is the edge field's part, whatever the line holds.
-    if (cube && task::ReadEdge(*cube).Value() == nullptr) {
+    const auto edge =
+        cube ? task::ReadEdge(*cube) : task::Reading<task::TaskEdge>(task::TaskEdge{});
+    if (const task::ReadError* error = edge.Error()) {
         Task task = FromArguments(all);
         if (!task.arguments)
-            task.part = words.substr(words.rfind(*cube), cube->size());
+            task.span = Wrong(*error, *cube, words.rfind(*cube)).span;
         return task;
     }
     const std::vector<std::string> lineWords = Split(line);
@@ -121,23 +133,21 @@ Task Read(std::string_view words) {
     if (option != lineWords.end()) {
         Task task = FromArguments(all);
         if (task.arguments)
-            return {std::nullopt, *task::ReadTaskWords(*option).Error(),
-                    line.substr(line.find(*option), option->size())};
+            return Wrong(*task::ReadTaskWords(*option).Error(), *option, line.find(*option));
         return task;
     }
     if (line.find('=') == std::string_view::npos)
         return FromArguments(all); // nine numbers
     const task::Reading<task::Task> read = task::ReadTask(line);
     if (read.Error() != nullptr)
-        return {std::nullopt, *read.Error(), read.ErrorPart()};
+        return Wrong(*read.Error(), line, 0);
     std::vector<std::string> canonical;
     for (const task::GivenPoint& point : read.Value()->points)
         canonical.push_back(point.name + "=" + task::PlaceCode(point.place));
-    if (const auto& edge = read.Value()->edge) {
+    if (const auto& taskEdge = read.Value()->edge) {
         const std::string typed =
-            edge->letter.empty() ? section::FormatRational(edge->length) : edge->letter;
-        if (cube && task::ReadEdge(*cube).Value() != nullptr &&
-            !(*task::ReadEdge(*cube).Value() == *edge))
+            taskEdge->letter.empty() ? section::FormatRational(taskEdge->length) : taskEdge->letter;
+        if (cube && !(*edge.Value() == *taskEdge))
             return {std::nullopt, "Hrana kocky je zadaná dvakrát: v úlohe " + typed +
                                       " a v poli hrany " + *cube + "."};
         cube = typed;
@@ -174,7 +184,7 @@ std::string AnswerJson(std::string_view words) {
     return Guarded(words, [&] {
         const Task task = Read(words);
         if (!task.arguments)
-            return Error(task.error, words, task.part);
+            return Error(task.error, words, task.span);
         return rez::JsonReport(answer::Solve(task.arguments->problem));
     });
 }
@@ -186,7 +196,7 @@ std::string FigureText(std::string_view words, std::string_view format, bool sol
         const auto text = format == "svg" ? figure::SvgPicture : figure::TikzPicture;
         const Task task = Read(words);
         if (!task.arguments)
-            return Error(task.error, words, task.part);
+            return Error(task.error, words, task.span);
         const answer::Answer answer = answer::Solve(task.arguments->problem);
         if (answer.kind == section::SectionKind::NoPlane)
             return Error("Obrázky sa nevytvorili, lebo rovina nie je určená.");
@@ -203,7 +213,7 @@ std::string SceneText(std::string_view words) {
     return Guarded(words, [&] {
         const Task task = Read(words);
         if (!task.arguments)
-            return Error(task.error, words, task.part);
+            return Error(task.error, words, task.span);
         return SceneJson(figure::BuildScene(answer::Solve(task.arguments->problem)));
     });
 }
@@ -212,7 +222,7 @@ std::string SheetJson(std::string_view words) {
     return Guarded(words, [&] {
         const Task task = Read(words);
         if (!task.arguments)
-            return Error(task.error, words, task.part);
+            return Error(task.error, words, task.span);
         const answer::Answer answer = answer::Solve(task.arguments->problem);
         return "{\"task\": " + rez::JsonStrings(figure::TaskLines(answer.problem)) +
                ", \"solution\": " + rez::JsonStrings(figure::SolutionLines(answer)) +

@@ -27,6 +27,7 @@ using plandor::construction::Construction;
 using plandor::construction::Join;
 using plandor::construction::Meet;
 using plandor::construction::NamedPoint;
+using plandor::construction::NoConstructionBecause;
 using plandor::construction::NotConstructible;
 using plandor::construction::Parallel;
 using plandor::construction::Step;
@@ -232,7 +233,7 @@ TEST(ConstructionTest, TextbookTasksReplay) {
             continue;
         }
         if (built == nullptr) {
-            ADD_FAILURE() << std::get<NotConstructible>(construction).reason;
+            ADD_FAILURE() << "no construction";
             continue;
         }
         EXPECT_EQ(Faults(CheckConstruction(*built, ProblemOf(task.given))), "") << Describe(*built);
@@ -319,33 +320,34 @@ TEST(ConstructionTest, FractionsGiveTheSameConstruction) {
     }
 }
 
-// Where there is nothing to construct, the reason is given; points inside the cube are no
-// reason (their tasks are in the table above).
+// Where there is nothing to construct, the reason is what the plane has with the cube instead,
+// with the given points' names; points inside the cube are no reason (their tasks are in the
+// table above).
 TEST(ConstructionTest, NoConstructionSaysWhy) {
     const struct {
         const char* name;
         std::array<NamedPoint, 3> given;
-        const char* reason;
+        std::size_t instead; // NoPlane, Miss, TouchPoint, TouchEdge
     } cases[] = {
-        {"one line",
-         {{{"K", OnEdge("AB", 0)}, {"L", OnEdge("AB", 1)}, {"M", OnEdge("AB", 2)}}},
-         "Body K, L, M ležia na jednej priamke – rovina nie je určená, konštrukcia sa nedá "
-         "zostrojiť."},
+        {"one line", {{{"K", OnEdge("AB", 0)}, {"L", OnEdge("AB", 1)}, {"M", OnEdge("AB", 2)}}}, 0},
         {"missing the cube",
          {{{"K", OnEdge("AB", 4)}, {"L", OnEdge("AD", 4)}, {"M", OnEdge("AE", 4)}}},
-         "Rovina kocku nepretína, konštrukcia sa nedá zostrojiť."},
+         1},
         {"touching at G",
          {{{"K", OnEdge("AB", 3)}, {"L", OnEdge("AD", 3)}, {"M", OnEdge("AE", 3)}}},
-         "Rovina má s kockou spoločný iba vrchol G, konštrukcia sa nedá zostrojiť."},
+         2},
         {"touching along FG",
          {{{"K", OnEdge("FG", 3)}, {"L", Point{12, 0, 6}}, {"M", OnEdge("FG", -2)}}},
-         "Rovina má s kockou spoločnú iba hranu FG, konštrukcia sa nedá zostrojiť."},
+         3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const Construction construction = BuildConstruction(c.given, kSize);
         ASSERT_TRUE(std::holds_alternative<NotConstructible>(construction));
-        EXPECT_EQ(std::get<NotConstructible>(construction).reason, c.reason);
+        const auto& none = std::get<NotConstructible>(construction);
+        EXPECT_EQ(none.because, NoConstructionBecause::NoPolygon);
+        EXPECT_EQ(none.section.index(), c.instead);
+        EXPECT_EQ(none.names, (std::array<std::string, 3>{"K", "L", "M"}));
     }
 }
 
@@ -423,8 +425,7 @@ TEST(ConstructionTest, RandomPlanesReplay) {
             // Every point lies in a face's plane: only a plane with no polygon has no
             // construction.
             EXPECT_FALSE(plandor::section::HasArea(plandor::section::ComputeSection(problem)))
-                << "task " << n << Given(given) << ": "
-                << std::get<NotConstructible>(construction).reason;
+                << "task " << n << Given(given);
             continue;
         }
         ++constructed;

@@ -2,7 +2,7 @@
 
 #include "support/ClassSet.h"
 #include "support/NamedCase.h"
-#include "task/Sentence.h"
+#include "words/Words.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -29,8 +29,8 @@ TEST(SetDocument, NamesTheGroupsOnlyWhenThereAreSome) {
 TEST(SetDocument, NumbersTheTaskSentenceAndGivesTheEdge) {
     const taskset::TaskSet set = MakeClassSet(3, 1);
     const taskset::SetTask& task = set.groups[0][2];
-    EXPECT_THAT(SetTaskLines(task, 3),
-                ElementsAre("3. " + task::TaskSentence(task.given), "Hrana kocky má dĺžku 4."));
+    EXPECT_THAT(SetTaskLines(task, 3), ElementsAre("3. " + words::Slovak().TaskSentence(task.given),
+                                                   "Hrana kocky má dĺžku 4."));
     EXPECT_EQ(KeyTaskHeading(task, 3),
               "Úloha 3 – úroveň " + std::to_string(static_cast<int>(task.level)));
 }

@@ -1,5 +1,7 @@
 #include "section/Section.h"
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "section/Geometry.h"
@@ -41,8 +43,7 @@ struct ExactCase {
     std::array<Point, 3> points;
     std::int32_t cubeSize;
     SectionKind kind;
-    const char* message;
-    const char* shape;
+    std::optional<Shape> shape;
     const char* places;
     Rational squaredArea;
 };
@@ -53,9 +54,8 @@ TEST_P(Sections, ComeOutExactly) {
     const ExactCase& c = GetParam();
     const Section section = ComputeSection({c.points, section::SharedCube(c.cubeSize)});
     EXPECT_EQ(KindOf(section), c.kind);
-    EXPECT_EQ(section.message, c.message);
     const Polygon* polygon = AreaOf(section);
-    EXPECT_EQ(polygon != nullptr ? polygon->shapeName : "", c.shape);
+    EXPECT_EQ(polygon != nullptr ? std::optional(polygon->shape) : std::nullopt, c.shape);
     EXPECT_EQ(Places(section), c.places);
     EXPECT_EQ(polygon != nullptr ? polygon->squaredArea : 0, c.squaredArea);
     if (polygon != nullptr)
@@ -74,112 +74,98 @@ INSTANTIATE_TEST_SUITE_P(
                   {{{2, -2, 0}, {0, 2, -2}, {-2, 0, 2}}},
                   4,
                   SectionKind::Polygon,
-                  "Rezom je pravidelný šesťuholník.",
-                  "pravidelný šesťuholník",
+                  Shape{ShapeKind::Hexagon, {}, {}, true},
                   "AB(1:1) BC(1:1) CG(1:1) GH(1:1) EH(1:1) AE(1:1) ",
                   432}, // (12√3)²
         ExactCase{"EquilateralTriangle",
                   {{{2, 2, 0}, {0, 2, 2}, {2, 0, 2}}},
                   4,
                   SectionKind::Polygon,
-                  "Rezom je rovnostranný trojuholník.",
-                  "rovnostranný trojuholník",
+                  Shape{ShapeKind::Triangle, TriangleKind::Equilateral},
                   "BF(1:1) FG(1:1) EF(1:1) ",
                   12}, // (2√3)²
         ExactCase{"MiddleSquare",
                   {{{0, 0, 0}, {1, 0, 0}, {0, 0, 1}}},
                   4,
                   SectionKind::Polygon,
-                  "Rezom je štvorec.",
-                  "štvorec",
+                  Shape{ShapeKind::Quadrilateral, {}, QuadrilateralKind::Square},
                   "AE(1:1) DH(1:1) CG(1:1) BF(1:1) ",
                   256},
         ExactCase{"RatioOneToThree",
                   {{{0, -1, 0}, {1, -1, 0}, {0, -1, 1}}},
                   4,
                   SectionKind::Polygon,
-                  "Rezom je štvorec.",
-                  "štvorec",
+                  Shape{ShapeKind::Quadrilateral, {}, QuadrilateralKind::Square},
                   "AE(1:3) DH(1:3) CG(1:3) BF(1:3) ",
                   256},
         ExactCase{"TwoOppositeEdges",
                   {{{2, 2, 2}, {-2, -2, 2}, {2, 2, -2}}},
                   4,
                   SectionKind::Polygon,
-                  "Rezom je obdĺžnik.",
-                  "obdĺžnik",
+                  Shape{ShapeKind::Quadrilateral, {}, QuadrilateralKind::Rectangle},
                   "A D G F ",
                   512}, // (4 · 4√2)²
         ExactCase{"TopFace",
                   {{{0, 2, 0}, {1, 2, 0}, {0, 2, 1}}},
                   4,
                   SectionKind::Face,
-                  "Rezom je stena EFGH.",
-                  "štvorec",
+                  Shape{ShapeKind::Quadrilateral, {}, QuadrilateralKind::Square},
                   "E H G F ",
                   256},
         ExactCase{"OnlyVertexF",
                   {{{2, 2, 2}, {4, 2, 0}, {2, 0, 4}}},
                   4,
                   SectionKind::Point,
-                  "Rovina má s kockou spoločný iba vrchol F.",
-                  "",
+                  std::nullopt,
                   "F ",
                   0},
         ExactCase{"OnlyEdgeFG",
                   {{{2, 2, 0}, {2, 2, 1}, {3, 1, 0}}},
                   4,
                   SectionKind::Segment,
-                  "Rovina má s kockou spoločnú iba hranu FG.",
-                  "",
+                  std::nullopt,
                   "F G ",
                   0},
         ExactCase{"TenAway",
                   {{{10, 0, 0}, {10, 1, 0}, {10, 0, 1}}},
                   4,
                   SectionKind::None,
-                  "Rovina kocku nepretína.",
-                  "",
+                  std::nullopt,
                   "",
                   0},
         ExactCase{"SamePoint",
                   {{{1, 2, 3}, {1, 2, 3}, {1, 2, 3}}},
                   4,
                   SectionKind::NoPlane,
-                  "Body X, Y, Z splývajú – rovina nie je určená.",
-                  "",
+                  std::nullopt,
                   "",
                   0},
         ExactCase{"TwoSamePoints",
                   {{{1, 2, 3}, {1, 2, 3}, {5, 5, 5}}},
                   4,
                   SectionKind::NoPlane,
-                  "Body X, Y, Z ležia na jednej priamke – rovina nie je určená.",
-                  "",
+                  std::nullopt,
                   "",
                   0},
         ExactCase{"OneLine",
                   {{{kMin, kMin, kMin}, {0, 0, 0}, {kMax, kMax, kMax}}},
                   4,
                   SectionKind::NoPlane,
-                  "Body X, Y, Z ležia na jednej priamke – rovina nie je určená.",
-                  "",
+                  std::nullopt,
                   "",
                   0},
         ExactCase{"PointCubeOnThePlane",
                   {{{1, 0, 0}, {0, 1, 0}, {-1, -1, 0}}},
                   0,
                   SectionKind::Point,
-                  "Kocka má veľkosť 0, je jediným bodom a rovina ním prechádza.",
-                  "",
+                  std::nullopt,
                   "ABCDEFGH ",
                   0},
         ExactCase{"PointCubeOffThePlane",
                   {{{1, 0, 1}, {0, 1, 1}, {-1, -1, 1}}},
                   0,
                   SectionKind::None,
-                  "Rovina kocku nepretína.",
-                  "",
+                  std::nullopt,
                   "",
                   0},
         // Cube size -2^31: edge 2^31, so the hexagon is 2^29 times the one of size 4.
@@ -187,8 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {{{1 << 30, -(1 << 30), 0}, {0, 1 << 30, -(1 << 30)}, {-(1 << 30), 0, 1 << 30}}},
                   kMin,
                   SectionKind::Polygon,
-                  "Rezom je pravidelný šesťuholník.",
-                  "pravidelný šesťuholník",
+                  Shape{ShapeKind::Hexagon, {}, {}, true},
                   "AB(1:1) BC(1:1) CG(1:1) GH(1:1) EH(1:1) AE(1:1) ",
                   432 * Power2(116)},
         // The back face z = -2^30 of that cube, from points at the ends of the 32-bit range.
@@ -196,8 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {{{kMin, kMin, -(1 << 30)}, {kMax, kMin, -(1 << 30)}, {kMin, kMax, -(1 << 30)}}},
                   kMin,
                   SectionKind::Face,
-                  "Rezom je stena CDHG.",
-                  "štvorec",
+                  Shape{ShapeKind::Quadrilateral, {}, QuadrilateralKind::Square},
                   "C G H D ",
                   Power2(124)}),
     [](const testing::TestParamInfo<ExactCase>& info) { return std::string(info.param.name); });
@@ -259,12 +243,29 @@ TEST(Section, VerticesOnEdgesAreNamedFromK) {
         (std::vector<std::string>{"N", "O", "P", "Q", "T", "U"}));
 }
 
+// What a section without an area says of itself: whether the three points are one, and
+// whether the one point is the whole cube of size 0.
+TEST(Section, TellsWhyThereIsNoPlaneAndWhenThePointIsTheCube) {
+    const Section same =
+        ComputeSection({{{{1, 2, 3}, {1, 2, 3}, {1, 2, 3}}}, section::SharedCube(4)});
+    const Section line =
+        ComputeSection({{{{1, 2, 3}, {1, 2, 3}, {5, 5, 5}}}, section::SharedCube(4)});
+    EXPECT_TRUE(std::get<NoPlane>(same.result).coincide);
+    EXPECT_FALSE(std::get<NoPlane>(line.result).coincide);
+    const Section cube =
+        ComputeSection({{{{1, 0, 0}, {0, 1, 0}, {-1, -1, 0}}}, section::SharedCube(0)});
+    const Section vertex =
+        ComputeSection({{{{2, 2, 2}, {4, 2, 0}, {2, 0, 4}}}, section::SharedCube(4)});
+    EXPECT_TRUE(std::get<TouchPoint>(cube.result).wholeCube);
+    EXPECT_FALSE(std::get<TouchPoint>(vertex.result).wholeCube);
+}
+
 TEST(Section, FractionsAreReduced) {
     // x + y + z = 1 on the cube of edge 3, whose vertices sit at halves.
     const Section section =
         ComputeSection({{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}}, section::SharedCube(3)});
     ASSERT_EQ(KindOf(section), SectionKind::Polygon);
-    EXPECT_EQ(AreaOf(section)->shapeName, "šesťuholník");
+    EXPECT_EQ(AreaOf(section)->shape, (Shape{ShapeKind::Hexagon}));
     EXPECT_EQ(VerticesOf(section)[0].position.x, 1);
     EXPECT_EQ(VerticesOf(section)[0].position.y, Rational(-3, 2));
     EXPECT_EQ(Places(section), "AB(5:1) BC(1:5) CG(5:1) GH(1:5) EH(1:5) AE(5:1) ");
@@ -277,7 +278,7 @@ TEST(Section, TouchingAVertexIsExactWhereDoublesSeeACrossing) {
         {{kMax, kMin, 189963082}, {kMin, 446333181, kMax}, {1, 1, 1}}};
     const Section section = ComputeSection({points, section::SharedCube(2)});
     EXPECT_EQ(KindOf(section), SectionKind::Point);
-    EXPECT_EQ(section.message, "Rovina má s kockou spoločný iba vrchol F.");
+    EXPECT_EQ(VerticesOf(section)[0].place.name, "F");
 
     // The same test in doubles: the normal's components near 2^62 lose their last bits, and F
     // comes out strictly on one side of the plane, so the plane would seem to cut the cube.

@@ -75,8 +75,8 @@ TEST(Origin, ReadsAOrTheCentre) {
     EXPECT_EQ(OriginCode(Origin::Centre), "stred");
     const Reading<Origin> wrong = ReadOrigin("B");
     ASSERT_NE(wrong.Error(), nullptr);
-    EXPECT_EQ(*wrong.Error(), "Počiatok sústavy súradníc „B“ nepoznám: je vo vrchole A (A) alebo "
-                              "v strede kocky (stred).");
+    EXPECT_EQ(wrong.Error()->kind, ErrorKind::UnknownOrigin);
+    EXPECT_EQ(wrong.Error()->text, "B");
 }
 
 } // namespace

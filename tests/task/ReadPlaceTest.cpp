@@ -95,7 +95,7 @@ class GoodSpecs : public testing::TestWithParam<GoodCase> {};
 TEST_P(GoodSpecs, GiveTheExactPositionAndTheirCodeReadsBack) {
     const GoodCase& c = GetParam();
     const Reading<GivenPoint> read = ReadGivenPoint(c.text);
-    ASSERT_EQ(read.Error(), nullptr) << *read.Error();
+    ASSERT_EQ(read.Error(), nullptr) << read.ErrorPart();
     const GivenPoint& point = *read.Value();
     EXPECT_EQ(point.name, c.pointName);
     const section::Point at = PositionOf(point.place, *section::SharedCube(kCubeSize));
@@ -121,82 +121,58 @@ TEST(ReadPlace, CoordinatesStayAsTheyAreOnEveryCube) {
 
 struct BadCase : NamedCase {
     const char* text;
-    const char* error;
+    ErrorKind kind;
+    const char* part; // the wrong part, its last occurrence in the text
 };
 
 const BadCase kBadCases[] = {
-    {{"NoEqualsSign"}, "K", "„K“ nie je bod zadaný ako názov=miesto, napríklad K=AE."},
-    {{"NoName"}, "=AE", "Pred „=AE“ chýba názov bodu, napríklad K=AE."},
-    {{"VertexName"}, "E=AB", "„E“ je vrchol kocky, bod sa tak nemôže volať."},
-    {{"SmallVertexName"}, "e=AB", "„e“ je vrchol kocky, bod sa tak nemôže volať."},
-    {{"VertexLetterWithDigits"},
-     "A1=AE",
-     "„A1“ nie je názov bodu: názov je veľké písmeno okrem A až H, za ktorým môžu byť číslice "
-     "(K, L, P12)."},
-    {{"NameWithALetterAfter"},
-     "KL=AE",
-     "„KL“ nie je názov bodu: názov je veľké písmeno okrem A až H, za ktorým môžu byť číslice "
-     "(K, L, P12)."},
-    {{"NoPlace"}, "K=", "Za „K=“ chýba miesto bodu, napríklad K=AE."},
-    {{"LetterTwice"}, "K=AA", "„AA“ nie je hrana ani stena kocky: písmeno A je tam dvakrát."},
-    {{"ThreeLetters"},
-     "K=ABC",
-     "„ABC“ nie je hrana ani stena kocky: hrana má dve písmená, stena štyri."},
-    {{"FiveLetters"}, "K=ABCDA", "„ABCDA“ nie je hrana ani stena kocky: písmeno A je tam dvakrát."},
-    {{"FaceOutOfOrder"},
-     "S=ACBD",
-     "„ACBD“ nie je stena kocky: písmená steny sa píšu postupne okolo nej, napríklad ABCD."},
-    {{"CubeCentreWithARatio"},
-     "K=ABCDEFGH:1:2",
-     "Za stredom kocky „ABCDEFGH“ nemôže nasledovať „:1:2“."},
-    {{"EightLettersOneTwice"},
-     "K=ABCDEFGA",
-     "„ABCDEFGA“ nie je hrana ani stena kocky: písmeno A je tam dvakrát."},
-    {{"NoFace"}, "S=ABCE", "„ABCE“ nie je stena kocky: vrcholy A, B, C, E neležia v jednej stene."},
-    {{"NotACubeLetter"},
-     "K=AX",
-     "„AX“ nie je vrchol, hrana ani stena kocky: vrcholy kocky sú A až H."},
-    {{"RatioOfZeros"}, "K=AE:0:0", "„:0:0“ nie je pomer: pomer 0 : 0 neurčuje nijaký bod."},
-    {{"RatioOfOneNumber"}, "K=AE:1", "„:1“ nie je pomer: píše sa :m:n, napríklad AE:1:2."},
-    {{"RatioOfThreeNumbers"},
-     "K=AE:1:2:3",
-     "„:1:2:3“ nie je pomer: píše sa :m:n, napríklad AE:1:2."},
-    {{"NegativeRatio"}, "K=AE:-1:2", "„-1“ v pomere „:-1:2“ nie je celé nezáporné číslo."},
-    {{"FractionInARatio"}, "K=AE:1:1/2", "„1/2“ v pomere „:1:1/2“ nie je celé nezáporné číslo."},
-    {{"RatioWithoutAnEdge"},
-     "K=:1:2",
-     "Pred „:1:2“ chýba hrana alebo stena kocky, napríklad AE:1:2."},
-    {{"FacePlaneWithoutAFace"},
-     "N=@1/4;1/2",
-     "Pred „@1/4;1/2“ chýba hrana alebo stena kocky, napríklad ABFE@1/4;1/2."},
-    {{"RatioAfterAVertex"}, "K=E:1:2", "Za vrcholom „E“ nemôže nasledovať „:1:2“."},
-    {{"RatioOfAFace"},
-     "K=ABCD:1:2",
-     "Stena „ABCD“ sa nedelí v pomere; bod v rovine steny sa píše ako ABCD@1/4;1/2."},
-    {{"NoNumberAfterAt"}, "M=AE@", "Za „AE@“ chýba číslo, napríklad AE@3/2."},
-    {{"WordAfterAt"}, "M=AE@tri", "„tri“ nie je číslo."},
-    {{"ZeroDenominator"}, "M=AE@1/0", "Zlomok „1/0“ má menovateľ 0."},
-    {{"TwoMinusSigns"}, "M=AE@--1", "„--1“ nie je číslo."},
-    {{"OneNumberInAFacePlane"},
-     "N=ABFE@1/4",
-     "„@1/4“ nie sú dve čísla oddelené bodkočiarkou, napríklad ABFE@1/4;1/2."},
-    {{"EmptyNumberInAFacePlane"}, "N=ABFE@1/4;", "V „ABFE@1/4;“ chýba číslo."},
-    {{"UnclosedCoordinates"}, "K=[1;2;3", "Súradniciam „[1;2;3“ chýba na konci „]“."},
-    {{"TwoCoordinates"}, "K=[1;2]", "„[1;2]“ nie sú tri súradnice oddelené bodkočiarkou."},
-    {{"CoordinatesWithCommas"},
-     "K=[1,2,3]",
-     "„[1,2,3]“ nie sú tri súradnice oddelené bodkočiarkou."},
-    {{"BadCoordinate"}, "K=[1;x;3]", "„x“ nie je číslo."},
-    {{"EmptyCoordinate"}, "K=[1;;3]", "V „[1;;3]“ chýba číslo."},
+    {{"NoEqualsSign"}, "K", ErrorKind::NotPoint, "K"},
+    {{"NoName"}, "=AE", ErrorKind::NameMissing, "="},
+    {{"VertexName"}, "E=AB", ErrorKind::NameIsVertex, "E"},
+    {{"SmallVertexName"}, "e=AB", ErrorKind::NameIsVertex, "e"},
+    {{"VertexLetterWithDigits"}, "A1=AE", ErrorKind::NotName, "A1"},
+    {{"NameWithALetterAfter"}, "KL=AE", ErrorKind::NotName, "KL"},
+    {{"NoPlace"}, "K=", ErrorKind::PointPlaceMissing, "K="},
+    {{"LetterTwice"}, "K=AA", ErrorKind::LetterTwice, "AA"},
+    {{"ThreeLetters"}, "K=ABC", ErrorKind::NotEdgeNorFace, "ABC"},
+    {{"FiveLetters"}, "K=ABCDA", ErrorKind::LetterTwice, "ABCDA"},
+    {{"FaceOutOfOrder"}, "S=ACBD", ErrorKind::FaceOutOfOrder, "ACBD"},
+    {{"CubeCentreWithARatio"}, "K=ABCDEFGH:1:2", ErrorKind::AfterCentre, ":1:2"},
+    {{"EightLettersOneTwice"}, "K=ABCDEFGA", ErrorKind::LetterTwice, "ABCDEFGA"},
+    {{"NoFace"}, "S=ABCE", ErrorKind::NotOneFace, "ABCE"},
+    {{"NotACubeLetter"}, "K=AX", ErrorKind::NotVertex, "AX"},
+    {{"RatioOfZeros"}, "K=AE:0:0", ErrorKind::ZeroRatio, ":0:0"},
+    {{"RatioOfOneNumber"}, "K=AE:1", ErrorKind::NotRatio, ":1"},
+    {{"RatioOfThreeNumbers"}, "K=AE:1:2:3", ErrorKind::NotRatio, ":1:2:3"},
+    {{"NegativeRatio"}, "K=AE:-1:2", ErrorKind::RatioNotWhole, "-1"},
+    {{"FractionInARatio"}, "K=AE:1:1/2", ErrorKind::RatioNotWhole, "1/2"},
+    {{"RatioWithoutAnEdge"}, "K=:1:2", ErrorKind::SegmentMissing, ":1:2"},
+    {{"FacePlaneWithoutAFace"}, "N=@1/4;1/2", ErrorKind::SegmentMissing, "@1/4;1/2"},
+    {{"RatioAfterAVertex"}, "K=E:1:2", ErrorKind::AfterVertex, ":1:2"},
+    {{"RatioOfAFace"}, "K=ABCD:1:2", ErrorKind::FaceRatio, ":1:2"},
+    {{"NoNumberAfterAt"}, "M=AE@", ErrorKind::AlongNumberMissing, "@"},
+    {{"WordAfterAt"}, "M=AE@tri", ErrorKind::NotNumber, "tri"},
+    {{"ZeroDenominator"}, "M=AE@1/0", ErrorKind::ZeroDenominator, "1/0"},
+    {{"TwoMinusSigns"}, "M=AE@--1", ErrorKind::NotNumber, "--1"},
+    {{"OneNumberInAFacePlane"}, "N=ABFE@1/4", ErrorKind::NotTwoNumbers, "1/4"},
+    {{"EmptyNumberInAFacePlane"}, "N=ABFE@1/4;", ErrorKind::NumberMissing, "ABFE@1/4;"},
+    {{"UnclosedCoordinates"}, "K=[1;2;3", ErrorKind::BracketMissing, "[1;2;3"},
+    {{"TwoCoordinates"}, "K=[1;2]", ErrorKind::NotThreeNumbers, "1;2"},
+    {{"CoordinatesWithCommas"}, "K=[1,2,3]", ErrorKind::NotThreeNumbers, "1,2,3"},
+    {{"BadCoordinate"}, "K=[1;x;3]", ErrorKind::NotNumber, "x"},
+    {{"EmptyCoordinate"}, "K=[1;;3]", ErrorKind::NumberMissing, "[1;;3]"},
 };
 
 class BadSpecs : public testing::TestWithParam<BadCase> {};
 
-TEST_P(BadSpecs, SayWhichPartIsWrong) {
-    const Reading<GivenPoint> read = ReadGivenPoint(GetParam().text);
+TEST_P(BadSpecs, SayWhichPartIsWrongAndWhy) {
+    const std::string_view text = GetParam().text;
+    const Reading<GivenPoint> read = ReadGivenPoint(text);
     ASSERT_NE(read.Error(), nullptr);
     EXPECT_EQ(read.Value(), nullptr);
-    EXPECT_EQ(*read.Error(), GetParam().error);
+    EXPECT_EQ(read.Error()->kind, GetParam().kind);
+    const std::string_view part = GetParam().part;
+    EXPECT_EQ(read.Error()->SpanIn(text), (Span{text.rfind(part), part.size()}));
 }
 
 INSTANTIATE_TEST_SUITE_P(ReadPlace, BadSpecs, testing::ValuesIn(kBadCases), CaseName());
@@ -210,23 +186,17 @@ std::vector<GivenPoint> Read(const std::vector<const char*>& texts) {
 
 struct ThreeCase : NamedCase {
     std::vector<const char*> texts;
-    const char* error;
+    ErrorKind kind;
+    std::size_t count; // how many points the error counts
+    const char* twice; // the name it says twice
 };
 
 const ThreeCase kThreeCases[] = {
-    {{"One"}, {"K=AE"}, "Treba zadať 3 body, napríklad K=AE L=BF:1:2 M=GH; zadaný je 1 bod."},
-    {{"Two"},
-     {"K=AE", "L=BF"},
-     "Treba zadať 3 body, napríklad K=AE L=BF:1:2 M=GH; zadané sú 2 body."},
-    {{"Four"},
-     {"K=AE", "L=BF", "M=CG", "N=DH"},
-     "Treba zadať 3 body, napríklad K=AE L=BF:1:2 M=GH; zadané sú 4 body."},
-    {{"Five"},
-     {"K=AE", "L=BF", "M=CG", "N=DH", "P=A"},
-     "Treba zadať 3 body, napríklad K=AE L=BF:1:2 M=GH; zadaných je 5 bodov."},
-    {{"OneNameTwice"},
-     {"K=AE", "L=BF", "K=CG"},
-     "Dva body sa volajú „K“, každý bod potrebuje iný názov."},
+    {{"One"}, {"K=AE"}, ErrorKind::PointCount, 1, ""},
+    {{"Two"}, {"K=AE", "L=BF"}, ErrorKind::PointCount, 2, ""},
+    {{"Four"}, {"K=AE", "L=BF", "M=CG", "N=DH"}, ErrorKind::PointCount, 4, ""},
+    {{"Five"}, {"K=AE", "L=BF", "M=CG", "N=DH", "P=A"}, ErrorKind::PointCount, 5, ""},
+    {{"OneNameTwice"}, {"K=AE", "L=BF", "K=CG"}, ErrorKind::NameTwice, 0, "K"},
 };
 
 class ThreePoints : public testing::TestWithParam<ThreeCase> {};
@@ -234,7 +204,9 @@ class ThreePoints : public testing::TestWithParam<ThreeCase> {};
 TEST_P(ThreePoints, AreExactlyThreeWithDifferentNames) {
     const auto three = ThreeGivenPoints(Read(GetParam().texts));
     ASSERT_NE(three.Error(), nullptr);
-    EXPECT_EQ(*three.Error(), GetParam().error);
+    EXPECT_EQ(three.Error()->kind, GetParam().kind);
+    EXPECT_EQ(three.Error()->count, GetParam().count);
+    EXPECT_EQ(three.Error()->text, GetParam().twice);
 }
 
 INSTANTIATE_TEST_SUITE_P(ReadPlace, ThreePoints, testing::ValuesIn(kThreeCases), CaseName());

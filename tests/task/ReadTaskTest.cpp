@@ -14,7 +14,7 @@ GivenPoint Point(const char* text) {
 // The canonical line reads as its points, one by one, and its edge.
 TEST(ReadTask, ReadsThePointsAndTheEdge) {
     const Reading<Task> read = ReadTask("K=AE L=BF:1:2 M=[1;-2;1/2] kocka=6");
-    ASSERT_EQ(read.Error(), nullptr) << *read.Error();
+    ASSERT_EQ(read.Error(), nullptr) << read.ErrorPart();
     EXPECT_EQ(read.Value()->points,
               (std::array<GivenPoint, 3>{Point("K=AE"), Point("L=BF:1:2"), Point("M=[1;-2;1/2]")}));
     ASSERT_TRUE(read.Value()->edge.has_value());
@@ -58,9 +58,9 @@ class ForgivingForm : public testing::TestWithParam<FormCase> {};
 
 TEST_P(ForgivingForm, ReadsAsTheCanonicalForm) {
     const Reading<Task> canonical = ReadTask(GetParam().canonical);
-    ASSERT_EQ(canonical.Error(), nullptr) << *canonical.Error();
+    ASSERT_EQ(canonical.Error(), nullptr) << canonical.ErrorPart();
     const Reading<Task> typed = ReadTask(GetParam().typed);
-    ASSERT_EQ(typed.Error(), nullptr) << *typed.Error();
+    ASSERT_EQ(typed.Error(), nullptr) << typed.ErrorPart();
     EXPECT_EQ(*typed.Value(), *canonical.Value());
 }
 
@@ -75,63 +75,29 @@ TEST(ReadTask, EdgeIsANumberOrASmallLetter) {
 
 struct ErrorCase : NamedCase {
     const char* line;
-    const char* error;
+    ErrorKind kind;
     const char* part; // the wrong part, its first occurrence in the line; none for the whole
 };
 
 const ErrorCase kErrors[] = {
-    {{"OptionOfTheCommand"},
-     "K=AE --json L=BF M=GH",
-     "„--json“ nie je časť úlohy: úloha má len body a hranu kocky, napríklad K=AE L=BF:1:2 "
-     "M=GH kocka=6.",
-     "--json"},
-    {{"WrongEdgeOfAPlace"},
-     "K=AE, L=bx, M=GH",
-     "„bx“ nie je vrchol, hrana ani stena kocky: vrcholy kocky sú A až H.",
-     "bx"},
-    {{"WrongCoordinate"}, "K=[1; x; 3] L=BF M=GH", "„x“ nie je číslo.", "x"},
-    {{"WrongRatio"}, "K=AE L=BF:1:½ M=GH", "„½“ v pomere „:1:½“ nie je celé nezáporné číslo.", "½"},
-    {{"UnclosedCoordinatesAtTheEnd"},
-     "K=AE L=BF M=[1;2 ",
-     "Súradniciam „[1;2“ chýba na konci „]“.",
-     "[1;2"},
-    {{"NoName"}, "K=AE L=BF GH", "„GH“ nie je bod zadaný ako názov=miesto, napríklad K=AE.", "GH"},
-    {{"EdgeTwice"},
-     "K=AE L=BF M=GH kocka=4 kocka=6",
-     "Hrana kocky je v úlohe zadaná dvakrát.",
-     "kocka=6"},
+    {{"OptionOfTheCommand"}, "K=AE --json L=BF M=GH", ErrorKind::NotTaskPart, "--json"},
+    {{"WrongEdgeOfAPlace"}, "K=AE, L=bx, M=GH", ErrorKind::NotVertex, "bx"},
+    {{"WrongCoordinate"}, "K=[1; x; 3] L=BF M=GH", ErrorKind::NotNumber, "x"},
+    {{"WrongRatio"}, "K=AE L=BF:1:½ M=GH", ErrorKind::RatioNotWhole, "½"},
+    {{"UnclosedCoordinatesAtTheEnd"}, "K=AE L=BF M=[1;2 ", ErrorKind::BracketMissing, "[1;2"},
+    {{"NoName"}, "K=AE L=BF GH", ErrorKind::NotPoint, "GH"},
+    {{"EdgeTwice"}, "K=AE L=BF M=GH kocka=4 kocka=6", ErrorKind::EdgeTwice, "kocka=6"},
     {{"OriginTwice"},
      "K=AE L=BF pociatok=A M=GH pociatok=stred",
-     "Počiatok sústavy je v úlohe zadaný dvakrát.",
+     ErrorKind::OriginTwice,
      "pociatok=stred"},
-    {{"OriginNoVertex"},
-     "K=AE L=BF M=GH pociatok=X",
-     "Počiatok sústavy súradníc „X“ nepoznám: je vo vrchole A (A) alebo v strede kocky (stred).",
-     "X"},
-    {{"EdgeNotANumber"},
-     "K=AE L=BF M=GH kocka=šesť",
-     "„šesť“ nie je číslo ani písmeno a až z.",
-     "šesť"},
-    {{"EdgeMissing"},
-     "K=AE L=BF M=GH kocka=",
-     "Za „kocka=“ chýba hrana kocky, napríklad kocka=6.",
-     "kocka="},
-    {{"EdgeTooLong"},
-     "kocka=99999999999 K=AE L=BF M=GH",
-     "Číslo „99999999999“ je mimo rozsahu od -2147483648 do 2147483647.",
-     "99999999999"},
-    {{"FourPoints"},
-     "K=AE L=BF M=GH N=DH",
-     "Treba zadať 3 body, napríklad K=AE L=BF:1:2 M=GH; zadané sú 4 body.",
-     "N=DH"},
-    {{"TwoPoints"},
-     "K=AE, L=BF, kocka=6",
-     "Treba zadať 3 body, napríklad K=AE L=BF:1:2 M=GH; zadané sú 2 body.",
-     nullptr},
-    {{"OneNameTwice"},
-     "K=AE L=BF k=GH",
-     "Dva body sa volajú „K“, každý bod potrebuje iný názov.",
-     "k"},
+    {{"OriginNoVertex"}, "K=AE L=BF M=GH pociatok=X", ErrorKind::UnknownOrigin, "X"},
+    {{"EdgeNotANumber"}, "K=AE L=BF M=GH kocka=šesť", ErrorKind::EdgeNotNumber, "šesť"},
+    {{"EdgeMissing"}, "K=AE L=BF M=GH kocka=", ErrorKind::EdgeMissing, "kocka="},
+    {{"EdgeTooLong"}, "kocka=99999999999 K=AE L=BF M=GH", ErrorKind::OutOfRange, "99999999999"},
+    {{"FourPoints"}, "K=AE L=BF M=GH N=DH", ErrorKind::PointCount, "N=DH"},
+    {{"TwoPoints"}, "K=AE, L=BF, kocka=6", ErrorKind::PointCount, nullptr},
+    {{"OneNameTwice"}, "K=AE L=BF k=GH", ErrorKind::NameTwice, "k"},
 };
 
 class WrongLine : public testing::TestWithParam<ErrorCase> {};
@@ -141,8 +107,8 @@ TEST_P(WrongLine, SaysWhichPartIsWrongAndWhere) {
     const std::string_view line = c.line;
     const Reading<Task> read = ReadTask(line);
     ASSERT_NE(read.Error(), nullptr);
-    EXPECT_EQ(*read.Error(), c.error);
-    const std::optional<Span> span = SpanIn(line, read.ErrorPart());
+    EXPECT_EQ(read.Error()->kind, c.kind);
+    const std::optional<Span> span = read.Error()->SpanIn(line);
     if (c.part == nullptr) {
         EXPECT_FALSE(span.has_value());
         return;

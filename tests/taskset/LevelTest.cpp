@@ -38,7 +38,7 @@ TEST(LevelTest, CountsAuxiliaryPointsAndPlanes) {
         {"three auxiliary points", WithMeets(6, 3), Level::Auxiliary},
         {"an auxiliary plane", WithMeets(4, 0, true), Level::Advanced},
         {"a face: no steps", Constructed{}, std::nullopt},
-        {"no construction", construction::NotConstructible{"…"}, std::nullopt},
+        {"no construction", construction::NotConstructible{}, std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

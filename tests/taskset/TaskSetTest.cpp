@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <variant>
@@ -123,13 +124,15 @@ TEST_P(LevelSetTest, GroupsAreEqualPlaceByPlace) {
     const TaskSet& set = ClassTest(GetParam());
     ASSERT_EQ(set.groups.size(), 4U);
     for (std::size_t i = 0; i < kPlaces; ++i) {
-        std::set<std::string> shapes;
+        std::vector<section::Shape> shapes;
         std::set<std::size_t> steps;
         for (const auto& group : set.groups) {
             ASSERT_EQ(group.size(), kPlaces);
             const Recomputed task = Recompute(group[i], 6);
             EXPECT_EQ(task.level, GetParam());
-            shapes.insert(std::get<section::Polygon>(task.section.result).shapeName);
+            const section::Shape shape = std::get<section::Polygon>(task.section.result).shape;
+            if (std::ranges::find(shapes, shape) == shapes.end())
+                shapes.push_back(shape);
             const auto built = construction::BuildConstruction(task.section);
             const auto& constructed = std::get<construction::Constructed>(built);
             steps.insert(constructed.steps.size());

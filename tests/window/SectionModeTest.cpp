@@ -12,6 +12,7 @@
 #include "support/ViewPixels.h"
 #include "task/ReadTask.h"
 #include "ui/TSpinEdit.h"
+#include "words/Words.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -807,13 +808,14 @@ TEST_F(SectionModeTest, WrongTaskChangesNothingAndSaysWhy) {
         std::string message;
     };
     const WrongTask cases[] = {
-        {"UnknownPlace", "K=AX L=BF M=GH", *task::ReadGivenPoint("K=AX").Error()},
+        {"UnknownPlace", "K=AX L=BF M=GH",
+         words::Slovak().Error(*task::ReadGivenPoint("K=AX").Error())},
         {"TwoPoints", "K=AE L=BF",
-         *task::ThreeGivenPoints(
-              {*task::ReadGivenPoint("K=AE").Value(), *task::ReadGivenPoint("L=BF").Value()})
-              .Error()},
+         words::Slovak().Error(*task::ThreeGivenPoints({*task::ReadGivenPoint("K=AE").Value(),
+                                                        *task::ReadGivenPoint("L=BF").Value()})
+                                    .Error())},
         {"OptionOfTheCommand", "K=AE --json L=BF M=GH",
-         *task::ReadTask("K=AE --json L=BF M=GH").Error()},
+         words::Slovak().Error(*task::ReadTask("K=AE --json L=BF M=GH").Error())},
         {"EdgeNotPositive", "K=AE L=BF M=GH kocka=0",
          "Úlohu nemožno zadať do polí: hrana kocky musí byť kladná."},
         {"TooFineForTheFields", "K=AE@1/3000000000 L=BF M=GH",
@@ -850,7 +852,8 @@ TEST_F(SectionModeTest, WithoutAConstructionTheListSaysWhy) {
     const auto* absent = std::get_if<construction::NotConstructible>(&*answer.construction);
     ASSERT_NE(absent, nullptr);
     ASSERT_EQ(ListedRows(*panel.StepList()), 1);
-    EXPECT_EQ(panel.StepList()->item(0)->text().toStdString(), absent->reason);
+    EXPECT_EQ(panel.StepList()->item(0)->text().toStdString(),
+              words::Slovak().NoConstruction(*absent));
     EXPECT_FALSE(panel.StepList()->isRowHidden(0));
     for (const QPushButton* button :
          {panel.FirstStepButton(), panel.PreviousStepButton(), panel.NextStepButton()})

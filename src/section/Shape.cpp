@@ -1,4 +1,4 @@
-#include "section/ShapeName.h"
+#include "section/Shape.h"
 
 #include "section/Geometry.h"
 
@@ -6,24 +6,24 @@ namespace plandor::section {
 
 namespace {
 
-std::string TriangleName(const std::vector<Point>& sides) {
+TriangleKind TriangleOf(const std::vector<Point>& sides) {
     const Rational a = SquaredLength(sides[0]), b = SquaredLength(sides[1]),
                    c = SquaredLength(sides[2]);
     const bool right = Dot(sides[0], sides[1]) == 0 || Dot(sides[1], sides[2]) == 0 ||
                        Dot(sides[2], sides[0]) == 0;
     const bool isosceles = a == b || b == c || c == a;
     if (a == b && b == c)
-        return "rovnostranný trojuholník";
+        return TriangleKind::Equilateral;
     if (right && isosceles)
-        return "pravouhlý rovnoramenný trojuholník";
+        return TriangleKind::RightIsosceles;
     if (right)
-        return "pravouhlý trojuholník";
+        return TriangleKind::Right;
     if (isosceles)
-        return "rovnoramenný trojuholník";
-    return "rôznostranný trojuholník";
+        return TriangleKind::Isosceles;
+    return TriangleKind::Scalene;
 }
 
-std::string QuadrilateralName(const std::vector<Point>& sides) {
+QuadrilateralKind QuadrilateralOf(const std::vector<Point>& sides) {
     const bool firstPairParallel = IsZero(Cross(sides[0], sides[2]));
     const bool secondPairParallel = IsZero(Cross(sides[1], sides[3]));
     const Rational a = SquaredLength(sides[0]), b = SquaredLength(sides[1]);
@@ -31,20 +31,20 @@ std::string QuadrilateralName(const std::vector<Point>& sides) {
         const bool equalSides = a == b;
         const bool right = Dot(sides[0], sides[1]) == 0;
         if (equalSides && right)
-            return "štvorec";
+            return QuadrilateralKind::Square;
         if (right)
-            return "obdĺžnik";
+            return QuadrilateralKind::Rectangle;
         if (equalSides)
-            return "kosoštvorec";
-        return "rovnobežník";
+            return QuadrilateralKind::Rhombus;
+        return QuadrilateralKind::Parallelogram;
     }
     if (firstPairParallel || secondPairParallel) {
         const Point& leg = firstPairParallel ? sides[1] : sides[0];
         const Point& otherLeg = firstPairParallel ? sides[3] : sides[2];
-        return SquaredLength(leg) == SquaredLength(otherLeg) ? "rovnoramenný lichobežník"
-                                                             : "lichobežník";
+        return SquaredLength(leg) == SquaredLength(otherLeg) ? QuadrilateralKind::IsoscelesTrapezoid
+                                                             : QuadrilateralKind::Trapezoid;
     }
-    return "všeobecný štvoruholník";
+    return QuadrilateralKind::General;
 }
 
 // Equal sides and equal angles: consecutive sides of equal length meeting with equal dot products.
@@ -61,21 +61,30 @@ bool IsRegular(const std::vector<Point>& sides) {
 
 } // namespace
 
-std::string ShapeName(const std::vector<Point>& polygon) {
+Shape ShapeOf(const std::vector<Point>& polygon) {
     const size_t n = polygon.size();
     std::vector<Point> sides;
     for (size_t i = 0; i < n; ++i)
         sides.push_back(polygon[(i + 1) % n] - polygon[i]);
+    Shape shape;
     switch (n) {
     case 3:
-        return TriangleName(sides);
+        shape.kind = ShapeKind::Triangle;
+        shape.triangle = TriangleOf(sides);
+        break;
     case 4:
-        return QuadrilateralName(sides);
+        shape.kind = ShapeKind::Quadrilateral;
+        shape.quadrilateral = QuadrilateralOf(sides);
+        break;
     case 5:
-        return "päťuholník";
+        shape.kind = ShapeKind::Pentagon;
+        break;
     default:
-        return IsRegular(sides) ? "pravidelný šesťuholník" : "šesťuholník";
+        shape.kind = ShapeKind::Hexagon;
+        shape.regular = IsRegular(sides);
+        break;
     }
+    return shape;
 }
 
 } // namespace plandor::section

@@ -1,15 +1,20 @@
-#include "task/Sentence.h"
-
 #include <gtest/gtest.h>
 
 #include "support/NamedCase.h"
 #include "task/ReadPlace.h"
+#include "words/Words.h"
 
-namespace plandor::task {
+namespace plandor::words {
+
+using task::AtVertex;
+using task::GivenPoint;
+using task::Reading;
+using task::Vertex;
+
 namespace {
 
 GivenPoint Read(const char* text) {
-    const Reading<GivenPoint> read = ReadGivenPoint(text);
+    const Reading<GivenPoint> read = task::ReadGivenPoint(text);
     EXPECT_EQ(read.Error(), nullptr) << text;
     return read.Value() != nullptr ? *read.Value()
                                    : GivenPoint{"K", AtVertex{*Vertex::FromLetter('A')}};
@@ -72,34 +77,24 @@ const SentenceCase kSentenceCases[] = {
 class PlaceSentences : public testing::TestWithParam<SentenceCase> {};
 
 TEST_P(PlaceSentences, SayItAsATextbook) {
-    EXPECT_EQ(PlaceSentence(Read(GetParam().text)), GetParam().sentence);
+    EXPECT_EQ(Slovak().PlaceSentence(Read(GetParam().text)), GetParam().sentence);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sentence, PlaceSentences, testing::ValuesIn(kSentenceCases), CaseName());
 
 TEST(Sentence, StatesTheWholeTask) {
-    EXPECT_EQ(TaskSentence({Read("K=AE"), Read("L=BF:1:2"), Read("M=G")}),
+    EXPECT_EQ(Slovak().TaskSentence({Read("K=AE"), Read("L=BF:1:2"), Read("M=G")}),
               "Zostrojte rez kocky ABCDEFGH rovinou KLM, kde K je stred hrany AE; L leží na hrane "
               "BF, |BL| : |LF| = 1 : 2; M = G.");
 }
 
 // On a cube of edge a, coordinates are its multiples; ratios stay numbers.
 TEST(Sentence, GivesCoordinatesInMultiplesOfTheEdgesLetter) {
-    EXPECT_EQ(TaskSentence({Read("K=[1;-2;1/2]"), Read("L=AE@3/2"), Read("M=[0;-1/3;-1]")}, "a"),
-              "Zostrojte rez kocky ABCDEFGH rovinou KLM, kde K[a; −2a; a/2]; L leží na predĺžení "
-              "hrany AE za vrcholom E, |AL| = 3/2 · |AE|; M[0; −a/3; −a].");
-}
-
-// Slovak has three forms after a number: one, two to four, and the rest (nought and 21 too).
-TEST(Sentence, CountsWithTheNounsRightForm) {
-    const auto tasks = [](std::size_t n) { return CountedNoun(n, "úloha", "úlohy", "úloh"); };
-    EXPECT_EQ(tasks(0), "0 úloh");
-    EXPECT_EQ(tasks(1), "1 úloha");
-    EXPECT_EQ(tasks(2), "2 úlohy");
-    EXPECT_EQ(tasks(4), "4 úlohy");
-    EXPECT_EQ(tasks(5), "5 úloh");
-    EXPECT_EQ(tasks(21), "21 úloh");
+    EXPECT_EQ(
+        Slovak().TaskSentence({Read("K=[1;-2;1/2]"), Read("L=AE@3/2"), Read("M=[0;-1/3;-1]")}, "a"),
+        "Zostrojte rez kocky ABCDEFGH rovinou KLM, kde K[a; −2a; a/2]; L leží na predĺžení "
+        "hrany AE za vrcholom E, |AL| = 3/2 · |AE|; M[0; −a/3; −a].");
 }
 
 } // namespace
-} // namespace plandor::task
+} // namespace plandor::words
