@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string_view>
 #include <vector>
 
 namespace plandor::web {
@@ -14,112 +15,114 @@ namespace {
 using figure::LineRole;
 using figure::MarkRole;
 
-// To a millionth of the solid's units, finer than any picture draws.
-std::string Number(double value) {
-    return figure::DecimalText(value, 6);
-}
-
-std::string Coordinates(const section::Point& p) {
-    return "[" + Number(exact::ToDouble(p.x)) + ", " + Number(exact::ToDouble(p.y)) + ", " +
-           Number(exact::ToDouble(p.z)) + "]";
-}
-
-template <class Item, class Write>
-std::string List(const std::vector<Item>& items, const Write& write) {
-    std::string text = "[";
-    for (std::size_t i = 0; i < items.size(); ++i)
-        text += (i > 0 ? ", " : "") + write(items[i]);
-    return text + "]";
-}
-
-std::string Quoted(const std::string& text) {
-    return rez::JsonString(text);
-}
-
-const char* RoleName(LineRole role) {
-    switch (role) {
-    case LineRole::SolidEdge:
-        return "edge";
-    case LineRole::SectionSide:
-        return "side";
-    case LineRole::ConstructionLine:
-        return "construction";
-    case LineRole::EdgeExtension:
-        break;
+// The JSON written in one string, piece after piece: the page's core is kept small.
+class Writer {
+public:
+    Writer& operator<<(std::string_view text) {
+        out_ += text;
+        return *this;
     }
-    return "continuation";
-}
-
-const char* RoleName(MarkRole role) {
-    switch (role) {
-    case MarkRole::DefiningPoint:
-    case MarkRole::SolidPoint:
-        return "given";
-    case MarkRole::SectionVertex:
-        return "vertex";
-    case MarkRole::AuxiliaryPoint:
-        break;
+    Writer& operator<<(std::size_t n) { return *this << std::to_string(n); }
+    // To a millionth of the solid's units, finer than any picture draws.
+    Writer& operator<<(double value) { return *this << figure::DecimalText(value, 6); }
+    Writer& operator<<(const section::Point& p) {
+        return *this << "[" << exact::ToDouble(p.x) << ", " << exact::ToDouble(p.y) << ", "
+                     << exact::ToDouble(p.z) << "]";
     }
-    return "auxiliary";
+    Writer& Name(const std::string& name) { return *this << rez::JsonString(name); }
+
+    // The items in brackets, each written by `write`.
+    template <class Items, class Write> Writer& List(const Items& items, const Write& write) {
+        *this << "[";
+        bool first = true;
+        for (const auto& item : items) {
+            *this << (first ? "" : ", ");
+            write(item);
+            first = false;
+        }
+        return *this << "]";
+    }
+
+    std::string Text() && { return std::move(out_); }
+
+private:
+    std::string out_;
+};
+
+// In the order of the roles.
+constexpr std::string_view kLineRoles[] = {"\"edge\"", "\"side\"", "\"construction\"",
+                                           "\"continuation\""};
+constexpr std::string_view kMarkRoles[] = {"\"given\"", "\"vertex\"", "\"given\"", "\"auxiliary\""};
+
+void Line(Writer& w, const figure::SceneLine& line) {
+    w << "{\"role\": " << kLineRoles[static_cast<std::size_t>(line.role)]
+      << ", \"from\": " << line.from << ", \"to\": " << line.to
+      << ", \"from_step\": " << line.shownFrom << ", \"hidden\": ";
+    if (line.hidden)
+        w << "[" << std::max(line.hidden->first, -1e9) << ", " << std::min(line.hidden->second, 1e9)
+          << "]";
+    else
+        w << "null";
+    w << ", \"name\": ";
+    w.Name(line.name) << "}";
 }
 
-std::string Line(const figure::SceneLine& line) {
-    const std::string hidden = line.hidden
-                                   ? "[" + Number(std::max(line.hidden->first, -1e9)) + ", " +
-                                         Number(std::min(line.hidden->second, 1e9)) + "]"
-                                   : "null";
-    return std::string("{\"role\": ") + Quoted(RoleName(line.role)) +
-           ", \"from\": " + Coordinates(line.from) + ", \"to\": " + Coordinates(line.to) +
-           ", \"from_step\": " + std::to_string(line.shownFrom) + ", \"hidden\": " + hidden +
-           ", \"name\": " + Quoted(line.name) + "}";
+void Point(Writer& w, const figure::ScenePoint& point) {
+    w << "{\"name\": ";
+    w.Name(point.name) << ", \"at\": " << point.at
+                       << ", \"role\": " << kMarkRoles[static_cast<std::size_t>(point.role)]
+                       << ", \"from_step\": " << point.shownFrom << "}";
 }
 
-std::string Point(const figure::ScenePoint& point) {
-    return "{\"name\": " + Quoted(point.name) + ", \"at\": " + Coordinates(point.at) +
-           ", \"role\": " + Quoted(RoleName(point.role)) +
-           ", \"from_step\": " + std::to_string(point.shownFrom) + "}";
-}
-
-std::string Solid(const figure::StepScene& scene) {
+void Solid(Writer& w, const figure::StepScene& scene) {
     const solid::Solid& solid = scene.solid;
-    std::string vertices = List(solid.vertices, [](const solid::Vertex& vertex) {
-        return "{\"label\": " + Quoted(std::string(1, vertex.label)) +
-               ", \"at\": " + Coordinates(vertex.position) + "}";
+    w << "{\"vertices\": ";
+    w.List(solid.vertices, [&](const solid::Vertex& vertex) {
+        w << "{\"label\": ";
+        w.Name(std::string(1, vertex.label)) << ", \"at\": " << vertex.position << "}";
     });
-    std::vector<std::size_t> faceIndices(solid.faces.size());
-    for (std::size_t i = 0; i < faceIndices.size(); ++i)
-        faceIndices[i] = i;
-    const std::string faces = List(faceIndices, [&](std::size_t face) {
-        return "{\"cycle\": " +
-               List(solid.faces[face].cycle,
-                    [](solid::VertexId v) { return std::to_string(v.index); }) +
-               ", \"normal\": " + Coordinates(scene.faceNormals[face]) +
-               ", \"seen\": " + (scene.faceSeen[face] ? "true" : "false") + "}";
-    });
-    const std::string edges = List(solid.edges, [&](const solid::Edge& edge) {
-        std::vector<std::size_t> at;
+    w << ", \"faces\": ";
+    for (std::size_t face = 0; face < solid.faces.size(); ++face) {
+        w << (face == 0 ? "[" : ", ") << "{\"cycle\": ";
+        w.List(solid.faces[face].cycle,
+               [&](solid::VertexId v) { w << static_cast<std::size_t>(v.index); })
+            << ", \"normal\": " << scene.faceNormals[face]
+            << ", \"seen\": " << (scene.faceSeen[face] ? "true" : "false") << "}";
+    }
+    w << "], \"edges\": ";
+    w.List(solid.edges, [&](const solid::Edge& edge) {
+        w << "{\"ends\": [" << static_cast<std::size_t>(edge.from.index) << ", "
+          << static_cast<std::size_t>(edge.to.index) << "], \"faces\": [";
+        bool first = true;
         for (std::size_t face = 0; face < solid.faces.size(); ++face) {
             const solid::FaceId id{static_cast<int>(face)};
-            if (solid::OnFace(solid, id, edge.from) && solid::OnFace(solid, id, edge.to))
-                at.push_back(face);
+            if (solid::OnFace(solid, id, edge.from) && solid::OnFace(solid, id, edge.to)) {
+                w << (first ? "" : ", ") << face;
+                first = false;
+            }
         }
-        return "{\"ends\": [" + std::to_string(edge.from.index) + ", " +
-               std::to_string(edge.to.index) +
-               "], \"faces\": " + List(at, [](std::size_t f) { return std::to_string(f); }) + "}";
+        w << "]}";
     });
-    return "{\"vertices\": " + vertices + ", \"faces\": " + faces + ", \"edges\": " + edges +
-           ", \"point\": " + (scene.solidIsPoint ? "true" : "false") + "}";
+    w << ", \"point\": " << (scene.solidIsPoint ? "true" : "false") << "}";
 }
 
 } // namespace
 
 std::string SceneJson(const figure::StepScene& scene) {
-    return "{\"solid\": " + Solid(scene) + ", \"steps\": " + std::to_string(scene.steps) +
-           ", \"edges\": " + List(scene.edges, Line) + ", \"sides\": " + List(scene.sides, Line) +
-           ", \"lines\": " + List(scene.lines, Line) + ", \"given\": " + List(scene.given, Point) +
-           ", \"vertices\": " + List(scene.vertices, Point) +
-           ", \"found\": " + List(scene.found, Point) +
-           ", \"frame\": " + List(figure::FramePoints(scene), Coordinates) + "}";
+    Writer w;
+    const auto line = [&](const figure::SceneLine& l) { Line(w, l); };
+    const auto point = [&](const figure::ScenePoint& p) { Point(w, p); };
+    w << "{\"solid\": ";
+    Solid(w, scene);
+    w << ", \"steps\": " << scene.steps << ", \"edges\": ";
+    w.List(scene.edges, line) << ", \"sides\": ";
+    w.List(scene.sides, line) << ", \"lines\": ";
+    w.List(scene.lines, line) << ", \"given\": ";
+    w.List(scene.given, point) << ", \"vertices\": ";
+    w.List(scene.vertices, point) << ", \"found\": ";
+    w.List(scene.found, point) << ", \"frame\": ";
+    w.List(figure::FramePoints(scene), [&](const section::Point& p) { w << p; }) << "}";
+    return std::move(w).Text();
 }
 
 } // namespace plandor::web
