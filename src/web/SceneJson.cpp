@@ -12,9 +12,6 @@ namespace plandor::web {
 
 namespace {
 
-using figure::LineRole;
-using figure::MarkRole;
-
 // The JSON written in one string, piece after piece: the page's core is kept small.
 class Writer {
 public:
