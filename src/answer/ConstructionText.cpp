@@ -237,8 +237,10 @@ construction::MeetFacts MeetOf(const Answer& answer, const Meet& meet) {
         for (const NamedVertex& vertex : answer.vertices) {
             if (vertex.name != name)
                 continue;
-            facts.kind = vertex.place.name.size() == 1 ? Kind::CubeVertex : Kind::OnEdge;
-            facts.where = vertex.place.name;
+            facts.kind = std::holds_alternative<section::AtSolidVertex>(vertex.place)
+                             ? Kind::CubeVertex
+                             : Kind::OnEdge;
+            facts.where = section::PlaceName(*answer.problem.solid, vertex.place);
             break;
         }
         return facts;
@@ -345,8 +347,8 @@ std::vector<std::string> ConstructionStepLines(const Answer& answer) {
         } else if (const auto* parallel = std::get_if<Parallel>(&step)) {
             facts.step = ParallelOf(answer, *constructed, *parallel);
             if (inSection(parallel->line))
-                facts.throughVertices = ThroughVertices(parallel->line.through,
-                                                        parallel->line.direction, solid, shown);
+                facts.throughVertices =
+                    ThroughVertices(parallel->line.through, parallel->line.direction, solid, shown);
         } else {
             const Meet& meet = std::get<Meet>(step);
             facts.step = MeetOf(answer, meet);

@@ -44,8 +44,8 @@ std::string MeasureText(const Measure& measure) {
     return exact + " ≈ " + Decimal(measure.approx, false) + measure.unit;
 }
 
-std::string PlaceText(const NamedVertex& vertex) {
-    return words::Slovak().VertexPlace(vertex.name, vertex.place);
+std::string PlaceText(const NamedVertex& vertex, const solid::Solid& solid) {
+    return words::Slovak().VertexPlace(vertex.name, vertex.place, solid);
 }
 
 std::string SidePlaceText(const NamedSide& side) {

@@ -20,9 +20,9 @@ std::string FormatPoint(const section::Point& point, Minus minus, std::string_vi
 // "3a²√3/4 ≈ 1,2990a²", "4a", "3a/2 = 1,5a".
 std::string MeasureText(const Measure& measure);
 
-// Where a vertex lies, as a textbook says it: "vrchol kocky", or
+// Where a vertex lies on the solid, as a textbook says it: "vrchol kocky", or
 // "na hrane AE, |AK| : |KE| = 1 : 3".
-std::string PlaceText(const NamedVertex& vertex);
+std::string PlaceText(const NamedVertex& vertex, const solid::Solid& solid);
 
 // Where a side lies: "na hrane AB" or "v stene ABCD".
 std::string SidePlaceText(const NamedSide& side);

@@ -1059,6 +1059,9 @@ Construction BuildConstruction(const section::Section& section) {
     for (std::size_t i = 0; i < given.size(); ++i)
         given[i] = {problem.names[i], problem.points[i]};
 
+    // The search's bounds and rules are the cube's so far.
+    if (problem.solid->kind != solid::SolidKind::Cube)
+        return NotConstructible{NoConstructionBecause::CubeOnly, {}, problem.names, problem.solid};
     if (!section::HasArea(section)) {
         // No plane, or one that misses or only touches the cube: the reason says which.
         NotConstructible none{NoConstructionBecause::NoPolygon, {}, problem.names};

@@ -90,7 +90,8 @@ struct Constructed {
 
 // Why there is no construction: the plane has no polygon in common with the cube (none, or it
 // misses or only touches it), or no sequence of the rules' steps reaches the section.
-enum class NoConstructionBecause { NoPolygon, NoSteps };
+// The search knows the cube's rules only so far: another solid has none yet (CubeOnly).
+enum class NoConstructionBecause { NoPolygon, NoSteps, CubeOnly };
 
 struct NotConstructible {
     NoConstructionBecause because = NoConstructionBecause::NoSteps;
@@ -98,6 +99,7 @@ struct NotConstructible {
     std::variant<section::NoPlane, section::Miss, section::TouchPoint, section::TouchEdge>
         section{};
     std::array<std::string, 3> names{}; // the given points' names, which a plane's lack names
+    std::shared_ptr<const solid::Solid> solid = section::SharedCube(4); // whose vertices it names
 };
 
 using Construction = std::variant<Constructed, NotConstructible>;

@@ -72,7 +72,7 @@ std::vector<std::string> SolutionLines(const answer::Answer& answer) {
     std::vector<std::string> lines{answer.message};
     for (const answer::NamedVertex& vertex : answer.vertices)
         lines.push_back(vertex.name + Coordinates(vertex.position, answer.problem) + " – " +
-                        answer::PlaceText(vertex));
+                        answer::PlaceText(vertex, *answer.problem.solid));
     if (answer.area) {
         std::string sides = "Strany rezu: ";
         for (std::size_t i = 0; i < answer.sides.size(); ++i) {

@@ -46,11 +46,6 @@ std::optional<std::int32_t> ReadInteger(std::string_view text, std::string& erro
     return reading.Value();
 }
 
-// The edge's name as textbooks give it: one small letter.
-bool IsEdgeLetter(std::string_view text) {
-    return text.size() == 1 && text.front() >= 'a' && text.front() <= 'z';
-}
-
 using figure::FigureFormat;
 
 // A value as an option takes it: its text and, for a number, the number.
@@ -64,8 +59,8 @@ struct Value {
 // says there, and what it sets; a number is checked by `check` or against its `range`.
 struct Option {
     std::string_view name;
-    // Size: a number, or a letter naming the cube's edge.
-    enum class Takes { Nothing, Number, Size, FileName, Origin } takes;
+    // Size: a number, or a letter naming the cube's edge; Solid: "cube:6", "cuboid:6:4:3".
+    enum class Takes { Nothing, Number, Size, Solid, FileName, Origin } takes;
     std::string_view placeholder;
     std::string_view help;
     void (*set)(RezArguments&, const Value&);
@@ -79,14 +74,23 @@ template <FigureFormat format> void AddFigure(RezArguments& a, const Value& v) {
     a.figures.push_back({format, v.text, std::string(v.option)});
 }
 
-constexpr std::array<Option, 17> options{{
-    {"--cube", Takes::Size, "S", "hrana kocky: číslo (predvolene 4) alebo písmeno a až z",
-     [](RezArguments& a, const Value& v) {
-         // Lengths and coordinates are then multiples of the edge: the cube's size is one.
-         const bool letter = IsEdgeLetter(v.text);
-         a.problem.edgeName = letter ? v.text : "";
-         section::SetCube(a.problem, letter ? 1 : v.number);
-     }},
+// The solid an option's value names, read once the loop has checked it.
+task::TaskSolid SolidOf(const Value& v) {
+    if (v.option == "--cube") {
+        const task::TaskEdge edge = *task::ReadEdge(v.text).Value();
+        return {solid::SolidKind::Cube, {edge, edge, edge}};
+    }
+    return *task::ReadSolid(v.text).Value();
+}
+
+constexpr std::array<Option, 18> options{{
+    {"--cube", Takes::Size, "S",
+     "hrana kocky: číslo (predvolene 4; aj 5/2, 2,5) alebo písmeno a až z",
+     // Lengths and coordinates are then multiples of the edge: the cube's size is one.
+     [](RezArguments& a, const Value& v) { task::SetSolid(a.problem, SolidOf(v)); }},
+    {"--solid", Takes::Solid, "T",
+     "teleso: cube:S ako --cube S, alebo kváder cuboid:A:B:C (|AB|, |AD|, |AE|)",
+     [](RezArguments& a, const Value& v) { task::SetSolid(a.problem, SolidOf(v)); }},
     {"--origin", Takes::Origin, "V",
      "počiatok súradníc: A (osi x, y, z pozdĺž AB, AD, AE) alebo stred kocky",
      [](RezArguments& a, const Value& v) { a.problem.origin = *task::ReadOrigin(v.text).Value(); }},
@@ -188,38 +192,29 @@ struct PointArguments {
     std::size_t coordinates = 0;
     std::vector<task::GivenPoint> placed;
     std::string firstNumber, firstPlaced;
-    std::optional<task::TaskEdge> edge;
-    std::string edgeWord;
+    std::optional<task::TaskSolid> solid; // "kocka=6", "teleso=kvader:6:4:3"
+    std::string solidWord;
     std::optional<section::Origin> origin; // "pociatok=A"
 };
 
-// The cube's size an edge gives: a letter's cube is 1; the cube's size is a whole number.
-std::optional<std::int32_t> CubeSizeOf(const task::TaskEdge& edge, std::string_view typed,
-                                       std::string& error) {
+// Why an edge cannot be taken: a whole number out of the window's fields' range. Fractions and
+// decimals are exact lengths like any other.
+std::optional<std::string> EdgeError(const task::TaskEdge& edge, std::string_view typed) {
     const section::Rational& length = edge.length;
-    if (exact::Denominator(length) != 1) {
-        error = "Hrana kocky " + Quoted(typed) +
-                " nie je celé číslo: plandor-rez počíta kocku s celou hranou (body na kocke, "
-                "napríklad AE:1:2, sú na každej hrane na tých istých miestach).";
-        return std::nullopt;
-    }
-    if (length < INT32_MIN || length > INT32_MAX) {
-        error = "Číslo " + Quoted(typed) + " je mimo rozsahu od -2147483648 do 2147483647.";
-        return std::nullopt;
-    }
-    return static_cast<std::int32_t>(exact::ToInt64(exact::Numerator(length)));
+    if (exact::Denominator(length) == 1 && (length < INT32_MIN || length > INT32_MAX))
+        return "Číslo " + Quoted(typed) + " je mimo rozsahu od -2147483648 do 2147483647.";
+    return std::nullopt;
 }
 
-// The edge a task's words give ("kocka=6"), as `--cube` would.
-std::optional<std::string> SetTaskEdge(section::Problem& problem, const PointArguments& points) {
-    if (!points.edge)
+// The solid a task's words give ("kocka=6", "teleso=kvader:6:4:3"), as `--solid` would.
+std::optional<std::string> SetTaskSolid(section::Problem& problem, const PointArguments& points) {
+    if (!points.solid)
         return std::nullopt;
-    std::string error;
-    const auto size = CubeSizeOf(*points.edge, points.edgeWord, error);
-    if (!size)
-        return error;
-    problem.edgeName = points.edge->letter;
-    section::SetCube(problem, *size);
+    for (const task::TaskEdge& edge : points.solid->edges) {
+        if (auto error = EdgeError(edge, points.solidWord))
+            return error;
+    }
+    task::SetSolid(problem, *points.solid);
     return std::nullopt;
 }
 
@@ -270,6 +265,10 @@ std::optional<std::string> CheckSet(const RezArguments& a, const std::vector<std
     // A single task may show a cube shrunk to a point; a set's tasks need a cube to cut.
     if (a.makeSet && a.problem.edgeName.empty() && section::SignedEdge(a.problem) <= 0)
         return "Hrana kocky sady musí byť kladná, zadali ste " + cube + ".";
+    const solid::Solid& solid = *a.problem.solid;
+    if (a.makeSet &&
+        (solid.kind != solid::SolidKind::Cube || exact::Denominator(solid.size[0]) != 1))
+        return "Sada zatiaľ vytvára úlohy iba na kocke s celou hranou, zadali ste " + cube + ".";
     // A set is a document of many tasks: a PDF or a LaTeX one, never a single figure.
     for (const FigureFile& file : a.figures) {
         if (file.format != FigureFormat::Pdf && file.format != FigureFormat::Tikz)
@@ -349,11 +348,16 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments) {
                     if (points.origin || Given(given, "--origin"))
                         return fail("Počiatok sústavy je zadaný dvakrát.");
                     points.origin = *origin;
-                } else if (points.edge || Given(given, "--cube")) {
-                    return fail("Hrana kocky je zadaná dvakrát.");
+                } else if (points.solid || Given(given, "--cube") || Given(given, "--solid")) {
+                    return fail(std::holds_alternative<task::TaskEdge>(word)
+                                    ? "Hrana kocky je zadaná dvakrát."
+                                    : "Teleso je zadané dvakrát.");
                 } else {
-                    points.edge = std::get<task::TaskEdge>(word);
-                    points.edgeWord = argument;
+                    const auto* edge = std::get_if<task::TaskEdge>(&word);
+                    points.solid = edge != nullptr ? task::TaskSolid{solid::SolidKind::Cube,
+                                                                     {*edge, *edge, *edge}}
+                                                   : std::get<task::TaskSolid>(word);
+                    points.solidWord = argument;
                 }
             }
             continue;
@@ -381,8 +385,10 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments) {
             return fail("Neznáma voľba " + Quoted(name) + ".");
         if (std::find(given.begin(), given.end(), name) != given.end())
             return fail("Voľba " + Quoted(name) + " je zadaná dvakrát.");
-        if (name == "--cube" && points.edge)
+        if (name == "--cube" && (points.solid || Given(given, "--solid")))
             return fail("Hrana kocky je zadaná dvakrát.");
+        if (name == "--solid" && (points.solid || Given(given, "--cube")))
+            return fail("Teleso je zadané dvakrát.");
         if (name == "--origin" && points.origin)
             return fail("Počiatok sústavy je zadaný dvakrát.");
         given.push_back(name);
@@ -399,6 +405,7 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments) {
                 return fail("Za voľbou " + Quoted(name) + " chýba " +
                             (option->takes == Takes::Number   ? "číslo."
                              : option->takes == Takes::Size   ? "číslo alebo písmeno."
+                             : option->takes == Takes::Solid  ? "teleso, napríklad cuboid:6:4:3."
                              : option->takes == Takes::Origin ? "A alebo stred."
                                                               : "názov súboru."));
         }
@@ -411,11 +418,16 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments) {
             const auto edge = task::ReadEdge(value);
             if (edge.Error() != nullptr)
                 return fail(words::Slovak().Error(*edge.Error()));
-            std::string error;
-            const auto size = CubeSizeOf(*edge.Value(), value, error);
-            if (!size)
-                return fail(error);
-            number = *size;
+            if (auto error = EdgeError(*edge.Value(), value))
+                return fail(*error);
+        } else if (option->takes == Takes::Solid) {
+            const auto solid = task::ReadSolid(value);
+            if (solid.Error() != nullptr)
+                return fail(words::Slovak().Error(*solid.Error()));
+            for (const task::TaskEdge& edge : solid.Value()->edges) {
+                if (auto error = EdgeError(edge, value))
+                    return fail(*error);
+            }
         } else if (option->takes == Takes::Number) {
             std::string error;
             const auto read = ReadInteger(value, error, option->range);
@@ -430,10 +442,10 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments) {
                 return fail(OutOfRange(*option->range, std::to_string(number)));
         }
         option->set(a, {value, number, option->name});
-        if (name == "--cube")
+        if (name == "--cube" || name == "--solid")
             cube = value;
     }
-    if (auto error = SetTaskEdge(a.problem, points))
+    if (auto error = SetTaskSolid(a.problem, points))
         return fail(*error);
     if (points.origin)
         a.problem.origin = *points.origin;

@@ -8,6 +8,7 @@
 #include "answer/Format.h"
 #include "rez/Json.h"
 #include "section/Cube.h"
+#include "section/Radical.h"
 #include "task/Origin.h"
 #include "task/ReadPlace.h"
 #include "words/Words.h"
@@ -50,9 +51,14 @@ std::string Named(const std::string& name, const section::Point& p,
 // The lines of the answer that the text and the JSON both give, written once.
 std::string TaskText(const section::Problem& problem) {
     const std::string& unit = problem.edgeName;
+    const solid::Solid& solid = *problem.solid;
+    const auto length = [&](std::size_t i) { return section::FormatRational(solid.size[i], unit); };
     std::string text =
-        "Kocka ABCDEFGH s hranou " +
-        (unit.empty() ? exact::ToString(problem.solid->size[0]) : unit) +
+        (solid.kind == solid::SolidKind::Cuboid
+             ? "Kváder ABCDEFGH s hranami |AB| = " + length(0) + ", |AD| = " + length(1) +
+                   ", |AE| = " + length(2)
+             : "Kocka ABCDEFGH s hranou " +
+                   (unit.empty() ? exact::ToString(solid.size[0]) : unit)) +
         (problem.origin == section::Origin::VertexA ? ", počiatok súradníc vo vrchole A" : "") +
         ", rovina " + problem.names[0] + problem.names[1] + problem.names[2] + ": ";
     // A task given by places states them as the teacher reads them, then where they are.
@@ -64,7 +70,7 @@ std::string TaskText(const section::Problem& problem) {
 }
 
 std::string VertexText(const NamedVertex& v, const section::Problem& problem) {
-    return Named(v.name, v.position, problem) + " – " + answer::PlaceText(v);
+    return Named(v.name, v.position, problem) + " – " + answer::PlaceText(v, *problem.solid);
 }
 
 std::string SideText(const NamedSide& side) {
@@ -146,6 +152,38 @@ std::string JsonPointAt(const section::Point& point, const section::Problem& pro
            ", \"z\": " + JsonRational(p.z);
 }
 
+// The cube's edge as a number, as it always was; a fraction as its exact string; none for
+// another solid, which "solid" describes.
+std::string JsonCube(const section::Problem& problem) {
+    if (problem.solid->kind != solid::SolidKind::Cube)
+        return "null";
+    const section::Rational edge = section::SignedEdge(problem);
+    return exact::Denominator(edge) == 1 ? exact::ToString(edge) : JsonRational(edge);
+}
+
+// The solid by its table: its kind, labels, edges and faces, and its vertices in the frame every
+// coordinate of the answer is written in.
+std::string JsonSolid(const section::Problem& problem) {
+    const solid::Solid& solid = *problem.solid;
+    std::vector<std::string> edges, faces;
+    for (std::size_t e = 0; e < solid.edges.size(); ++e)
+        edges.push_back(solid::EdgeName(solid, {static_cast<int>(e)}));
+    for (std::size_t f = 0; f < solid.faces.size(); ++f)
+        faces.push_back(solid::FaceName(solid, {static_cast<int>(f)}));
+    std::string vertices;
+    for (std::size_t v = 0; v < solid.vertices.size(); ++v) {
+        const solid::VertexId id{static_cast<int>(v)};
+        vertices += (v == 0 ? "{\"label\": " : ", {\"label\": ") +
+                    JsonString(solid::VertexName(solid, id)) +
+                    JsonPointAt(solid::Position(solid, id), problem) + "}";
+    }
+    return std::string("{\"kind\": ") +
+           (solid.kind == solid::SolidKind::Cuboid ? "\"cuboid\"" : "\"cube\"") +
+           ", \"label\": " + JsonString(solid::Label(solid)) +
+           ", \"edges\": " + JsonStrings(edges) + ", \"faces\": " + JsonStrings(faces) +
+           ", \"vertices\": [" + vertices + "], \"frame\": {\"kind\": \"cartesian\"}}";
+}
+
 std::string JsonStep(const construction::Step& step, std::size_t n, const std::string& text,
                      const section::Problem& problem) {
     std::string rule, plane, gives;
@@ -218,7 +256,8 @@ std::string JsonReport(const Answer& answer) {
     }
     json += "]";
     json += ", \"task\": " + JsonString(TaskText(problem));
-    json += ", \"cube\": " + exact::ToString(section::SignedEdge(problem));
+    json += ", \"cube\": " + JsonCube(problem);
+    json += ", \"solid\": " + JsonSolid(problem);
     // With an edge's letter every coordinate and length is a multiple of it, an area of its
     // square, and the cube's size is 1.
     json += ", \"unit\": " + (problem.edgeName.empty() ? "null" : JsonString(problem.edgeName));
@@ -238,12 +277,12 @@ std::string JsonReport(const Answer& answer) {
     json += ", \"normal\": " + JsonArray(normal, JsonRational);
     if (!answer.vertices.empty()) {
         json += ", \"vertices\": " + JsonArray(answer.vertices, [&](const NamedVertex& v) {
-                    std::string vertex = "{\"label\": " + JsonString(v.name) +
-                                         JsonPointAt(v.position, problem) +
-                                         ", \"at\": " + JsonString(v.place.name);
-                    if (v.place.toFirst != 0)
-                        vertex += ", \"ratio\": [" + JsonString(exact::ToString(v.place.toFirst)) +
-                                  ", " + JsonString(exact::ToString(v.place.toSecond)) + "]";
+                    std::string vertex =
+                        "{\"label\": " + JsonString(v.name) + JsonPointAt(v.position, problem) +
+                        ", \"at\": " + JsonString(section::PlaceName(*problem.solid, v.place));
+                    if (const auto* inside = std::get_if<section::InsideEdge>(&v.place))
+                        vertex += ", \"ratio\": [" + JsonString(exact::ToString(inside->toFirst)) +
+                                  ", " + JsonString(exact::ToString(inside->toSecond)) + "]";
                     return vertex + ", \"text\": " + JsonString(VertexText(v, problem)) + "}";
                 });
     }

@@ -28,27 +28,28 @@ Integer IntegerDot(const IntegerVector& a, const IntegerVector& b) {
 }
 
 SectionVertex AtVertex(int index, const solid::Solid& solid) {
-    return {solid::Position(solid, solid::VertexId{index}),
-            {std::string(1, VertexName(index)), 0, 0}};
+    return {solid::Position(solid, solid::VertexId{index}), AtSolidVertex{{index}}};
 }
 
 // The point where the plane crosses edge UW strictly inside it, given the plane's values
 // g(U) and g(W) of opposite signs: it divides UW in the ratio |g(U)| : |g(W)|.
-SectionVertex OnEdge(const Edge& edge, const Integer& atFrom, const Integer& atTo,
+SectionVertex OnEdge(int edge, const Integer& atFrom, const Integer& atTo,
                      const solid::Solid& solid) {
-    const Point& from = solid::Position(solid, solid::VertexId{edge.from});
-    const Point& to = solid::Position(solid, solid::VertexId{edge.to});
+    const solid::Edge& e = solid.edges[static_cast<std::size_t>(edge)];
+    const Point& from = solid::Position(solid, e.from);
+    const Point& to = solid::Position(solid, e.to);
     const Rational t = exact::Fraction(atFrom, atFrom - atTo);
     Integer toFirst = abs(atFrom), toSecond = abs(atTo);
     const Integer common = exact::Gcd(toFirst, toSecond);
     toFirst /= common;
     toSecond /= common;
-    return {from + t * (to - from), {EdgeName(edge), toFirst, toSecond}};
+    return {from + t * (to - from), InsideEdge{{edge}, toFirst, toSecond}};
 }
 
 // Orders the vertices of a convex polygon counter-clockwise about the normal, starting at the
 // vertex whose place name comes first, so the same plane always lists the same way round.
-void OrderAboutNormal(std::vector<SectionVertex>& vertices, const IntegerVector& normal) {
+void OrderAboutNormal(std::vector<SectionVertex>& vertices, const IntegerVector& normal,
+                      const solid::Solid& solid) {
     // Projected along the axis where the normal is largest, the polygon stays a polygon; the
     // two remaining axes in cyclic order keep the orientation about that axis.
     std::size_t axis = 0;
@@ -78,62 +79,51 @@ void OrderAboutNormal(std::vector<SectionVertex>& vertices, const IntegerVector&
     if (exact::Sign(normal[axis]) < 0)
         std::reverse(vertices.begin(), vertices.end());
     const auto first = std::min_element(
-        vertices.begin(), vertices.end(),
-        [](const SectionVertex& a, const SectionVertex& b) { return a.place.name < b.place.name; });
+        vertices.begin(), vertices.end(), [&](const SectionVertex& a, const SectionVertex& b) {
+            return PlaceName(solid, a.place) < PlaceName(solid, b.place);
+        });
     std::rotate(vertices.begin(), first, vertices.end());
 }
 
-// The axis (0, 1, 2 for x, y, z) across a face and the sign of its outward side: every vertex
-// of the face has that coordinate at sign · h.
-struct FacePlane {
-    std::size_t axis;
-    int sign;
-};
-
-FacePlane PlaneOf(const Face& face) {
-    const Point a = CubeVertex(face.vertices[0], 2);
-    const Point c = CubeVertex(face.vertices[2], 2);
-    const std::array<const Rational*, 3> ca{&a.x, &a.y, &a.z}, cc{&c.x, &c.y, &c.z};
-    for (std::size_t axis = 0; axis < 3; ++axis) {
-        if (*ca[axis] == *cc[axis])
-            return {axis, exact::Sign(*ca[axis])};
+// Whether the face holds the place: its vertex, or both ends of its edge.
+bool FaceHolds(const solid::Solid& solid, solid::FaceId face, const VertexPlace& place) {
+    if (const auto* vertex = std::get_if<AtSolidVertex>(&place))
+        return solid::OnFace(solid, face, vertex->vertex);
+    if (const auto* inside = std::get_if<InsideEdge>(&place)) {
+        const solid::Edge& e = solid.edges[static_cast<std::size_t>(inside->edge.index)];
+        return solid::OnFace(solid, face, e.from) && solid::OnFace(solid, face, e.to);
     }
-    return {0, 0}; // a face's opposite corners always share one coordinate
-}
-
-bool OnFace(const Point& p, const Face& face, const Rational& h) {
-    const FacePlane plane = PlaneOf(face);
-    const std::array<const Rational*, 3> c{&p.x, &p.y, &p.z};
-    return *c[plane.axis] == plane.sign * h;
+    return true;
 }
 
 // Where the side from p to q lies: the first face holding both ends, and the edge when a
-// second face holds them too.
-SectionSide SideBetween(const Point& p, const Point& q, const Rational& h) {
-    SectionSide side{SquaredLength(q - p), {}, {}};
-    std::vector<const Face*> faces;
-    for (const Face& face : CubeFaces()) {
-        if (OnFace(p, face, h) && OnFace(q, face, h))
-            faces.push_back(&face);
+// second face holds them too. A section's vertices lie at the solid's vertices and on its edges,
+// so a face holds a side exactly when it holds the places of both ends.
+SectionSide SideBetween(const SectionVertex& p, const SectionVertex& q, const solid::Solid& solid) {
+    SectionSide side{solid::SquaredLength(solid, q.position - p.position), {}, {}};
+    std::vector<solid::FaceId> faces;
+    for (std::size_t f = 0; f < solid.faces.size(); ++f) {
+        const solid::FaceId face{static_cast<int>(f)};
+        if (FaceHolds(solid, face, p.place) && FaceHolds(solid, face, q.place))
+            faces.push_back(face);
     }
     if (!faces.empty())
-        side.face = FaceName(*faces.front());
+        side.face = solid::FaceName(solid, faces.front());
     if (faces.size() == 2) {
-        for (const Edge& edge : CubeEdges()) {
-            const auto holds = [&](const Face* face) {
-                return std::ranges::count_if(face->vertices, [&](int v) {
-                           return v == edge.from || v == edge.to;
-                       }) == 2;
+        for (std::size_t e = 0; e < solid.edges.size(); ++e) {
+            const solid::Edge& edge = solid.edges[e];
+            const auto holds = [&](solid::FaceId face) {
+                return solid::OnFace(solid, face, edge.from) && solid::OnFace(solid, face, edge.to);
             };
             if (holds(faces[0]) && holds(faces[1]))
-                side.edge = EdgeName(edge);
+                side.edge = solid::EdgeName(solid, {static_cast<int>(e)});
         }
     }
     return side;
 }
 
 // Sides, area and shape of a convex polygon whose vertices are in order.
-Polygon Measure(std::vector<SectionVertex> vertices, const Rational& h) {
+Polygon Measure(std::vector<SectionVertex> vertices, const solid::Solid& solid) {
     Polygon polygon;
     const std::size_t n = vertices.size();
     std::vector<Point> corners;
@@ -142,13 +132,11 @@ Polygon Measure(std::vector<SectionVertex> vertices, const Rational& h) {
         corners.push_back(v.position);
     Point twiceArea{0, 0, 0};
     for (std::size_t i = 0; i < n; ++i) {
-        const Point& p = corners[i];
-        const Point& q = corners[(i + 1) % n];
-        polygon.sides.push_back(SideBetween(p, q, h));
-        twiceArea = twiceArea + Cross(p, q);
+        polygon.sides.push_back(SideBetween(vertices[i], vertices[(i + 1) % n], solid));
+        twiceArea = twiceArea + Cross(corners[i], corners[(i + 1) % n]);
     }
-    polygon.squaredArea = SquaredLength(twiceArea) / 4;
-    polygon.shape = ShapeOf(corners);
+    polygon.squaredArea = solid::SquaredArea(solid, twiceArea) / 4;
+    polygon.shape = ShapeOf(corners, solid);
     polygon.vertices = std::move(vertices);
     return polygon;
 }
@@ -158,8 +146,7 @@ void SetTouching(Section& section, std::vector<SectionVertex> vertices) {
         section.result = TouchPoint{std::move(vertices[0])};
         return;
     }
-    SectionSide side =
-        SideBetween(vertices[0].position, vertices[1].position, section.problem.solid->size[0] / 2);
+    SectionSide side = SideBetween(vertices[0], vertices[1], *section.problem.solid);
     section.result = TouchEdge{{std::move(vertices[0]), std::move(vertices[1])}, std::move(side)};
 }
 
@@ -181,65 +168,73 @@ Section ComputeSection(const Problem& problem) {
         return section;
     }
 
-    // The plane's value n·V - n·P1 at each vertex V, times 2 and the denominators of n·P1 and
-    // of the edge to keep it whole, since 2V is ± the edge on each axis.
+    // The plane's value n·V - n·P1 at each vertex V, times the denominators of the vertices'
+    // coordinates and of n·P1 to keep it whole.
     const solid::Solid& solid = *problem.solid;
-    const Rational& size = solid.size[0];
     const Rational level = Dot({normal[0], normal[1], normal[2]}, p1);
-    const Integer edge = exact::Numerator(size) * exact::Denominator(level);
-    const Integer offset = 2 * exact::Numerator(level) * exact::Denominator(size);
-    std::array<Integer, 8> value;
+    Integer common = 1;
+    for (const solid::Vertex& v : solid.vertices) {
+        for (const Rational* c : {&v.position.x, &v.position.y, &v.position.z})
+            common = exact::Lcm(common, exact::Denominator(*c));
+    }
+    const auto scaled = [&](const Rational& c) -> Integer {
+        return exact::Numerator(c) * (common / exact::Denominator(c)) * exact::Denominator(level);
+    };
+    const Integer offset = common * exact::Numerator(level);
+    const std::size_t count = solid.vertices.size();
+    std::vector<Integer> value(count);
     bool below = false, above = false;
-    for (int i = 0; i < 8; ++i) {
-        const Point& v = solid::Position(solid, solid::VertexId{i});
-        const IntegerVector twice{exact::Sign(v.x) * edge, exact::Sign(v.y) * edge,
-                                  exact::Sign(v.z) * edge};
-        value[i] = IntegerDot(normal, twice) - offset;
+    for (std::size_t i = 0; i < count; ++i) {
+        const Point& v = solid.vertices[i].position;
+        value[i] = IntegerDot(normal, {scaled(v.x), scaled(v.y), scaled(v.z)}) - offset;
         below = below || exact::Sign(value[i]) < 0;
         above = above || exact::Sign(value[i]) > 0;
     }
+    const auto at = [&](solid::VertexId v) -> const Integer& {
+        return value[static_cast<std::size_t>(v.index)];
+    };
 
     const auto miss = [&section] {
         section.result = Miss{};
         return section;
     };
-    if (size == 0) {
-        // All eight vertices are the one point.
+    if (solid.size[0] == 0 && solid.size[1] == 0 && solid.size[2] == 0) {
+        // All the vertices are the one point.
         if (value[0] != 0)
             return miss();
-        section.result = TouchPoint{{solid::Position(solid, {0}), {"ABCDEFGH", 0, 0}}, true};
+        section.result = TouchPoint{{solid::Position(solid, {0}), AtEveryVertex{}}, true};
         return section;
     }
 
     std::vector<SectionVertex> vertices;
-    for (int i = 0; i < 8; ++i) {
+    for (std::size_t i = 0; i < count; ++i) {
         if (value[i] == 0)
-            vertices.push_back(AtVertex(i, solid));
+            vertices.push_back(AtVertex(static_cast<int>(i), solid));
     }
-    const Rational h = size / 2;
     if (below && above) {
-        for (const Edge& e : CubeEdges()) {
-            if (exact::Sign(value[e.from]) * exact::Sign(value[e.to]) < 0)
-                vertices.push_back(OnEdge(e, value[e.from], value[e.to], solid));
+        for (std::size_t e = 0; e < solid.edges.size(); ++e) {
+            const solid::Edge& edge = solid.edges[e];
+            if (exact::Sign(at(edge.from)) * exact::Sign(at(edge.to)) < 0)
+                vertices.push_back(OnEdge(static_cast<int>(e), at(edge.from), at(edge.to), solid));
         }
-        OrderAboutNormal(vertices, normal);
-        Polygon polygon = Measure(std::move(vertices), h);
+        OrderAboutNormal(vertices, normal, solid);
+        Polygon polygon = Measure(std::move(vertices), solid);
         section.result = std::move(polygon);
         return section;
     }
-    // The plane only touches the cube, or misses it.
+    // The plane only touches the solid, or misses it.
     if (vertices.empty())
         return miss();
-    if (vertices.size() < 4) {
+    if (vertices.size() < 3) {
         SetTouching(section, std::move(vertices));
         return section;
     }
-    const auto face = std::find_if(CubeFaces().begin(), CubeFaces().end(), [&](const Face& f) {
-        return std::all_of(f.vertices.begin(), f.vertices.end(),
-                           [&](int v) { return value[v] == 0; });
+    const auto face = std::ranges::find_if(solid.faces, [&](const solid::Face& f) {
+        return std::ranges::all_of(f.cycle, [&](solid::VertexId v) { return at(v) == 0; });
     });
-    OrderAboutNormal(vertices, normal);
-    FaceSection whole{FaceName(*face), Measure(std::move(vertices), h)};
+    OrderAboutNormal(vertices, normal, solid);
+    FaceSection whole{solid::FaceName(solid, {static_cast<int>(face - solid.faces.begin())}),
+                      Measure(std::move(vertices), solid)};
     section.result = std::move(whole);
     return section;
 }
@@ -268,6 +263,14 @@ std::span<const SectionVertex> VerticesOf(const Section& section) {
     return {};
 }
 
+std::string PlaceName(const solid::Solid& solid, const VertexPlace& place) {
+    if (const auto* vertex = std::get_if<AtSolidVertex>(&place))
+        return solid::VertexName(solid, vertex->vertex);
+    if (const auto* inside = std::get_if<InsideEdge>(&place))
+        return solid::EdgeName(solid, inside->edge);
+    return solid::Label(solid);
+}
+
 std::vector<std::string> SectionVertexNames(const Section& section) {
     const Problem& problem = section.problem;
     const auto given = [&](const std::string& name) {
@@ -276,9 +279,9 @@ std::vector<std::string> SectionVertexNames(const Section& section) {
     std::vector<std::string> names;
     char next = 'K';
     for (const SectionVertex& vertex : VerticesOf(section)) {
-        // A cube vertex keeps its letter, a given point its name.
-        if (vertex.place.name.size() == 1) {
-            names.push_back(vertex.place.name);
+        // A vertex of the solid keeps its letter, a given point its name.
+        if (const auto* at = std::get_if<AtSolidVertex>(&vertex.place)) {
+            names.push_back(solid::VertexName(*problem.solid, at->vertex));
             continue;
         }
         const auto point = std::ranges::find_if(

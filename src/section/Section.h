@@ -14,12 +14,21 @@ namespace plandor::section {
 
 enum class SectionKind { NoPlane, None, Point, Segment, Face, Polygon };
 
-// Where a section vertex lies on the cube.
-struct VertexPlace {
-    std::string name;          // "B" for a cube vertex, "AE" for a point inside edge AE
-    Integer toFirst, toSecond; // inside an edge: |A K| : |K E| = toFirst : toSecond (coprime);
-                               // both 0 at a vertex
+// Where a section vertex lies on the solid, by the ids of the solid's tables.
+struct AtSolidVertex {
+    solid::VertexId vertex;
 };
+// Strictly inside an edge: |A K| : |K E| = toFirst : toSecond (coprime) for the edge AE.
+struct InsideEdge {
+    solid::EdgeId edge;
+    Integer toFirst, toSecond;
+};
+// A solid shrunk to a point: all its vertices are there.
+struct AtEveryVertex {};
+using VertexPlace = std::variant<AtSolidVertex, InsideEdge, AtEveryVertex>;
+
+// The place's name: "B" at a vertex, "AE" inside an edge, "ABCDEFGH" at every vertex.
+std::string PlaceName(const solid::Solid& solid, const VertexPlace& place);
 
 struct SectionVertex {
     Point position;
@@ -29,11 +38,11 @@ struct SectionVertex {
 // A side of a section with an area, from its vertex i to vertex i + 1 (mod n).
 struct SectionSide {
     Rational squaredLength;
-    std::string face; // the first face, in the cube's order of faces, that holds the side
-    std::string edge; // the cube's edge the side lies on ("AB"), or empty
+    std::string face; // the first face, in the solid's order of faces, that holds the side
+    std::string edge; // the solid's edge the side lies on ("AB"), or empty
 };
 
-// What the plane and the cube have in common. Each kind carries only what it has.
+// What the plane and the solid have in common. Each kind carries only what it has.
 struct NoPlane {
     bool coincide = false; // the three points are one; else they lie on one line
 };
@@ -76,13 +85,13 @@ inline bool HasArea(const Section& section) {
 // The section's vertices: none, one point, a segment's two ends or a polygon's corners in order.
 std::span<const SectionVertex> VerticesOf(const Section& section);
 
-// The section of the problem's cube by the plane through its three points, computed exactly.
-// At cube size 0 the cube is a single point; a plane through it gives a point whose place is
-// "ABCDEFGH", since all eight vertices are there.
+// The section of the problem's solid by the plane through its three points, computed exactly;
+// lengths and areas through the solid's metric. A solid shrunk to a single point (a cube of
+// size 0) gives a point at every vertex when the plane passes through it.
 Section ComputeSection(const Problem& problem);
 
 // The names a textbook gives the section's vertices, in order, in every answer and figure: a
-// cube vertex keeps its letter, a given point its name, the others are called K, L, M, ... in
+// solid's vertex keeps its letter, a given point its name, the others are called K, L, M, ... in
 // turn, passing over the given points' names.
 std::vector<std::string> SectionVertexNames(const Section& section);
 

@@ -6,11 +6,18 @@ namespace plandor::section {
 
 namespace {
 
-TriangleKind TriangleOf(const std::vector<Point>& sides) {
-    const Rational a = SquaredLength(sides[0]), b = SquaredLength(sides[1]),
-                   c = SquaredLength(sides[2]);
-    const bool right = Dot(sides[0], sides[1]) == 0 || Dot(sides[1], sides[2]) == 0 ||
-                       Dot(sides[2], sides[0]) == 0;
+// Lengths and angles of the sides through the solid's metric.
+struct Metric {
+    const solid::Solid& solid;
+    Rational SquaredLength(const Point& a) const { return solid::SquaredLength(solid, a); }
+    Rational Dot(const Point& a, const Point& b) const { return solid::MetricDot(solid, a, b); }
+};
+
+TriangleKind TriangleOf(const std::vector<Point>& sides, const Metric& m) {
+    const Rational a = m.SquaredLength(sides[0]), b = m.SquaredLength(sides[1]),
+                   c = m.SquaredLength(sides[2]);
+    const bool right = m.Dot(sides[0], sides[1]) == 0 || m.Dot(sides[1], sides[2]) == 0 ||
+                       m.Dot(sides[2], sides[0]) == 0;
     const bool isosceles = a == b || b == c || c == a;
     if (a == b && b == c)
         return TriangleKind::Equilateral;
@@ -23,13 +30,13 @@ TriangleKind TriangleOf(const std::vector<Point>& sides) {
     return TriangleKind::Scalene;
 }
 
-QuadrilateralKind QuadrilateralOf(const std::vector<Point>& sides) {
+QuadrilateralKind QuadrilateralOf(const std::vector<Point>& sides, const Metric& m) {
     const bool firstPairParallel = IsZero(Cross(sides[0], sides[2]));
     const bool secondPairParallel = IsZero(Cross(sides[1], sides[3]));
-    const Rational a = SquaredLength(sides[0]), b = SquaredLength(sides[1]);
+    const Rational a = m.SquaredLength(sides[0]), b = m.SquaredLength(sides[1]);
     if (firstPairParallel && secondPairParallel) {
         const bool equalSides = a == b;
-        const bool right = Dot(sides[0], sides[1]) == 0;
+        const bool right = m.Dot(sides[0], sides[1]) == 0;
         if (equalSides && right)
             return QuadrilateralKind::Square;
         if (right)
@@ -41,19 +48,20 @@ QuadrilateralKind QuadrilateralOf(const std::vector<Point>& sides) {
     if (firstPairParallel || secondPairParallel) {
         const Point& leg = firstPairParallel ? sides[1] : sides[0];
         const Point& otherLeg = firstPairParallel ? sides[3] : sides[2];
-        return SquaredLength(leg) == SquaredLength(otherLeg) ? QuadrilateralKind::IsoscelesTrapezoid
-                                                             : QuadrilateralKind::Trapezoid;
+        return m.SquaredLength(leg) == m.SquaredLength(otherLeg)
+                   ? QuadrilateralKind::IsoscelesTrapezoid
+                   : QuadrilateralKind::Trapezoid;
     }
     return QuadrilateralKind::General;
 }
 
 // Equal sides and equal angles: consecutive sides of equal length meeting with equal dot products.
-bool IsRegular(const std::vector<Point>& sides) {
+bool IsRegular(const std::vector<Point>& sides, const Metric& m) {
     const size_t n = sides.size();
-    const Rational length = SquaredLength(sides[0]);
-    const Rational turn = Dot(sides[0], sides[1]);
+    const Rational length = m.SquaredLength(sides[0]);
+    const Rational turn = m.Dot(sides[0], sides[1]);
     for (size_t i = 0; i < n; ++i) {
-        if (SquaredLength(sides[i]) != length || Dot(sides[i], sides[(i + 1) % n]) != turn)
+        if (m.SquaredLength(sides[i]) != length || m.Dot(sides[i], sides[(i + 1) % n]) != turn)
             return false;
     }
     return true;
@@ -61,7 +69,8 @@ bool IsRegular(const std::vector<Point>& sides) {
 
 } // namespace
 
-Shape ShapeOf(const std::vector<Point>& polygon) {
+Shape ShapeOf(const std::vector<Point>& polygon, const solid::Solid& solid) {
+    const Metric m{solid};
     const size_t n = polygon.size();
     std::vector<Point> sides;
     for (size_t i = 0; i < n; ++i)
@@ -70,18 +79,18 @@ Shape ShapeOf(const std::vector<Point>& polygon) {
     switch (n) {
     case 3:
         shape.kind = ShapeKind::Triangle;
-        shape.triangle = TriangleOf(sides);
+        shape.triangle = TriangleOf(sides, m);
         break;
     case 4:
         shape.kind = ShapeKind::Quadrilateral;
-        shape.quadrilateral = QuadrilateralOf(sides);
+        shape.quadrilateral = QuadrilateralOf(sides, m);
         break;
     case 5:
         shape.kind = ShapeKind::Pentagon;
         break;
     default:
         shape.kind = ShapeKind::Hexagon;
-        shape.regular = IsRegular(sides);
+        shape.regular = IsRegular(sides, m);
         break;
     }
     return shape;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "section/Cube.h"
+#include "solid/Solid.h"
 
 namespace plandor::section {
 
@@ -40,7 +41,7 @@ struct Shape {
 
 // The shape of a convex polygon of 3 to 6 vertices given in order, decided by exact comparisons
 // of squared side lengths, dot products (right angles, equal angles) and cross products
-// (parallel sides).
-Shape ShapeOf(const std::vector<Point>& polygon);
+// (parallel sides), lengths and angles through the solid's metric.
+Shape ShapeOf(const std::vector<Point>& polygon, const solid::Solid& solid);
 
 } // namespace plandor::section

@@ -240,6 +240,8 @@ bool OnFace(const Solid& solid, FaceId face, VertexId vertex) {
 }
 
 Rational MetricDot(const Solid& solid, const Point& a, const Point& b) {
+    if (solid.frame.kind == Frame::Kind::Cartesian)
+        return Dot(a, b);
     const std::array<const Rational*, 3> u{&a.x, &a.y, &a.z}, v{&b.x, &b.y, &b.z};
     Rational sum = 0;
     for (std::size_t i = 0; i < 3; ++i) {
@@ -253,6 +255,16 @@ Rational MetricDot(const Solid& solid, const Point& a, const Point& b) {
 
 Rational SquaredLength(const Solid& solid, const Point& a) {
     return MetricDot(solid, a, a);
+}
+
+Rational SquaredArea(const Solid& solid, const Point& cross) {
+    const Matrix& gram = solid.frame.gram;
+    if (solid.frame.kind == Frame::Kind::Cartesian)
+        return Dot(cross, cross);
+    // The cross product of coordinates is the true one times det(M)·M⁻ᵀ for the map M from
+    // coordinates to lengths, whose MᵀM is G.
+    const Point lowered = Times(Inverse(gram), cross);
+    return Determinant(gram) * Dot(cross, lowered);
 }
 
 Point Apply(const Symmetry& symmetry, const Point& p) {

@@ -98,6 +98,9 @@ bool OnFace(const Solid& solid, FaceId face, VertexId vertex);
 // Lengths from the frame's metric: the dot product and squared length of vectors.
 Rational MetricDot(const Solid& solid, const Point& a, const Point& b);
 Rational SquaredLength(const Solid& solid, const Point& a);
+// The squared area of the parallelogram of u and v, given the cross product u × v of their
+// coordinates: |u × v|² in a Cartesian frame, det(G) · cᵀG⁻¹c for the Gram matrix G otherwise.
+Rational SquaredArea(const Solid& solid, const Point& cross);
 
 Point Apply(const Symmetry& symmetry, const Point& p);
 

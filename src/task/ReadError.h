@@ -44,6 +44,12 @@ enum class ErrorKind {
     PointCount,         // count: how many points a task gives, other than 3
     NameTwice,          // text: the name two points share
     UnknownOrigin,      // text: the origin as typed
+    UnknownSolid,       // text: a solid that is neither "kocka:S" nor "kvader:A:B:C"
+    CubeEdgeCount,      // text: a cube not of one edge
+    CuboidEdgeCount,    // text: a cuboid not of three edges
+    CuboidLetters,      // text: a cuboid of different letters, or of letters and numbers
+    CuboidNotPositive,  // text: a cuboid with an edge of no length or a negative one
+    SolidTwice,         // the task gives its solid twice, or its solid and its edge
 };
 
 // Where the wrong part of a typed text is: its first byte and how many bytes it takes.

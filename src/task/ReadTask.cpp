@@ -1,8 +1,10 @@
 #include "task/ReadTask.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "number/ParseInteger.h"
+#include "solid/Box.h"
 
 namespace plandor::task {
 
@@ -105,6 +107,11 @@ bool NamesTheEdge(std::string_view name) {
     return small == "kocka" || small == "hrana";
 }
 
+bool NamesTheSolid(std::string_view name) {
+    const std::string small = Small(name);
+    return small == "teleso";
+}
+
 bool NamesTheOrigin(std::string_view name) {
     const std::string small = Small(name);
     return small == "pociatok" || small == "počiatok";
@@ -127,6 +134,12 @@ Reading<Word> ReadWord(std::string_view text) {
         if (edge.Error() != nullptr)
             return Reading<Word>::WrongAs(edge);
         return Word{text, *edge.Value()};
+    }
+    if (equals != std::string_view::npos && NamesTheSolid(text.substr(0, equals))) {
+        const Reading<TaskSolid> solid = ReadSolid(text.substr(equals + 1));
+        if (solid.Error() != nullptr)
+            return Reading<Word>::WrongAs(solid);
+        return Word{text, *solid.Value()};
     }
     if (equals != std::string_view::npos && NamesTheOrigin(text.substr(0, equals))) {
         const Reading<Origin> origin = ReadOrigin(text.substr(equals + 1));
@@ -167,6 +180,52 @@ Reading<TaskEdge> ReadEdge(std::string_view text) {
     return TaskEdge{*number.Value(), {}};
 }
 
+Reading<TaskSolid> ReadSolid(std::string_view text) {
+    std::vector<std::string_view> parts;
+    for (std::size_t start = 0;;) {
+        const std::size_t colon = text.find(':', start);
+        parts.push_back(
+            text.substr(start, colon == std::string_view::npos ? colon : colon - start));
+        if (colon == std::string_view::npos)
+            break;
+        start = colon + 1;
+    }
+    const std::string kind = Small(parts[0]);
+    const bool cube = kind == "kocka" || kind == "cube";
+    const bool cuboid = kind == "kvader" || kind == "kváder" || kind == "cuboid";
+    if (!cube && !cuboid)
+        return Reading<TaskSolid>::Wrong(ErrorKind::UnknownSolid, text, std::string(text));
+    if (parts.size() != (cube ? 2u : 4u))
+        return Reading<TaskSolid>::Wrong(
+            cube ? ErrorKind::CubeEdgeCount : ErrorKind::CuboidEdgeCount, text, std::string(text));
+    TaskSolid solid{cube ? solid::SolidKind::Cube : solid::SolidKind::Cuboid, {}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const Reading<TaskEdge> edge = ReadEdge(parts[cube ? 1 : i + 1]);
+        if (edge.Error() != nullptr)
+            return Reading<TaskSolid>::WrongAs(edge);
+        solid.edges[i] = *edge.Value();
+    }
+    const auto& e = solid.edges;
+    const bool letters = !e[0].letter.empty() || !e[1].letter.empty() || !e[2].letter.empty();
+    if (letters && !(e[0].letter == e[1].letter && e[1].letter == e[2].letter))
+        return Reading<TaskSolid>::Wrong(ErrorKind::CuboidLetters, text, std::string(text));
+    if (cuboid && !letters && (e[0].length <= 0 || e[1].length <= 0 || e[2].length <= 0))
+        return Reading<TaskSolid>::Wrong(ErrorKind::CuboidNotPositive, text, std::string(text));
+    return solid;
+}
+
+void SetSolid(section::Problem& problem, const TaskSolid& solid) {
+    const auto& e = solid.edges;
+    problem.edgeName = e[0].letter;
+    if (solid.kind == solid::SolidKind::Cube) {
+        section::SetCube(problem, e[0].length);
+        return;
+    }
+    problem.solid =
+        std::make_shared<const solid::Solid>(solid::Cuboid(e[0].length, e[1].length, e[2].length));
+    problem.edgeSign = 1;
+}
+
 Reading<std::vector<TaskWord>> ReadTaskWords(std::string_view text) {
     const auto words = ReadWords(text);
     if (words.Error() != nullptr)
@@ -185,6 +244,7 @@ Reading<Task> ReadTask(std::string_view line) {
     std::vector<std::string_view> pointWords;
     std::optional<TaskEdge> edge;
     std::optional<Origin> origin;
+    std::optional<TaskSolid> solid;
     for (const Word& word : *words.Value()) {
         if (const auto* point = std::get_if<GivenPoint>(&word.value)) {
             points.push_back(*point);
@@ -193,7 +253,11 @@ Reading<Task> ReadTask(std::string_view line) {
             if (origin)
                 return Reading<Task>::Wrong(ErrorKind::OriginTwice, word.text);
             origin = *from;
-        } else if (edge) {
+        } else if (const auto* named = std::get_if<TaskSolid>(&word.value)) {
+            if (solid || edge)
+                return Reading<Task>::Wrong(ErrorKind::SolidTwice, word.text);
+            solid = *named;
+        } else if (edge || solid) {
             return Reading<Task>::Wrong(ErrorKind::EdgeTwice, word.text);
         } else {
             edge = std::get<TaskEdge>(word.value);
@@ -213,7 +277,7 @@ Reading<Task> ReadTask(std::string_view line) {
         error.part = part;
         return error;
     }
-    return Task{*three.Value(), edge, origin};
+    return Task{*three.Value(), edge, origin, solid};
 }
 
 } // namespace plandor::task

@@ -10,10 +10,13 @@ namespace plandor::taskset {
 
 bool NearACorner(const section::Section& section) {
     return std::ranges::any_of(section::VerticesOf(section), [](const auto& vertex) {
-        const section::Integer& a = vertex.place.toFirst;
-        const section::Integer& b = vertex.place.toSecond;
-        // a : b along the edge; 0 : 0 at the corner itself.
-        return a + b != 0 && kLeastCornerPart * std::min(a, b) < a + b;
+        const auto* inside = std::get_if<section::InsideEdge>(&vertex.place);
+        if (inside == nullptr)
+            return false; // the corner itself
+        // a : b along the edge.
+        const section::Integer& a = inside->toFirst;
+        const section::Integer& b = inside->toSecond;
+        return kLeastCornerPart * std::min(a, b) < a + b;
     });
 }
 

@@ -159,14 +159,20 @@ public:
         return Declined("stena ", "steny ", "stenu ", "stene ", form) + std::string(letters);
     }
 
-    std::string VertexPlace(std::string_view name,
-                            const section::VertexPlace& place) const override {
-        if (place.toFirst == 0)
-            return place.name.size() == 1 ? "vrchol kocky" : "všetky vrcholy kocky";
+    std::string VertexPlace(std::string_view name, const section::VertexPlace& place,
+                            const solid::Solid& solid) const override {
+        const std::string of = solid.kind == solid::SolidKind::Cuboid ? "kvádra" : "kocky";
+        const auto* inside = std::get_if<section::InsideEdge>(&place);
+        if (inside == nullptr)
+            return std::holds_alternative<section::AtSolidVertex>(place) ? "vrchol " + of
+                                                                         : "všetky vrcholy " + of;
+        const solid::Edge& edge = solid.edges[static_cast<std::size_t>(inside->edge.index)];
+        const std::string from = solid::VertexName(solid, edge.from);
+        const std::string to = solid::VertexName(solid, edge.to);
         const std::string point(name);
-        return "na " + Edge(place.name, Case::Locative) + ", |" + place.name.front() + point +
-               "| : |" + point + place.name.back() + "| = " + exact::ToString(place.toFirst) +
-               " : " + exact::ToString(place.toSecond);
+        return "na " + Edge(from + to, Case::Locative) + ", |" + from + point + "| : |" + point +
+               to + "| = " + exact::ToString(inside->toFirst) + " : " +
+               exact::ToString(inside->toSecond);
     }
 
     std::string SidePlace(std::string_view face, std::string_view edge) const override {
@@ -215,28 +221,41 @@ private:
     }
 
     // What a plane without a polygon has in common with the cube, without the full stop.
-    std::string Clause(const section::NoPlane& none,
-                       const std::array<std::string, 3>& names) const {
+    std::string Clause(const section::NoPlane& none, const std::array<std::string, 3>& names,
+                       const solid::Solid&) const {
         return "Body " + names[0] + ", " + names[1] + ", " + names[2] +
                (none.coincide ? " splývajú" : " ležia na jednej priamke") +
                " – rovina nie je určená";
     }
-    std::string Clause(const section::Miss&, const std::array<std::string, 3>&) const {
-        return "Rovina kocku nepretína";
+    // The solid in the instrumental: "s kockou", "s kvádrom".
+    static std::string With(const solid::Solid& solid) {
+        return solid.kind == solid::SolidKind::Cuboid ? "s kvádrom" : "s kockou";
     }
-    std::string Clause(const section::TouchPoint& touch, const std::array<std::string, 3>&) const {
+    std::string Clause(const section::Miss&, const std::array<std::string, 3>&,
+                       const solid::Solid& solid) const {
+        return solid.kind == solid::SolidKind::Cuboid ? "Rovina kváder nepretína"
+                                                      : "Rovina kocku nepretína";
+    }
+    std::string Clause(const section::TouchPoint& touch, const std::array<std::string, 3>&,
+                       const solid::Solid& solid) const {
         if (touch.wholeCube)
             return "Kocka má veľkosť 0, je jediným bodom a rovina ním prechádza";
-        return "Rovina má s kockou spoločný iba vrchol " + touch.vertex.place.name;
+        return "Rovina má " + With(solid) + " spoločný iba vrchol " +
+               section::PlaceName(solid, touch.vertex.place);
     }
-    std::string Clause(const section::TouchEdge& touch, const std::array<std::string, 3>&) const {
-        return "Rovina má s kockou spoločnú iba " +
-               Edge(touch.ends[0].place.name + touch.ends[1].place.name, Case::Accusative);
+    std::string Clause(const section::TouchEdge& touch, const std::array<std::string, 3>&,
+                       const solid::Solid& solid) const {
+        return "Rovina má " + With(solid) + " spoločnú iba " +
+               Edge(section::PlaceName(solid, touch.ends[0].place) +
+                        section::PlaceName(solid, touch.ends[1].place),
+                    Case::Accusative);
     }
-    std::string Clause(const section::Polygon& polygon, const std::array<std::string, 3>&) const {
+    std::string Clause(const section::Polygon& polygon, const std::array<std::string, 3>&,
+                       const solid::Solid&) const {
         return "Rezom je " + ShapeName(polygon.shape);
     }
-    std::string Clause(const section::FaceSection& face, const std::array<std::string, 3>&) const {
+    std::string Clause(const section::FaceSection& face, const std::array<std::string, 3>&,
+                       const solid::Solid&) const {
         return "Rezom je " + Face(face.face, Case::Nominative);
     }
 };
@@ -324,6 +343,20 @@ std::string Slovak::Error(const task::ReadError& error) const {
     case ErrorKind::UnknownOrigin:
         return "Počiatok sústavy súradníc " + text +
                " nepoznám: je vo vrchole A (A) alebo v strede kocky (stred).";
+    case ErrorKind::UnknownSolid:
+        return "Teleso " + text +
+               " nepoznám: je kocka:S alebo kvader:A:B:C, napríklad kvader:6:4:3.";
+    case ErrorKind::CubeEdgeCount:
+        return "Kocka má jednu hranu, napríklad kocka:6: " + text + ".";
+    case ErrorKind::CuboidEdgeCount:
+        return "Kváder má tri hrany |AB|, |AD|, |AE|, napríklad kvader:6:4:3: " + text + ".";
+    case ErrorKind::CuboidLetters:
+        return "Hrany kvádra " + text +
+               " sú buď čísla, alebo to isté písmeno: rôzne písmená sa nedajú porovnať.";
+    case ErrorKind::CuboidNotPositive:
+        return "Hrany kvádra " + text + " musia byť kladné.";
+    case ErrorKind::SolidTwice:
+        return "Teleso je v úlohe zadané dvakrát.";
     }
     return {};
 }
@@ -418,8 +451,11 @@ std::string Slovak::Conclusion(const construction::Conclusion& conclusion) const
 }
 
 std::string Slovak::SectionSentence(const section::Section& section) const {
-    return std::visit([&](const auto& kind) { return Clause(kind, section.problem.names); },
-                      section.result) +
+    return std::visit(
+               [&](const auto& kind) {
+                   return Clause(kind, section.problem.names, *section.problem.solid);
+               },
+               section.result) +
            ".";
 }
 
@@ -427,7 +463,10 @@ std::string Slovak::NoConstruction(const construction::NotConstructible& none) c
     if (none.because == construction::NoConstructionBecause::NoSteps)
         return "Konštrukciu sa nepodarilo zostaviť z priamok v rovinách stien ani pomocou "
                "pomocnej roviny.";
-    return std::visit([&](const auto& kind) { return Clause(kind, none.names); }, none.section) +
+    if (none.because == construction::NoConstructionBecause::CubeOnly)
+        return "Konštrukciu rezu kvádra program zatiaľ nezostavuje.";
+    return std::visit([&](const auto& kind) { return Clause(kind, none.names, *none.solid); },
+                      none.section) +
            ", konštrukcia sa nedá zostrojiť.";
 }
 

@@ -44,8 +44,8 @@ public:
 
     // Where a section's vertex named `name` lies: "vrchol kocky", or
     // "na hrane AE, |AK| : |KE| = 1 : 3".
-    virtual std::string VertexPlace(std::string_view name,
-                                    const section::VertexPlace& place) const = 0;
+    virtual std::string VertexPlace(std::string_view name, const section::VertexPlace& place,
+                                    const solid::Solid& solid) const = 0;
     // Where a section's side lies: "na hrane AB" on an edge, else "v stene ABCD".
     virtual std::string SidePlace(std::string_view face, std::string_view edge) const = 0;
 

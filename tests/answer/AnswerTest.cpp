@@ -55,7 +55,8 @@ TEST(Answer, NamesVerticesAndSidesAndMeasuresOnlyWhatHasAnArea) {
     // x + y + z = 3 cuts off corner F: three vertices on its edges, a triangle.
     const Answer triangle = Solve({{{{3, 1, -1}, {-1, 3, 1}, {1, -1, 3}}}, section::SharedCube(4)});
     ASSERT_EQ(triangle.vertices.size(), 3U);
-    EXPECT_EQ(PlaceText(triangle.vertices[0]), "na hrane BF, |BK| : |KF| = 1 : 3");
+    EXPECT_EQ(PlaceText(triangle.vertices[0], *triangle.problem.solid),
+              "na hrane BF, |BK| : |KF| = 1 : 3");
     ASSERT_EQ(triangle.sides.size(), 3U);
     EXPECT_EQ(triangle.sides[0].from + triangle.sides[0].to, "KL");
     EXPECT_EQ(SidePlaceText(triangle.sides[0]), "v stene BCGF");
@@ -65,7 +66,7 @@ TEST(Answer, NamesVerticesAndSidesAndMeasuresOnlyWhatHasAnArea) {
 
     const Answer corner = Solve({{{{2, 2, 2}, {4, 2, 0}, {2, 0, 4}}}, section::SharedCube(4)});
     EXPECT_EQ(corner.kind, section::SectionKind::Point);
-    EXPECT_EQ(PlaceText(corner.vertices.at(0)), "vrchol kocky");
+    EXPECT_EQ(PlaceText(corner.vertices.at(0), *corner.problem.solid), "vrchol kocky");
     EXPECT_TRUE(corner.sides.empty());
     EXPECT_FALSE(corner.area);
 

@@ -142,6 +142,69 @@ TEST(Arguments, CubeTakesAFractionOrADecimalAndTheTasksEdge) {
     EXPECT_EQ(section::SignedEdge(letter.arguments.problem), 1);
 }
 
+// The solid as `--cube`, `--solid` and a task's "teleso=" name it: its kind, |AB|, |AD|, |AE|
+// and the letter lengths are multiples of.
+struct SolidCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    solid::SolidKind kind;
+    std::array<section::Rational, 3> size;
+    const char* letter;
+};
+
+class SolidArguments : public testing::TestWithParam<SolidCase> {};
+
+TEST_P(SolidArguments, GiveTheProblemItsSolid) {
+    const SolidCase& c = GetParam();
+    const ParsedArguments parsed = ParseArguments(c.arguments);
+    ASSERT_EQ(parsed.error, std::nullopt) << *parsed.error;
+    const section::Problem& problem = parsed.arguments.problem;
+    EXPECT_EQ(problem.solid->kind, c.kind);
+    EXPECT_EQ(problem.solid->size, c.size);
+    EXPECT_EQ(problem.edgeName, c.letter);
+}
+
+using solid::SolidKind;
+const section::Rational kHalf(1, 2);
+
+INSTANTIATE_TEST_SUITE_P(
+    Solids, SolidArguments,
+    testing::Values(
+        SolidCase{"CubeOfAFraction",
+                  NinePlus({"--cube", "5/2"}),
+                  SolidKind::Cube,
+                  {5 * kHalf, 5 * kHalf, 5 * kHalf},
+                  ""},
+        SolidCase{"CubeOfADecimalComma",
+                  NinePlus({"--cube=2,5"}),
+                  SolidKind::Cube,
+                  {5 * kHalf, 5 * kHalf, 5 * kHalf},
+                  ""},
+        SolidCase{
+            "SolidCubeAsTheCube", NinePlus({"--solid", "cube:6"}), SolidKind::Cube, {6, 6, 6}, ""},
+        SolidCase{"Cuboid", NinePlus({"--solid=cuboid:6:4:3"}), SolidKind::Cuboid, {6, 4, 3}, ""},
+        SolidCase{"CuboidOfFractions",
+                  NinePlus({"--solid", "cuboid:5/2:1,5:3"}),
+                  SolidKind::Cuboid,
+                  {5 * kHalf, 3 * kHalf, 3},
+                  ""},
+        SolidCase{"CuboidOfOneLetter",
+                  {"K=AE", "L=BF", "M=CG", "--solid", "cuboid:a:a:a"},
+                  SolidKind::Cuboid,
+                  {1, 1, 1},
+                  "a"},
+        SolidCase{"TasksCuboid",
+                  {"K=AE L=BF M=CG teleso=kvader:6:4:3"},
+                  SolidKind::Cuboid,
+                  {6, 4, 3},
+                  ""},
+        SolidCase{"TasksCube",
+                  {"K=AE", "L=BF", "M=CG", "teleso=kocka:8"},
+                  SolidKind::Cube,
+                  {8, 8, 8},
+                  ""}),
+    [](const testing::TestParamInfo<SolidCase>& info) { return std::string(info.param.name); });
+
 // The help's lines a teacher reads to make a set again and to send a figure to a pipe.
 TEST(Arguments, HelpSaysWhatTheSeedAndADashAre) {
     EXPECT_NE(Usage().find("\n  --seed S        číslo sady; s tým istým číslom vznikne znova tá "
@@ -208,9 +271,24 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"CubeCapitalLetter", NinePlus({"--cube", "A"}),
                 "„A“ nie je číslo ani písmeno a až z."},
         BadCase{"CubeTwoLetters", NinePlus({"--cube=ab"}), "„ab“ nie je číslo ani písmeno a až z."},
-        BadCase{"CubeNotWhole", NinePlus({"--cube", "5/2"}),
-                "Hrana kocky „5/2“ nie je celé číslo: plandor-rez počíta kocku s celou hranou "
-                "(body na kocke, napríklad AE:1:2, sú na každej hrane na tých istých miestach)."},
+        BadCase{"CuboidOfTwoLetters", NinePlus({"--solid", "cuboid:a:b:a"}),
+                "Hrany kvádra „cuboid:a:b:a“ sú buď čísla, alebo to isté písmeno: rôzne písmená "
+                "sa nedajú porovnať."},
+        BadCase{"CuboidOfTwoEdges", NinePlus({"--solid", "cuboid:6:4"}),
+                "Kváder má tri hrany |AB|, |AD|, |AE|, napríklad kvader:6:4:3: „cuboid:6:4“."},
+        BadCase{"CuboidFlat", NinePlus({"--solid", "cuboid:6:0:3"}),
+                "Hrany kvádra „cuboid:6:0:3“ musia byť kladné."},
+        BadCase{"SolidUnknown", NinePlus({"--solid", "sphere:2"}),
+                "Teleso „sphere:2“ nepoznám: je kocka:S alebo kvader:A:B:C, napríklad "
+                "kvader:6:4:3."},
+        BadCase{"SolidAndCube", NinePlus({"--solid", "cube:6", "--cube", "6"}),
+                "Hrana kocky je zadaná dvakrát."},
+        BadCase{"TwoSolids",
+                {"K=AE", "L=BF", "M=CG", "teleso=kvader:6:4:3", "--solid", "cube:2"},
+                "Teleso je zadané dvakrát."},
+        BadCase{"SetOnACuboid",
+                {"--set", "5", "--json", "--solid", "cuboid:6:4:3"},
+                "Sada zatiaľ vytvára úlohy iba na kocke s celou hranou, zadali ste cuboid:6:4:3."},
         BadCase{"CubeBeyondTheRange", NinePlus({"--cube", "4294967296/2"}),
                 "Číslo „4294967296/2“ je mimo rozsahu od -2147483648 do 2147483647."},
         BadCase{"EdgeByOptionAndByTheTask",

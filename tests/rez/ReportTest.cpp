@@ -104,8 +104,8 @@ TEST_P(JsonKinds, HaveTheirKeysAndValues) {
     const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(text), &error);
     ASSERT_EQ(error.error, QJsonParseError::NoError) << text;
     const QJsonObject section = document.object()["section"].toObject();
-    EXPECT_EQ(document.object().keys(),
-              Sorted({"points", "given", "task", "cube", "unit", "section", "construction"}));
+    EXPECT_EQ(document.object().keys(), Sorted({"points", "given", "task", "cube", "solid", "unit",
+                                                "section", "construction"}));
     EXPECT_TRUE(document.object()["unit"].isNull());
     EXPECT_EQ(section.keys(), Sorted(c.keys)) << text;
     const QJsonObject construction = document.object()["construction"].toObject();

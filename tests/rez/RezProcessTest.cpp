@@ -90,6 +90,18 @@ Finished RunRez(const std::vector<std::string>& arguments, const char* stdoutPat
     return finished;
 }
 
+// The cube of edge 4 as the JSON names its solid: its vertices ±2 from the centre, A[-2; -2; 2]
+// at the bottom front left, E above A, C and G at the back.
+const std::string kCubeOfEdge4 =
+    R"("solid": {"kind": "cube", "label": "ABCDEFGH", )"
+    R"("edges": ["AB", "BC", "CD", "AD", "EF", "FG", "GH", "EH", "AE", "BF", "CG", "DH"], )"
+    R"("faces": ["ABCD", "EFGH", "ABFE", "BCGF", "CDHG", "ADHE"], "vertices": [)"
+    R"({"label": "A", "x": "-2", "y": "-2", "z": "2"}, {"label": "B", "x": "2", "y": "-2", "z": "2"}, )"
+    R"({"label": "C", "x": "2", "y": "-2", "z": "-2"}, {"label": "D", "x": "-2", "y": "-2", "z": "-2"}, )"
+    R"({"label": "E", "x": "-2", "y": "2", "z": "2"}, {"label": "F", "x": "2", "y": "2", "z": "2"}, )"
+    R"({"label": "G", "x": "2", "y": "2", "z": "-2"}, {"label": "H", "x": "-2", "y": "2", "z": "-2"}], )"
+    R"("frame": {"kind": "cartesian"}})";
+
 TEST(RezProcess, AnswersTheHexagonInSlovak) {
     const Finished f = RunRez({"2", "-2", "0", "0", "2", "-2", "-2", "0", "2"});
     EXPECT_EQ(f.exitCode, 0);
@@ -148,22 +160,24 @@ TEST(RezProcess, AnswersTheHexagonInJson) {
         R"({"label": "Y", "x": "0", "y": "2", "z": "-2", "place": null, "text": "Y[0; 2; -2]"}, )"
         R"({"label": "Z", "x": "-2", "y": "0", "z": "2", "place": null, "text": "Z[-2; 0; 2]"}], )"
         R"("task": "Kocka ABCDEFGH s hranou 4, rovina XYZ: X[2; -2; 0], Y[0; 2; -2], Z[-2; 0; 2].", )"
-        R"("cube": 4, "unit": null, "section": {"kind": "polygon", )"
-        R"("message": "Rezom je pravidelný šesťuholník.", "shape": "pravidelný šesťuholník", )"
-        R"("normal": ["12", "12", "12"], "vertices": [)"
-        R"({"label": "K", "x": "0", "y": "-2", "z": "2", "at": "AB", "ratio": ["1", "1"], )"
-        R"("text": "K[0; -2; 2] – na hrane AB, |AK| : |KB| = 1 : 1"}, )"
-        R"({"label": "X", "x": "2", "y": "-2", "z": "0", "at": "BC", "ratio": ["1", "1"], )"
-        R"("text": "X[2; -2; 0] – na hrane BC, |BX| : |XC| = 1 : 1"}, )"
-        R"({"label": "L", "x": "2", "y": "0", "z": "-2", "at": "CG", "ratio": ["1", "1"], )"
-        R"("text": "L[2; 0; -2] – na hrane CG, |CL| : |LG| = 1 : 1"}, )"
-        R"({"label": "Y", "x": "0", "y": "2", "z": "-2", "at": "GH", "ratio": ["1", "1"], )"
-        R"("text": "Y[0; 2; -2] – na hrane GH, |GY| : |YH| = 1 : 1"}, )"
-        R"({"label": "M", "x": "-2", "y": "2", "z": "0", "at": "EH", "ratio": ["1", "1"], )"
-        R"("text": "M[-2; 2; 0] – na hrane EH, |EM| : |MH| = 1 : 1"}, )"
-        R"({"label": "Z", "x": "-2", "y": "0", "z": "2", "at": "AE", "ratio": ["1", "1"], )"
-        R"("text": "Z[-2; 0; 2] – na hrane AE, |AZ| : |ZE| = 1 : 1"}], )"
-        R"("sides": [)" +
+        R"("cube": 4, )" +
+            kCubeOfEdge4 +
+            R"(, "unit": null, "section": {"kind": "polygon", )"
+            R"("message": "Rezom je pravidelný šesťuholník.", "shape": "pravidelný šesťuholník", )"
+            R"("normal": ["12", "12", "12"], "vertices": [)"
+            R"({"label": "K", "x": "0", "y": "-2", "z": "2", "at": "AB", "ratio": ["1", "1"], )"
+            R"("text": "K[0; -2; 2] – na hrane AB, |AK| : |KB| = 1 : 1"}, )"
+            R"({"label": "X", "x": "2", "y": "-2", "z": "0", "at": "BC", "ratio": ["1", "1"], )"
+            R"("text": "X[2; -2; 0] – na hrane BC, |BX| : |XC| = 1 : 1"}, )"
+            R"({"label": "L", "x": "2", "y": "0", "z": "-2", "at": "CG", "ratio": ["1", "1"], )"
+            R"("text": "L[2; 0; -2] – na hrane CG, |CL| : |LG| = 1 : 1"}, )"
+            R"({"label": "Y", "x": "0", "y": "2", "z": "-2", "at": "GH", "ratio": ["1", "1"], )"
+            R"("text": "Y[0; 2; -2] – na hrane GH, |GY| : |YH| = 1 : 1"}, )"
+            R"({"label": "M", "x": "-2", "y": "2", "z": "0", "at": "EH", "ratio": ["1", "1"], )"
+            R"("text": "M[-2; 2; 0] – na hrane EH, |EM| : |MH| = 1 : 1"}, )"
+            R"({"label": "Z", "x": "-2", "y": "0", "z": "2", "at": "AE", "ratio": ["1", "1"], )"
+            R"("text": "Z[-2; 0; 2] – na hrane AE, |AZ| : |ZE| = 1 : 1"}], )"
+            R"("sides": [)" +
             side("K", "X", "ABCD") + ", " + side("X", "L", "BCGF") + ", " + side("L", "Y", "CDHG") +
             ", " + side("Y", "M", "EFGH") + ", " + side("M", "Z", "ADHE") + ", " +
             side("Z", "K", "ABFE") +
@@ -270,12 +284,14 @@ TEST(RezProcess, PointsOnOneLineExitWithThree) {
         R"({"label": "Y", "x": "2", "y": "2", "z": "2", "place": null, "text": "Y[2; 2; 2]"}, )"
         R"({"label": "Z", "x": "3", "y": "3", "z": "3", "place": null, "text": "Z[3; 3; 3]"}], )"
         R"("task": "Kocka ABCDEFGH s hranou 4, rovina XYZ: X[1; 1; 1], Y[2; 2; 2], Z[3; 3; 3].", )"
-        R"("cube": 4, "unit": null, "section": )"
-        R"({"kind": "no-plane", "message": "Body X, Y, Z ležia na jednej priamke – )"
-        R"(rovina nie je určená.", "normal": ["0", "0", "0"]}, )"
-        R"("construction": {"available": false, "reason": "Body X, Y, Z ležia )"
-        R"(na jednej priamke – rovina nie je určená, konštrukcia sa nedá zostrojiť."}})"
-        "\n");
+        R"("cube": 4, )" +
+            kCubeOfEdge4 +
+            R"(, "unit": null, "section": )"
+            R"({"kind": "no-plane", "message": "Body X, Y, Z ležia na jednej priamke – )"
+            R"(rovina nie je určená.", "normal": ["0", "0", "0"]}, )"
+            R"("construction": {"available": false, "reason": "Body X, Y, Z ležia )"
+            R"(na jednej priamke – rovina nie je určená, konštrukcia sa nedá zostrojiť."}})"
+            "\n");
 }
 
 // The reason on one line, and where the usage is: not the whole usage again.

@@ -78,8 +78,12 @@ std::vector<Vec> Positions(const Computed& section) {
 
 std::vector<Place> Places(const Computed& section) {
     std::vector<Place> places;
-    for (const auto& v : plandor::section::VerticesOf(section))
-        places.push_back({v.place.name, v.place.toFirst, v.place.toSecond});
+    for (const auto& v : plandor::section::VerticesOf(section)) {
+        const auto* inside = std::get_if<plandor::section::InsideEdge>(&v.place);
+        places.push_back({plandor::section::PlaceName(*section.problem.solid, v.place),
+                          inside != nullptr ? inside->toFirst : Integer(0),
+                          inside != nullptr ? inside->toSecond : Integer(0)});
+    }
     return places;
 }
 

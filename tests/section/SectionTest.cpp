@@ -15,10 +15,10 @@ constexpr std::int32_t kMax = INT32_MAX;
 std::string Places(const Section& section) {
     std::string text;
     for (const SectionVertex& v : VerticesOf(section)) {
-        text += v.place.name;
-        if (v.place.toFirst != 0)
-            text += "(" + exact::ToString(v.place.toFirst) + ":" +
-                    exact::ToString(v.place.toSecond) + ")";
+        text += PlaceName(*section.problem.solid, v.place);
+        if (const auto* inside = std::get_if<InsideEdge>(&v.place))
+            text += "(" + exact::ToString(inside->toFirst) + ":" +
+                    exact::ToString(inside->toSecond) + ")";
         text += " ";
     }
     return text;
@@ -278,7 +278,7 @@ TEST(Section, TouchingAVertexIsExactWhereDoublesSeeACrossing) {
         {{kMax, kMin, 189963082}, {kMin, 446333181, kMax}, {1, 1, 1}}};
     const Section section = ComputeSection({points, section::SharedCube(2)});
     EXPECT_EQ(KindOf(section), SectionKind::Point);
-    EXPECT_EQ(VerticesOf(section)[0].place.name, "F");
+    EXPECT_EQ(PlaceName(*section.problem.solid, VerticesOf(section)[0].place), "F");
 
     // The same test in doubles: the normal's components near 2^62 lose their last bits, and F
     // comes out strictly on one side of the plane, so the plane would seem to cut the cube.

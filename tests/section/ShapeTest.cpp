@@ -1,4 +1,5 @@
 #include "section/Shape.h"
+#include "section/Problem.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ TEST_P(Shapes, AreToldFromExactComparisons) {
     std::vector<Point> polygon;
     for (const auto& [x, y] : GetParam().corners)
         polygon.push_back({x, y, 0});
-    EXPECT_EQ(ShapeOf(polygon), GetParam().shape);
+    EXPECT_EQ(ShapeOf(polygon, *SharedCube(4)), GetParam().shape);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -68,9 +69,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Shape, RegularTrianglesAndHexagonsNeedTheThirdDimension) {
     // No equilateral triangle or regular hexagon has integer corners in a plane z = 0; across
     // the cube's corners they do.
-    EXPECT_EQ(ShapeOf({{2, 0, 0}, {0, 2, 0}, {0, 0, 2}}),
+    EXPECT_EQ(ShapeOf({{2, 0, 0}, {0, 2, 0}, {0, 0, 2}}, *SharedCube(4)),
               (Shape{ShapeKind::Triangle, TriangleKind::Equilateral}));
-    EXPECT_EQ(ShapeOf({{0, -2, 2}, {2, -2, 0}, {2, 0, -2}, {0, 2, -2}, {-2, 2, 0}, {-2, 0, 2}}),
+    EXPECT_EQ(ShapeOf({{0, -2, 2}, {2, -2, 0}, {2, 0, -2}, {0, 2, -2}, {-2, 2, 0}, {-2, 0, 2}},
+                      *SharedCube(4)),
               (Shape{ShapeKind::Hexagon, {}, {}, true}));
 }
 

@@ -111,7 +111,8 @@ TEST_P(LevelSetTest, NoVertexBesideACorner) {
                     const section::Rational d =
                         Squared(vertex.position, section::CubeVertex(corner, 6));
                     EXPECT_TRUE(d == 0 || d >= sixth * sixth)
-                        << task.answer.message << " " << vertex.place.name;
+                        << task.answer.message << " "
+                        << section::PlaceName(*again.section.problem.solid, vertex.place);
                 }
             }
         }

@@ -3,6 +3,7 @@
 #include "construction/Construction.h"
 #include "construction/StepFacts.h"
 #include "section/Section.h"
+#include "solid/Box.h"
 #include "words/Words.h"
 
 namespace plandor::words {
@@ -46,9 +47,15 @@ TEST(Words, NameEdgesAndFacesInTheirCases) {
 }
 
 TEST(Words, PlaceTheSectionsVerticesAndSides) {
-    EXPECT_EQ(Slovak().VertexPlace("K", {"AE", 1, 3}), "na hrane AE, |AK| : |KE| = 1 : 3");
-    EXPECT_EQ(Slovak().VertexPlace("B", {"B", 0, 0}), "vrchol kocky");
-    EXPECT_EQ(Slovak().VertexPlace("X", {"ABCDEFGH", 0, 0}), "všetky vrcholy kocky");
+    const solid::Solid cube = solid::Cube(4), cuboid = solid::Cuboid(6, 4, 3);
+    const solid::EdgeId ae =
+        *solid::FindEdge(cube, *solid::FindVertex(cube, 'A'), *solid::FindVertex(cube, 'E'));
+    const solid::VertexId b = *solid::FindVertex(cube, 'B');
+    EXPECT_EQ(Slovak().VertexPlace("K", section::InsideEdge{ae, 1, 3}, cube),
+              "na hrane AE, |AK| : |KE| = 1 : 3");
+    EXPECT_EQ(Slovak().VertexPlace("B", section::AtSolidVertex{b}, cube), "vrchol kocky");
+    EXPECT_EQ(Slovak().VertexPlace("B", section::AtSolidVertex{b}, cuboid), "vrchol kvádra");
+    EXPECT_EQ(Slovak().VertexPlace("X", section::AtEveryVertex{}, cube), "všetky vrcholy kocky");
     EXPECT_EQ(Slovak().SidePlace("ABCD", "AB"), "na hrane AB");
     EXPECT_EQ(Slovak().SidePlace("ABCD", ""), "v stene ABCD");
 }
