@@ -360,7 +360,7 @@
   function describe() {
     const a = state.answer;
     const n = state.steps.length;
-    const what = sheetName() + ': kocka ABCDEFGH, body ' + a.given.map((g) => g.label).join(', ');
+    const what = sheetName() + (state.solid === 'kvader' ? ': kváder' : ': kocka') + ' ABCDEFGH, body ' + a.given.map((g) => g.label).join(', ');
     // the section's shape is the answer: named only once the result is shown
     const shape = resultShown() ? a.section.message : a.task.split('\n')[0];
     const step = n === 0 ? '' : (state.step === 0 ? ', zadanie' :
@@ -927,8 +927,6 @@
       sheet: coreCall(module, 'plandor_sheet', ['string']),
     };
     wire();
-    // the choice of solid once the core computes a cuboid
-    $('solid-choice').hidden = state.core.answer('K=AE L=BF M=GH teleso=kvader:6:4:3').startsWith('{"error"');
     $('apply').disabled = false;
     if (!fromHash(location.hash)) apply($('task').value, $('cube').value, { fromHash: true });
     else applyHash();

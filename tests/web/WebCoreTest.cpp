@@ -61,6 +61,16 @@ std::size_t Count(const std::string& text, const std::string& part) {
     return count;
 }
 
+// The page's cuboid comes in its task line, as the command's --solid takes it.
+TEST(WebCore, ReadsTheCuboidInTheTaskLineAsTheCommandsSolid) {
+    EXPECT_EQ(AnswerJson("K=AE L=BF:1:2 M=GH teleso=kvader:6:4:3"),
+              rez::JsonReport(Solved({"K=AE", "L=BF:1:2", "M=GH", "--solid", "cuboid:6:4:3"})));
+    EXPECT_EQ(AnswerJson("K=AE L=BF M=GH teleso=kocka:6"),
+              rez::JsonReport(Solved({"K=AE", "L=BF", "M=GH", "--cube", "6"})));
+    EXPECT_EQ(AnswerJson("K=AE L=BF M=GH teleso=kvader:6:4:3 --cube 4").rfind("{\"error\": ", 0),
+              0U);
+}
+
 // The page draws the scene the figures draw from: the cube's three faces towards the
 // worksheet's viewer, its twelve edges, the hexagon's six sides, and the task's three points,
 // wherever the task line puts its origin.
