@@ -3,18 +3,24 @@
 #include <algorithm>
 #include <cstddef>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
+#include <string>
 #include <type_traits>
 
 #include "section/Geometry.h"
 #include "section/Section.h"
+#include "solid/Box.h"
 
 namespace plandor::construction {
 
 namespace {
 
 using section::Rational;
+using solid::EdgeId;
+using solid::FaceId;
+using solid::VertexId;
 
 bool AreParallel(const Point& a, const Point& b) {
     return section::IsZero(section::Cross(a, b));
@@ -32,111 +38,156 @@ Rational Across(const Point& n, const Point& p) {
     return sum;
 }
 
-// The solid as the search sees it: its vertices, edges and faces, read from its tables, so that
-// nothing below depends on its being a cube.
+// A face's plane as the search sees it, read from the solid's tables.
 struct FacePlane {
-    std::string name;
     Point normal;
     Rational offset; // normal · p for every point p of the plane
+    int inside = 0;  // the sign of normal · p - offset for the solid's other vertices
     bool Holds(const Point& p) const { return Across(normal, p) == offset; }
 };
 
+// The points and lines of the search, by their places in its tables.
+using PointId = solid::Id<struct PointTag>;
+using LineId = solid::Id<struct LineTag>;
+
+// A point is the solid's vertex, a given point (which may be a vertex too), or one the
+// construction finds: a meet, an auxiliary plane's point, or a point's foot.
 struct PointInfo {
     Point position;
-    std::string name;       // the solid's vertices and the given points
-    int vertex = -1;        // the solid's vertex it is
-    int footOf = -1;        // a point's foot on a face's plane, named after it
-    bool inPlane = false;   // lies in the section's plane
-    bool outside = false;   // off the solid
-    unsigned faces = 0;     // the face planes holding it
-    std::vector<int> edges; // the edges' lines through it
+    std::optional<VertexId> vertex; // the solid's vertex it is
+    std::string given;              // the name a task gives it
+    std::optional<PointId> footOf;  // a point's foot on a face's plane, named after it
+    bool inPlane = false;           // lies in the section's plane
+    bool outside = false;           // off the solid
+    unsigned faces = 0;             // the face planes holding it
+    std::vector<LineId> edges;      // the edges' lines through it
 };
 
+// A line is an edge's, or one the construction draws: a join or a parallel.
 struct LineInfo {
     Point through, direction;
-    int edge = -1;             // the edge whose line it is
-    bool inPlane = false;      // a line of the section's plane
-    unsigned faces = 0;        // the face planes holding it
-    unsigned along = 0;        // the face planes it is parallel to (or lies in)
-    std::vector<int> vertices; // the solid's vertices on it
+    std::optional<EdgeId> edge;    // the edge whose line it is
+    bool inPlane = false;          // a line of the section's plane
+    unsigned faces = 0;            // the face planes holding it
+    unsigned along = 0;            // the face planes it is parallel to (or lies in)
+    std::vector<PointId> vertices; // the solid's vertices on it
 };
 
-enum class Rule { Join, Parallel, Meet };
+// The plane a step works in: a face's, the section's (a line through the inside), an
+// auxiliary plane by its place among them, or none for the line through a point off the
+// faces' planes.
+struct SectionPlane {};
+struct Space {};
+struct AuxiliaryId {
+    std::size_t index;
+};
+using PlaneRef = std::variant<FaceId, SectionPlane, Space, AuxiliaryId>;
 
-// One step as found: its plane (a face's index, the section's plane, an auxiliary plane, or
-// none for the line through a point inside the solid), what it uses and what it gives.
-struct Work {
-    Rule rule;
-    int plane;
-    std::array<int, 2> in; // join: points; parallel: point, line; meet: lines (or a face's
-                           // plane, -1 - its index, for the foot of a point inside)
-    int out;               // a line, or for a meet a point
+// One step as found: its plane, what it uses and what it gives.
+struct JoinWork {
+    PlaneRef plane;
+    std::array<PointId, 2> points;
+    LineId line;
+};
+struct ParallelWork {
+    PlaneRef plane;
+    PointId point;
+    LineId to; // an edge's line for a foot's parallel
+    LineId line;
     ParallelBecause because = ParallelBecause::OppositeFaces;
 };
-
-constexpr int kSectionPlane = 100;
-constexpr int kNoPlane = 101;
-constexpr int kAuxiliary = 200; // + the auxiliary plane's index
+struct MeetWork {
+    PlaneRef plane;
+    LineId line;
+    std::variant<LineId, FaceId> with; // a line, or the face's plane a point's line meets
+    PointId point;
+};
+using Work = std::variant<JoinWork, ParallelWork, MeetWork>;
 
 struct Auxiliary {
-    std::array<int, 4> points;
-};
-
-// A move of the search: one step, or the steps of an auxiliary plane.
-struct Move {
-    int kind; // its place in a teacher's order, lower first
-    int out;  // what it gives: a line, or a point for meets and auxiliary planes
-    std::array<int, 4> in{-1, -1, -1, -1};
-    ParallelBecause because = ParallelBecause::OppositeFaces;
-    int cost = 1;
+    std::array<PointId, 4> points;
 };
 
 enum Kind { kFaceJoin, kParallel, kVertexMeet, kPointMeet, kInsideJoin, kPlane };
 
+// A move of the search: one step, or the steps of an auxiliary plane.
+struct Move {
+    Kind kind; // its place in a teacher's order, lower first
+    // Joins and auxiliary planes: the two points; a parallel: its point first.
+    std::array<PointId, 2> points{};
+    // A parallel: the line it follows; a meet: the section's line and the edge's it crosses.
+    std::array<LineId, 2> lines{};
+    FaceId face{};  // the face's plane it works in; an auxiliary plane's target
+    EdgeId along{}; // an auxiliary plane's direction
+    // What it gives: a line, or a point for meets and auxiliary planes.
+    LineId line{};
+    PointId point{};
+    ParallelBecause because = ParallelBecause::OppositeFaces;
+    int cost = 1;
+    bool GivesPoint() const { return kind == kVertexMeet || kind == kPointMeet || kind == kPlane; }
+    int Out() const { return GivesPoint() ? point.index : line.index; }
+};
+
+std::size_t Place(FaceId f) {
+    return static_cast<std::size_t>(f.index);
+}
+unsigned Bit(FaceId f) {
+    return 1U << f.index;
+}
+FaceId FaceAt(std::size_t f) {
+    return FaceId{static_cast<int>(f)};
+}
+
 class Search {
 public:
-    Search(const std::array<NamedPoint, 3>& given, const Rational& h,
+    Search(const std::array<NamedPoint, 3>& given, const solid::Solid& solid,
            const std::vector<Point>& section)
-        : h_(h) {
-        for (const section::Face& face : section::CubeFaces()) {
-            const Point a = h * section::CubeVertex(face.vertices[0], 2);
-            const Point b = h * section::CubeVertex(face.vertices[1], 2);
-            const Point d = h * section::CubeVertex(face.vertices[3], 2);
-            const Point n = section::Cross(b - a, d - a);
-            faces_.push_back({section::FaceName(face), n, section::Dot(n, a)});
-        }
-        for (const FacePlane& face : faces_) {
-            unsigned parallel = 0;
-            for (std::size_t g = 0; g < faces_.size(); ++g) {
-                if (AreParallel(face.normal, faces_[g].normal))
-                    parallel |= 1U << g;
+        : solid_(solid) {
+        for (const solid::Face& face : solid.faces) {
+            const Point& a = solid::Position(solid, face.cycle[0]);
+            const Point n = section::Cross(solid::Position(solid, face.cycle[1]) - a,
+                                           solid::Position(solid, face.cycle.back()) - a);
+            FacePlane plane{n, section::Dot(n, a)};
+            for (const solid::Vertex& v : solid.vertices) {
+                const Rational side = Across(n, v.position) - plane.offset;
+                if (side != 0) {
+                    plane.inside = side > 0 ? 1 : -1;
+                    break;
+                }
             }
-            parallel_.push_back(parallel);
+            faces_.push_back(plane);
+        }
+        for (std::size_t f = 0; f < faces_.size(); ++f)
+            parallel_.push_back(Bit(FaceAt(f)));
+        for (const std::array<FaceId, 2>& pair : solid.parallelFaces) {
+            parallel_[Place(pair[0])] |= Bit(pair[1]);
+            parallel_[Place(pair[1])] |= Bit(pair[0]);
         }
         normal_ = section::Cross(given[1].position - given[0].position,
                                  given[2].position - given[0].position);
         offset_ = section::Dot(normal_, given[0].position);
-        for (int i = 0; i < 8; ++i) {
-            const int p = AddPoint(h * section::CubeVertex(i, 2));
-            points_[static_cast<std::size_t>(p)].vertex = i;
-            points_[static_cast<std::size_t>(p)].name = std::string(1, section::VertexName(i));
+        for (std::size_t v = 0; v < solid.vertices.size(); ++v) {
+            const PointId p = AddPoint(solid.vertices[v].position);
+            Info(p).vertex = VertexId{static_cast<int>(v)};
         }
-        for (const section::Edge& edge : section::CubeEdges()) {
-            const Point a = Position(edge.from), b = Position(edge.to);
-            const int line = AddLine(a, b - a);
-            lines_[static_cast<std::size_t>(line)].edge = static_cast<int>(edges_.size());
+        vertexCount_ = points_.size();
+        for (std::size_t e = 0; e < solid.edges.size(); ++e) {
+            const Point a = solid::Position(solid, solid.edges[e].from);
+            const Point b = solid::Position(solid, solid.edges[e].to);
+            const LineId line = AddLine(a, b - a);
+            lines_[static_cast<std::size_t>(line.index)].edge = EdgeId{static_cast<int>(e)};
             edges_.push_back(line);
         }
         for (std::size_t p = 0; p < points_.size(); ++p)
-            Locate(static_cast<int>(p));
+            Locate(PointId{static_cast<int>(p)});
         for (const NamedPoint& p : given) {
-            const int at = FindPoint(p.position);
-            if (at >= 0) {
-                given_.push_back(at);
+            const std::optional<PointId> at = FindPoint(p.position);
+            if (at) {
+                given_.push_back(*at);
                 continue;
             }
-            const int id = AddPoint(p.position);
-            points_[static_cast<std::size_t>(id)].name = p.name;
+            const PointId id = AddPoint(p.position);
+            Info(id).given = p.name;
             given_.push_back(id);
         }
         for (const NamedPoint& p : given) {
@@ -144,22 +195,18 @@ public:
             sectionPlane_ += p.name;
         }
         for (std::size_t i = 0; i < section.size(); ++i) {
-            const int v = FindOrAddPoint(section[i]);
-            vertices_.push_back(v);
+            vertices_.push_back(FindOrAddPoint(section[i]));
             const Point& next = section[(i + 1) % section.size()];
             sides_.push_back(FindOrAddLine(section[i], next - section[i]));
         }
-        // Directions of the edges, each once.
-        for (const int e : edges_) {
-            const Point& d = Line(e).direction;
-            if (std::ranges::none_of(directions_,
-                                     [&](int o) { return AreParallel(Line(o).direction, d); }))
-                directions_.push_back(e);
-        }
     }
 
-    // The shortest construction, found by deepening the bound on its length.
+    // The shortest construction, found by deepening the bound on its length. A solid squashed
+    // flat has faces without a plane, whose rules draw nothing.
     bool Run() {
+        if (std::ranges::any_of(faces_,
+                                [](const FacePlane& f) { return section::IsZero(f.normal); }))
+            return false;
         Reset();
         const int floor = Estimate();
         // A plane parallel to a face's plane may leave the rules nothing to start from: then
@@ -191,13 +238,13 @@ private:
         return true;
     }
     // Lower is what a teacher prefers among constructions of one length: no auxiliary plane,
-    // the fewest points outside the cube, then parallels, then lines through the inside.
+    // the fewest points outside the solid, then parallels, then lines through the inside.
     std::array<int, 4> Score() const {
         std::array<int, 4> score{};
         for (const Move& move : path_) {
             if (move.kind == kPlane)
                 ++score[0];
-            if ((move.kind == kPointMeet || move.kind == kPlane) && At(move.out).outside)
+            if ((move.kind == kPointMeet || move.kind == kPlane) && At(move.point).outside)
                 ++score[1];
             if (move.kind == kParallel)
                 ++score[2];
@@ -213,31 +260,44 @@ private:
 
 private:
     // --- the table of points and lines met so far ---
-    const PointInfo& At(int p) const { return points_[static_cast<std::size_t>(p)]; }
-    const LineInfo& Line(int l) const { return lines_[static_cast<std::size_t>(l)]; }
-    const Point& Position(int p) const { return At(p).position; }
+    const PointInfo& At(PointId p) const { return points_[static_cast<std::size_t>(p.index)]; }
+    PointInfo& Info(PointId p) { return points_[static_cast<std::size_t>(p.index)]; }
+    const LineInfo& Line(LineId l) const { return lines_[static_cast<std::size_t>(l.index)]; }
+    const Point& Position(PointId p) const { return At(p).position; }
+    const LineInfo& EdgeLine(EdgeId e) const {
+        return Line(edges_[static_cast<std::size_t>(e.index)]);
+    }
+    // The name a point has from the start: a vertex's letter, a given point's name.
+    std::string OwnName(PointId p) const {
+        return At(p).vertex ? solid::VertexName(solid_, *At(p).vertex) : At(p).given;
+    }
+    bool Named(PointId p) const { return At(p).vertex || !At(p).given.empty(); }
 
     using Key = std::array<Rational, 3>;
     static Key KeyOf(const Point& p) { return {p.x, p.y, p.z}; }
-    int FindPoint(const Point& p) const {
+    std::optional<PointId> FindPoint(const Point& p) const {
         const auto found = pointIndex_.find(KeyOf(p));
-        return found == pointIndex_.end() ? -1 : found->second;
+        if (found == pointIndex_.end())
+            return std::nullopt;
+        return found->second;
     }
     bool InSectionPlane(const Point& p) const { return section::Dot(normal_, p) == offset_; }
-    bool Inside(const Point& p) const { return abs(p.x) <= h_ && abs(p.y) <= h_ && abs(p.z) <= h_; }
 
     // Never given a reference into the table of points, which it grows.
-    int AddPoint(const Point& p) {
+    PointId AddPoint(const Point& p) {
         PointInfo info;
         info.position = p;
         info.inPlane = InSectionPlane(p);
-        info.outside = !Inside(p);
         for (std::size_t f = 0; f < faces_.size(); ++f) {
-            if (faces_[f].Holds(p))
-                info.faces |= 1U << f;
+            // On the face's plane, or on the far side of it from the solid.
+            const Rational side = Across(faces_[f].normal, p) - faces_[f].offset;
+            if (side == 0)
+                info.faces |= Bit(FaceAt(f));
+            else if ((side > 0 ? 1 : -1) != faces_[f].inside)
+                info.outside = true;
         }
         points_.push_back(info);
-        const int id = static_cast<int>(points_.size()) - 1;
+        const PointId id{static_cast<int>(points_.size()) - 1};
         pointIndex_.emplace(KeyOf(p), id);
         Locate(id);
         known_.push_back(-1);
@@ -245,17 +305,17 @@ private:
     }
     // Puts the point on the edges' lines through it (once the edges are there): an edge's line
     // is where its two faces' planes meet.
-    void Locate(int p) {
-        PointInfo& info = points_[static_cast<std::size_t>(p)];
+    void Locate(PointId p) {
+        PointInfo& info = Info(p);
         info.edges.clear();
-        for (const int e : edges_) {
+        for (const LineId e : edges_) {
             if ((info.faces & Line(e).faces) == Line(e).faces)
                 info.edges.push_back(e);
         }
     }
-    int FindOrAddPoint(const Point& p) {
-        const int at = FindPoint(p);
-        return at >= 0 ? at : AddPoint(p);
+    PointId FindOrAddPoint(const Point& p) {
+        const std::optional<PointId> at = FindPoint(p);
+        return at ? *at : AddPoint(p);
     }
 
     // A line by its direction scaled to a leading 1 and its point where that coordinate is 0.
@@ -269,36 +329,40 @@ private:
                                                 : through.z;
         return {KeyOf(d), KeyOf(through - at * d)};
     }
-    int FindLine(const Point& through, const Point& direction) const {
+    std::optional<LineId> FindLine(const Point& through, const Point& direction) const {
         const auto found = lineIndex_.find(LineKey(through, direction));
-        return found == lineIndex_.end() ? -1 : found->second;
+        if (found == lineIndex_.end())
+            return std::nullopt;
+        return found->second;
     }
     // Never given a reference into the table of lines, which it grows.
-    int AddLine(const Point& through, const Point& direction) {
-        LineInfo info{through, direction, -1, false, 0, 0, {}};
+    LineId AddLine(const Point& through, const Point& direction) {
+        LineInfo info{through, direction, std::nullopt, false, 0, 0, {}};
         info.inPlane = InSectionPlane(through) && section::Dot(normal_, direction) == 0;
         for (std::size_t f = 0; f < faces_.size(); ++f) {
             if (Across(faces_[f].normal, direction) == 0) {
-                info.along |= 1U << f;
+                info.along |= Bit(FaceAt(f));
                 if (faces_[f].Holds(through))
-                    info.faces |= 1U << f;
+                    info.faces |= Bit(FaceAt(f));
             }
         }
-        for (int v = 0; v < 8 && v < static_cast<int>(points_.size()); ++v) {
+        for (std::size_t v = 0; v < vertexCount_ && v < points_.size(); ++v) {
             // Only the section's lines carry vertices that matter, those of the section's
             // plane; off a face's plane holding the line, the vertex is off the line.
-            if (info.inPlane && At(v).inPlane && (info.faces & At(v).faces) == info.faces &&
-                section::OnLine(through, direction, Position(v)))
-                info.vertices.push_back(v);
+            const PointInfo& vertex = points_[v];
+            if (info.inPlane && vertex.inPlane && (info.faces & vertex.faces) == info.faces &&
+                section::OnLine(through, direction, vertex.position))
+                info.vertices.push_back(PointId{static_cast<int>(v)});
         }
         lines_.push_back(info);
         lineKnown_.push_back(-1);
-        lineIndex_.emplace(LineKey(through, direction), static_cast<int>(lines_.size()) - 1);
-        return static_cast<int>(lines_.size()) - 1;
+        const LineId id{static_cast<int>(lines_.size()) - 1};
+        lineIndex_.emplace(LineKey(through, direction), id);
+        return id;
     }
-    int FindOrAddLine(const Point& through, const Point& direction) {
-        const int at = FindLine(through, direction);
-        return at >= 0 ? at : AddLine(through, direction);
+    LineId FindOrAddLine(const Point& through, const Point& direction) {
+        const std::optional<LineId> at = FindLine(through, direction);
+        return at ? *at : AddLine(through, direction);
     }
 
     // What |make| gives for |key|, made once.
@@ -311,44 +375,47 @@ private:
         cache[key] = value;
         return value;
     }
+    static std::pair<int, int> Pair(PointId a, PointId b) {
+        return {std::min(a.index, b.index), std::max(a.index, b.index)};
+    }
 
     // The line through two points, and through a point along a line, looked up once.
-    int JoinLine(int a, int b) {
-        return Cached(joins_, std::pair(std::min(a, b), std::max(a, b)), [&] {
-            const int line = FindOrAddLine(Position(a), Position(b) - Position(a));
+    LineId JoinLine(PointId a, PointId b) {
+        return Cached(joins_, Pair(a, b), [&] {
+            const LineId line = FindOrAddLine(Position(a), Position(b) - Position(a));
             Grow();
             return line;
         });
     }
     // The face planes the line through two points is parallel to, without drawing it.
-    unsigned AlongOf(int a, int b) {
-        return Cached(along_, std::pair(std::min(a, b), std::max(a, b)), [&] {
+    unsigned AlongOf(PointId a, PointId b) {
+        return Cached(along_, Pair(a, b), [&] {
             const Point d = Position(b) - Position(a);
             unsigned along = 0;
             for (std::size_t f = 0; f < faces_.size(); ++f) {
                 if (Across(faces_[f].normal, d) == 0)
-                    along |= 1U << f;
+                    along |= Bit(FaceAt(f));
             }
             return along;
         });
     }
-    int ParallelLine(int point, int to) {
-        return Cached(parallels_, std::pair(point, to), [&] {
+    LineId ParallelLine(PointId point, LineId to) {
+        return Cached(parallels_, std::pair(point.index, to.index), [&] {
             const Point direction = Line(to).direction; // the table may grow
-            const int line = FindOrAddLine(Position(point), direction);
+            const LineId line = FindOrAddLine(Position(point), direction);
             Grow();
             return line;
         });
     }
 
-    // Where a line of a face's plane crosses an edge's line of that plane; -1 if parallel.
-    int MeetOf(int line, int edge) {
-        return Cached(meets_, std::pair(line, edge), [&] {
+    // Where a line of a face's plane crosses an edge's line of that plane; none if parallel.
+    std::optional<PointId> MeetOf(LineId line, LineId edge) {
+        return Cached(meets_, std::pair(line.index, edge.index), [&]() -> std::optional<PointId> {
             const LineInfo& a = Line(line);
             const LineInfo& b = Line(edge);
             const Point n = section::Cross(a.direction, b.direction);
             if (section::IsZero(n) || section::Dot(b.through - a.through, n) != 0)
-                return -1;
+                return std::nullopt;
             const Rational s = section::Dot(section::Cross(b.through - a.through, b.direction), n) /
                                section::Dot(n, n);
             return FindOrAddPoint(a.through + s * a.direction);
@@ -362,36 +429,35 @@ private:
         log_.clear();
         footLog_.clear();
         path_.clear();
-        for (const int g : given_)
+        for (const PointId g : given_)
             MakeKnown(g, 0);
         Close(0);
     }
-    bool Known(int p) const { return known_[static_cast<std::size_t>(p)] >= 0; }
-    bool LineKnown(int l) const { return lineKnown_[static_cast<std::size_t>(l)] >= 0; }
-    void MakeKnown(int p, int depth) {
+    int KnownAt(PointId p) const { return known_[static_cast<std::size_t>(p.index)]; }
+    int KnownAt(LineId l) const { return lineKnown_[static_cast<std::size_t>(l.index)]; }
+    bool Known(PointId p) const { return KnownAt(p) >= 0; }
+    bool Known(LineId l) const { return KnownAt(l) >= 0; }
+    void MakeKnown(PointId p, int depth) {
         if (known_.size() < points_.size())
             known_.resize(points_.size(), -1);
         if (Known(p))
             return;
-        known_[static_cast<std::size_t>(p)] = depth;
-        log_.push_back(p);
+        known_[static_cast<std::size_t>(p.index)] = depth;
+        log_.push_back({false, p.index});
     }
-    void MakeLineKnown(int l, int depth) {
+    void MakeKnown(LineId l, int depth) {
         if (lineKnown_.size() < lines_.size())
             lineKnown_.resize(lines_.size(), -1);
-        if (LineKnown(l))
+        if (Known(l))
             return;
-        lineKnown_[static_cast<std::size_t>(l)] = depth;
-        log_.push_back(-1 - l);
+        lineKnown_[static_cast<std::size_t>(l.index)] = depth;
+        log_.push_back({true, l.index});
     }
     void Undo(std::size_t mark) {
         while (log_.size() > mark) {
-            const int entry = log_.back();
+            const Learned entry = log_.back();
             log_.pop_back();
-            if (entry >= 0)
-                known_[static_cast<std::size_t>(entry)] = -1;
-            else
-                lineKnown_[static_cast<std::size_t>(-1 - entry)] = -1;
+            (entry.line ? lineKnown_ : known_)[static_cast<std::size_t>(entry.index)] = -1;
         }
     }
     void Grow() {
@@ -405,26 +471,26 @@ private:
         for (bool changed = true; changed;) {
             changed = false;
             for (std::size_t l = 0; l < lines_.size(); ++l) {
-                if (!LineKnown(static_cast<int>(l)))
+                if (!Known(LineId{static_cast<int>(l)}))
                     continue;
-                for (const int v : lines_[l].vertices) {
+                for (const PointId v : lines_[l].vertices) {
                     if (!Known(v)) {
                         MakeKnown(v, depth);
                         changed = true;
                     }
                 }
             }
-            for (const int e : edges_) {
-                if (LineKnown(e))
+            for (const LineId e : edges_) {
+                if (Known(e))
                     continue;
                 int on = 0;
                 for (std::size_t p = 0; p < points_.size(); ++p) {
-                    if (Known(static_cast<int>(p)) &&
+                    if (Known(PointId{static_cast<int>(p)}) &&
                         std::ranges::find(points_[p].edges, e) != points_[p].edges.end())
                         ++on;
                 }
                 if (on >= 2) {
-                    MakeLineKnown(e, depth);
+                    MakeKnown(e, depth);
                     changed = true;
                 }
             }
@@ -435,62 +501,78 @@ private:
     // the solid: the sides and vertices still unknown bound the steps still needed.
     int Estimate() const {
         int missing = 0;
-        for (const int s : sides_)
-            missing += Line(s).edge < 0 && !LineKnown(s) ? 1 : 0;
-        for (const int v : vertices_)
-            missing += At(v).vertex < 0 && !Known(v) ? 1 : 0;
+        for (const LineId s : sides_)
+            missing += !Line(s).edge && !Known(s) ? 1 : 0;
+        for (const PointId v : vertices_)
+            missing += !At(v).vertex && !Known(v) ? 1 : 0;
         return missing;
     }
     bool Done() const {
-        return std::ranges::all_of(sides_, [this](int s) { return LineKnown(s); }) &&
-               std::ranges::all_of(vertices_, [this](int v) { return Known(v); });
+        return std::ranges::all_of(sides_, [this](LineId s) { return Known(s); }) &&
+               std::ranges::all_of(vertices_, [this](PointId v) { return Known(v); });
     }
     // The section's line known in a face's plane, if any.
     bool HasTrace(std::size_t f) const {
         for (std::size_t l = 0; l < lines_.size(); ++l) {
-            if (LineKnown(static_cast<int>(l)) && (lines_[l].faces >> f & 1U))
+            if (Known(LineId{static_cast<int>(l)}) && (lines_[l].faces >> f & 1U))
                 return true;
         }
         return false;
+    }
+    bool IsSectionVertex(PointId p) const {
+        return std::ranges::find(vertices_, p) != vertices_.end();
     }
 
     std::vector<Move> Moves(int budget);
     void Apply(const Move& move, int stamp);
     bool Deepen(int index, int steps, int limit, int lastKey);
-    int Foot(int point, int direction, std::size_t target, bool build);
-    std::optional<Move> PlaneMove(int a, int b, int direction, std::size_t target);
+    PointId FootPoint(PointId point, EdgeId along, FaceId target);
+    std::optional<int> FootCost(PointId point, EdgeId along, FaceId target);
+    std::optional<Move> PlaneMove(PointId a, PointId b, EdgeId along, FaceId target);
     struct PlaneGeometry;
-    PlaneGeometry PlaneGeometryOf(int a, int b, int direction, std::size_t target);
+    PlaneGeometry PlaneGeometryOf(PointId a, PointId b, EdgeId along, FaceId target);
     struct Drawn {
         std::vector<Work> steps;
         std::vector<Auxiliary> planes;
-        std::set<int> lines, feet;
+        std::set<LineId> lines;
+        std::set<PointId> feet;
     };
     void Emit(const Move& move, Drawn& drawn);
-    void EmitFoot(int point, int direction, std::size_t target, Drawn& drawn);
+    void EmitFoot(PointId point, EdgeId along, FaceId target, Drawn& drawn);
     int Stamp(const Move& move) const;
+    std::array<int, 2> Uses(const Move& move) const;
     std::vector<Move> TeachersOrder();
+    std::string PlaneName(const PlaneRef& plane) const;
 
-    Rational h_;
+    const solid::Solid& solid_;
     std::vector<FacePlane> faces_;
-    std::vector<unsigned> parallel_; // for each face's plane, those parallel to it
-    std::vector<PointInfo> points_;
+    std::vector<unsigned> parallel_; // for each face's plane, those parallel to it and itself
+    std::vector<PointInfo> points_;  // the solid's vertices first
+    std::size_t vertexCount_ = 0;
     std::vector<LineInfo> lines_;
-    std::map<Key, int> pointIndex_;
-    std::map<std::pair<Key, Key>, int> lineIndex_;
-    std::vector<int> edges_, directions_, given_, vertices_, sides_;
-    std::map<std::pair<int, int>, int> meets_, joins_, parallels_;
+    std::map<Key, PointId> pointIndex_;
+    std::map<std::pair<Key, Key>, LineId> lineIndex_;
+    std::vector<LineId> edges_, sides_; // the edges' lines in the order of edges
+    std::vector<PointId> given_, vertices_;
+    std::map<std::pair<int, int>, std::optional<PointId>> meets_;
+    std::map<std::pair<int, int>, LineId> joins_, parallels_;
     std::map<std::pair<int, int>, unsigned> along_;
     // An auxiliary plane's points and lines, for two points, a direction and a face's plane.
     struct PlaneGeometry {
         bool possible = false;
-        int r = -1, fa = -1, fb = -1, ab = -1, feet = -1;
+        PointId r, fa, fb;
+        LineId ab, feet;
         int costA = 0, costB = 0; // the feet's steps unless drawn already
     };
     std::map<std::array<int, 4>, PlaneGeometry> planeGeometry_;
-    std::map<std::array<int, 3>, int> feet_;
-    std::vector<int> known_, lineKnown_, log_;
-    std::vector<int> footLog_; // the feet drawn so far
+    std::map<std::array<int, 3>, PointId> feet_;
+    std::vector<int> known_, lineKnown_; // the step a point or line became known at, or -1
+    struct Learned {
+        bool line;
+        int index;
+    };
+    std::vector<Learned> log_;
+    std::vector<PointId> footLog_; // the feet drawn so far
     std::vector<Move> path_;
     std::set<std::string> usedNames_;
     std::string sectionPlane_; // named by the given points, "KLM"
@@ -501,22 +583,19 @@ private:
 
 std::vector<Move> Search::Moves(int budget) {
     std::vector<Move> moves;
-    std::vector<int> known; // the section's points known, earliest first
+    std::vector<PointId> known; // the section's points known, earliest first
     for (std::size_t p = 0; p < points_.size(); ++p) {
-        if (Known(static_cast<int>(p)))
-            known.push_back(static_cast<int>(p));
+        if (Known(PointId{static_cast<int>(p)}))
+            known.push_back(PointId{static_cast<int>(p)});
     }
-    std::ranges::stable_sort(known, [this](int a, int b) {
-        return known_[static_cast<std::size_t>(a)] < known_[static_cast<std::size_t>(b)];
-    });
-    std::vector<int> lines;
+    std::ranges::stable_sort(known,
+                             [this](PointId a, PointId b) { return KnownAt(a) < KnownAt(b); });
+    std::vector<LineId> lines;
     for (std::size_t l = 0; l < lines_.size(); ++l) {
-        if (LineKnown(static_cast<int>(l)))
-            lines.push_back(static_cast<int>(l));
+        if (Known(LineId{static_cast<int>(l)}))
+            lines.push_back(LineId{static_cast<int>(l)});
     }
-    std::ranges::stable_sort(lines, [this](int a, int b) {
-        return lineKnown_[static_cast<std::size_t>(a)] < lineKnown_[static_cast<std::size_t>(b)];
-    });
+    std::ranges::stable_sort(lines, [this](LineId a, LineId b) { return KnownAt(a) < KnownAt(b); });
     std::vector<bool> traced(faces_.size());
     for (std::size_t f = 0; f < faces_.size(); ++f)
         traced[f] = HasTrace(f);
@@ -526,98 +605,113 @@ std::vector<Move> Search::Moves(int budget) {
     for (std::size_t f = 0; f < faces_.size(); ++f) {
         if (traced[f])
             continue;
-        std::vector<int> in;
-        for (const int p : known) {
-            if (At(p).faces >> f & 1U)
+        const FaceId face = FaceAt(f);
+        std::vector<PointId> in;
+        for (const PointId p : known) {
+            if (At(p).faces & Bit(face))
                 in.push_back(p);
         }
         if (in.size() >= 2) {
-            const int line = JoinLine(in[0], in[1]);
-            moves.push_back({kFaceJoin, line, {in[0], in[1], static_cast<int>(f), -1}});
+            Move join{.kind = kFaceJoin, .points = {in[0], in[1]}, .face = face};
+            join.line = JoinLine(in[0], in[1]);
+            moves.push_back(join);
             continue;
         }
         if (in.empty())
             continue;
         std::optional<Move> best;
-        for (const int l : lines) {
+        for (const LineId l : lines) {
             const LineInfo& line = Line(l);
-            if ((line.faces >> f & 1U) || !(line.along >> f & 1U))
+            if ((line.faces & Bit(face)) || !(line.along & Bit(face)))
                 continue;
             const bool opposite = (line.faces & parallel_[f]) != 0;
             const ParallelBecause because =
                 opposite ? ParallelBecause::OppositeFaces : ParallelBecause::LineParallel;
             if (best && (best->because == ParallelBecause::OppositeFaces || !opposite))
                 continue;
-            best = Move{kParallel, -1, {in[0], l, static_cast<int>(f), -1}, because};
+            best = Move{.kind = kParallel,
+                        .points = {in[0], {}},
+                        .lines = {l, {}},
+                        .face = face,
+                        .because = because};
         }
-        for (const int e : edges_) {
-            if (best || !alongEdges_ || !(Line(e).faces >> f & 1U) ||
+        for (const LineId e : edges_) {
+            if (best || !alongEdges_ || !(Line(e).faces & Bit(face)) ||
                 Across(normal_, Line(e).direction) != 0)
                 continue;
-            best = Move{
-                kParallel, -1, {in[0], e, static_cast<int>(f), -1}, ParallelBecause::PlaneParallel};
+            best = Move{.kind = kParallel,
+                        .points = {in[0], {}},
+                        .lines = {e, {}},
+                        .face = face,
+                        .because = ParallelBecause::PlaneParallel};
         }
         if (best) {
-            best->out = ParallelLine(in[0], best->in[1]);
+            best->line = ParallelLine(in[0], best->lines[0]);
             moves.push_back(*best);
         }
     }
     // Where a line of the section's plane in a face's plane crosses an edge's line there.
-    std::set<int> met;
-    for (const int l : lines) {
+    std::set<PointId> met;
+    for (const LineId l : lines) {
         const LineInfo line = Line(l);
-        if (line.edge >= 0)
+        if (line.edge)
             continue;
         for (std::size_t f = 0; f < faces_.size(); ++f) {
-            if (!(line.faces >> f & 1U))
+            const FaceId face = FaceAt(f);
+            if (!(line.faces & Bit(face)))
                 continue;
-            for (const int e : edges_) {
-                if (!(Line(e).faces >> f & 1U))
+            for (const LineId e : edges_) {
+                if (!(Line(e).faces & Bit(face)))
                     continue;
-                const int x = MeetOf(l, e);
+                const std::optional<PointId> x = MeetOf(l, e);
                 Grow();
-                if (x < 0 || Known(x) || !met.insert(x).second)
+                if (!x || Known(*x) || !met.insert(*x).second)
                     continue;
-                const bool vertex = std::ranges::find(vertices_, x) != vertices_.end();
-                moves.push_back(
-                    {vertex ? kVertexMeet : kPointMeet, x, {l, e, static_cast<int>(f), -1}});
+                moves.push_back({.kind = IsSectionVertex(*x) ? kVertexMeet : kPointMeet,
+                                 .lines = {l, e},
+                                 .face = face,
+                                 .point = *x});
             }
         }
     }
     // A line through the inside, parallel to a face's plane still without the section's line.
     for (std::size_t i = 0; i < known.size(); ++i) {
         for (std::size_t j = i + 1; j < known.size(); ++j) {
-            const int a = known[i], b = known[j];
+            const PointId a = known[i], b = known[j];
             if (At(a).faces & At(b).faces)
                 continue;
             const unsigned along = AlongOf(a, b);
             bool useful = false;
             for (std::size_t f = 0; f < faces_.size(); ++f)
-                useful = useful || (!traced[f] && (along >> f & 1U));
+                useful = useful || (!traced[f] && (along & Bit(FaceAt(f))));
             if (!useful)
                 continue;
-            const int line = JoinLine(a, b);
-            if (!LineKnown(line) &&
-                std::ranges::none_of(moves, [line](const Move& m) { return m.out == line; }))
-                moves.push_back({kInsideJoin, line, {a, b, -1, -1}});
+            const LineId line = JoinLine(a, b);
+            // Passed over also when a meet's point has the line's place in the other table:
+            // which constructions come first, among those of one length, depends on it.
+            if (!Known(line) && std::ranges::none_of(
+                                    moves, [line](const Move& m) { return m.Out() == line.index; }))
+                moves.push_back({.kind = kInsideJoin, .points = {a, b}, .line = line});
         }
     }
     // An auxiliary plane along an edge's direction, onto a face's plane without the section's
     // line.
-    std::map<int, Move> planes;
+    std::map<PointId, Move> planes;
     for (std::size_t i = 0; i < known.size() && budget > 0; ++i) {
         for (std::size_t j = i + 1; j < known.size(); ++j) {
-            for (const int d : directions_) {
+            for (const std::vector<EdgeId>& direction : solid_.directions) {
                 for (std::size_t t = 0; t < faces_.size(); ++t) {
-                    if (traced[t] || ((At(known[i]).faces | At(known[j]).faces) >> t & 1U) ||
+                    const FaceId target = FaceAt(t);
+                    if (traced[t] || ((At(known[i]).faces | At(known[j]).faces) & Bit(target)) ||
                         (At(known[i]).faces & At(known[j]).faces))
                         continue;
-                    const std::optional<Move> move = PlaneMove(known[i], known[j], d, t);
+                    const std::optional<Move> move =
+                        PlaneMove(known[i], known[j], direction.front(), target);
                     if (!move || move->cost > budget)
                         continue;
-                    const auto old = planes.find(move->out);
+                    const auto old = planes.find(move->point);
                     if (old == planes.end() || old->second.cost > move->cost)
-                        planes[move->out] = *move;
+                        planes[move->point] = *move;
                 }
             }
         }
@@ -628,77 +722,82 @@ std::vector<Move> Search::Moves(int budget) {
     return moves;
 }
 
-// The foot of |point| on the target face's plane along the edge |direction|: -1 when it cannot
-// be drawn, else the steps it takes (none when the point's edge leads there).
-// With |build| the foot's point is returned instead.
-int Search::Foot(int point, int direction, std::size_t target, bool build) {
-    const FacePlane& t = faces_[target];
-    const Point d = Line(direction).direction;
+// The foot of |point| on the target face's plane along the edge |along|.
+PointId Search::FootPoint(PointId point, EdgeId along, FaceId target) {
+    const auto key = std::array{point.index, along.index, target.index};
+    if (const auto found = feet_.find(key); found != feet_.end())
+        return found->second;
+    const FacePlane& t = faces_[Place(target)];
+    const Point d = EdgeLine(along).direction;
     const Point p = Position(point);
     const Rational s = (t.offset - Across(t.normal, p)) / Across(t.normal, d);
-    const auto key = std::array{point, direction, static_cast<int>(target)};
-    int foot = -1;
-    if (const auto found = feet_.find(key); found != feet_.end()) {
-        foot = found->second;
-    } else {
-        foot = FindOrAddPoint(p + s * d);
-        feet_[key] = foot;
-        Grow();
-    }
-    if (build)
-        return foot;
-    for (const int e : At(point).edges) {
+    const PointId foot = FindOrAddPoint(p + s * d);
+    feet_[key] = foot;
+    Grow();
+    return foot;
+}
+
+// The steps the foot takes (none when the point's edge leads there), or none when it cannot
+// be drawn.
+std::optional<int> Search::FootCost(PointId point, EdgeId along, FaceId target) {
+    FootPoint(point, along, target);
+    const Point d = EdgeLine(along).direction;
+    for (const LineId e : At(point).edges) {
         if (AreParallel(Line(e).direction, d))
             return 0; // the edge's end
     }
     if (At(point).faces == 0)
-        return At(point).name.empty() ? -1 : 2;
+        return Named(point) ? std::optional(2) : std::nullopt;
     for (std::size_t f = 0; f < faces_.size(); ++f) {
-        if ((At(point).faces >> f & 1U) && Across(faces_[f].normal, d) == 0 &&
-            !AreParallel(faces_[f].normal, t.normal))
+        if ((At(point).faces & Bit(FaceAt(f))) && Across(faces_[f].normal, d) == 0 &&
+            !(parallel_[f] & Bit(target)))
             return 2;
     }
-    return -1;
+    return std::nullopt;
 }
 
-std::optional<Move> Search::PlaneMove(int a, int b, int direction, std::size_t target) {
-    const auto key = std::array{a, b, direction, static_cast<int>(target)};
+std::optional<Move> Search::PlaneMove(PointId a, PointId b, EdgeId along, FaceId target) {
+    const auto key = std::array{a.index, b.index, along.index, target.index};
     auto found = planeGeometry_.find(key);
     if (found == planeGeometry_.end())
-        found = planeGeometry_.emplace(key, PlaneGeometryOf(a, b, direction, target)).first;
+        found = planeGeometry_.emplace(key, PlaneGeometryOf(a, b, along, target)).first;
     const PlaneGeometry& g = found->second;
     if (!g.possible || Known(g.r))
         return std::nullopt;
-    const auto drawn = [this](int foot) {
+    const auto drawn = [this](PointId foot) {
         return std::ranges::find(footLog_, foot) != footLog_.end();
     };
-    const int joins = (LineKnown(g.ab) ? 0 : 1) + (Line(g.feet).edge >= 0 ? 0 : 1);
-    return Move{kPlane,
-                g.r,
-                {a, b, direction, static_cast<int>(target)},
-                ParallelBecause::Foot,
-                (drawn(g.fa) ? 0 : g.costA) + (drawn(g.fb) ? 0 : g.costB) + joins + 1};
+    const int joins = (Known(g.ab) ? 0 : 1) + (Line(g.feet).edge ? 0 : 1);
+    return Move{.kind = kPlane,
+                .points = {a, b},
+                .face = target,
+                .along = along,
+                .point = g.r,
+                .because = ParallelBecause::Foot,
+                .cost = (drawn(g.fa) ? 0 : g.costA) + (drawn(g.fb) ? 0 : g.costB) + joins + 1};
 }
 
-Search::PlaneGeometry Search::PlaneGeometryOf(int a, int b, int direction, std::size_t target) {
-    const FacePlane t = faces_[target];
+Search::PlaneGeometry Search::PlaneGeometryOf(PointId a, PointId b, EdgeId along, FaceId target) {
+    const FacePlane t = faces_[Place(target)];
     const PointInfo pa = At(a);
     const PointInfo pb = At(b);
     PlaneGeometry g;
-    if ((pa.faces & pb.faces) || (pa.faces >> target & 1U) || (pb.faces >> target & 1U))
+    if ((pa.faces & pb.faces) || (pa.faces & Bit(target)) || (pb.faces & Bit(target)))
         return g;
     const Point d = pb.position - pa.position;
-    const Point along = Line(direction).direction;
-    if (AreParallel(d, along) || Across(t.normal, d) == 0 || Across(t.normal, along) == 0)
+    const Point direction = EdgeLine(along).direction;
+    if (AreParallel(d, direction) || Across(t.normal, d) == 0 || Across(t.normal, direction) == 0)
         return g;
-    g.costA = Foot(a, direction, target, false);
-    g.costB = Foot(b, direction, target, false);
-    if (g.costA < 0 || g.costB < 0)
+    const std::optional<int> costA = FootCost(a, along, target);
+    const std::optional<int> costB = FootCost(b, along, target);
+    if (!costA || !costB)
         return g;
+    g.costA = *costA;
+    g.costB = *costB;
     const Rational s = (t.offset - Across(t.normal, pa.position)) / Across(t.normal, d);
     g.r = FindOrAddPoint(pa.position + s * d);
-    g.fa = Foot(a, direction, target, true);
-    g.fb = Foot(b, direction, target, true);
+    g.fa = FootPoint(a, along, target);
+    g.fb = FootPoint(b, along, target);
     // A foot in the section's plane is a point of it on the way, not one to reach so.
     if (At(g.fa).inPlane || At(g.fb).inPlane)
         return g;
@@ -709,6 +808,20 @@ Search::PlaneGeometry Search::PlaneGeometryOf(int a, int b, int direction, std::
     return g;
 }
 
+// The steps at which what the move uses became known, 0 for what was known from the start (a
+// meet uses one line).
+std::array<int, 2> Search::Uses(const Move& move) const {
+    switch (move.kind) {
+    case kParallel:
+        return {KnownAt(move.points[0]), KnownAt(move.lines[0])};
+    case kVertexMeet:
+    case kPointMeet:
+        return {KnownAt(move.lines[0]), 0};
+    default:
+        return {KnownAt(move.points[0]), KnownAt(move.points[1])};
+    }
+}
+
 // The moves found, in the order a teacher writes them: each as soon after what it uses as may
 // be, so that a line is followed to the points found on it; else in the search's order.
 std::vector<Move> Search::TeachersOrder() {
@@ -716,32 +829,19 @@ std::vector<Move> Search::TeachersOrder() {
     Reset();
     std::vector<std::vector<std::size_t>> uses(path.size());
     for (std::size_t i = 0; i < path.size(); ++i) {
-        const Move& move = path[i];
-        std::vector<int> stamps;
-        switch (move.kind) {
-        case kParallel:
-            stamps = {known_[static_cast<std::size_t>(move.in[0])],
-                      lineKnown_[static_cast<std::size_t>(move.in[1])]};
-            break;
-        case kVertexMeet:
-        case kPointMeet:
-            stamps = {lineKnown_[static_cast<std::size_t>(move.in[0])]};
-            break;
-        default:
-            stamps = {known_[static_cast<std::size_t>(move.in[0])],
-                      known_[static_cast<std::size_t>(move.in[1])]};
-            break;
-        }
-        for (const int stamp : stamps) {
+        for (const int stamp : Uses(path[i])) {
             if (stamp > 0)
                 uses[i].push_back(static_cast<std::size_t>(stamp - 1));
         }
-        Apply(move, static_cast<int>(i) + 1);
+        Apply(path[i], static_cast<int>(i) + 1);
     }
     path_ = path;
     std::vector<int> placed(path.size(), -1);
     std::vector<Move> order;
     int lastLine = -1;
+    const auto meet = [&path](std::size_t m) {
+        return path[m].kind == kVertexMeet || path[m].kind == kPointMeet;
+    };
     while (order.size() < path.size()) {
         std::size_t best = path.size();
         int bestScore = -2;
@@ -753,14 +853,13 @@ std::vector<Move> Search::TeachersOrder() {
             for (const std::size_t j : uses[i]) {
                 score = std::max(score, placed[j]);
                 // Every point found on the line drawn last comes first.
-                const bool meet = path[i].kind == kVertexMeet || path[i].kind == kPointMeet;
-                if (meet && static_cast<int>(j) == lastLine)
+                if (meet(i) && static_cast<int>(j) == lastLine)
                     score = static_cast<int>(path.size());
             }
             // The points found on a line right after it.
-            const auto rank = [&path](std::size_t m) {
+            const auto rank = [&](std::size_t m) {
                 const int kind = path[m].kind;
-                return kind == kVertexMeet || kind == kPointMeet ? kind - kVertexMeet - 2 : kind;
+                return meet(m) ? kind - kVertexMeet - 2 : kind;
             };
             if (score > bestScore || (score == bestScore && rank(i) < rank(best))) {
                 best = i;
@@ -769,7 +868,7 @@ std::vector<Move> Search::TeachersOrder() {
         }
         placed[best] = static_cast<int>(order.size());
         order.push_back(path[best]);
-        if (path[best].kind != kVertexMeet && path[best].kind != kPointMeet)
+        if (!meet(best))
             lastLine = static_cast<int>(best);
     }
     return order;
@@ -778,20 +877,10 @@ std::vector<Move> Search::TeachersOrder() {
 // When the move's inputs became known: a move whose inputs were all known before the last
 // move could have come before it.
 int Search::Stamp(const Move& move) const {
-    const auto point = [this](int p) { return known_[static_cast<std::size_t>(p)]; };
-    const auto line = [this](int l) { return lineKnown_[static_cast<std::size_t>(l)]; };
-    switch (move.kind) {
-    case kFaceJoin:
-    case kInsideJoin:
-        return std::max(point(move.in[0]), point(move.in[1]));
-    case kParallel:
-        return std::max(point(move.in[0]), line(move.in[1]));
-    case kVertexMeet:
-    case kPointMeet:
-        return line(move.in[0]);
-    default:
+    if (move.kind == kPlane)
         return 1 << 20; // an auxiliary plane is never put off
-    }
+    const std::array<int, 2> uses = Uses(move);
+    return std::max(uses[0], uses[1]);
 }
 
 void Search::Apply(const Move& move, int stamp) {
@@ -799,20 +888,19 @@ void Search::Apply(const Move& move, int stamp) {
     case kFaceJoin:
     case kInsideJoin:
     case kParallel:
-        MakeLineKnown(move.out, stamp);
+        MakeKnown(move.line, stamp);
         break;
     case kVertexMeet:
     case kPointMeet:
-        MakeKnown(move.out, stamp);
+        MakeKnown(move.point, stamp);
         break;
-    default: {
-        const int a = move.in[0], b = move.in[1];
-        const auto target = static_cast<std::size_t>(move.in[3]);
-        MakeLineKnown(FindOrAddLine(Position(a), Position(b) - Position(a)), stamp);
-        footLog_.push_back(Foot(a, move.in[2], target, true));
-        footLog_.push_back(Foot(b, move.in[2], target, true));
+    case kPlane: {
+        const auto [a, b] = move.points;
+        MakeKnown(FindOrAddLine(Position(a), Position(b) - Position(a)), stamp);
+        footLog_.push_back(FootPoint(a, move.along, move.face));
+        footLog_.push_back(FootPoint(b, move.along, move.face));
         Grow();
-        MakeKnown(move.out, stamp);
+        MakeKnown(move.point, stamp);
         break;
     }
     }
@@ -841,7 +929,7 @@ bool Search::Deepen(int index, int steps, int limit, int lastKey) {
     for (const Move& move : moves) {
         if (steps + move.cost + std::max(estimate - 1, 0) > limit)
             continue;
-        const int key = move.kind * (1 << 20) + move.out;
+        const int key = move.kind * (1 << 20) + move.Out();
         if (index > 0 && key < lastKey && Stamp(move) < index)
             continue;
         const std::size_t mark = log_.size(), feet = footLog_.size();
@@ -856,43 +944,43 @@ bool Search::Deepen(int index, int steps, int limit, int lastKey) {
     return false;
 }
 
-void Search::EmitFoot(int point, int direction, std::size_t target, Drawn& drawn) {
-    const int foot = Foot(point, direction, target, true);
-    const Point d = Line(direction).direction;
+void Search::EmitFoot(PointId point, EdgeId along, FaceId target, Drawn& drawn) {
+    const PointId foot = FootPoint(point, along, target);
+    const Point d = EdgeLine(along).direction;
     if (drawn.feet.contains(foot))
         return;
-    for (const int e : At(point).edges) {
+    for (const LineId e : At(point).edges) {
         if (AreParallel(Line(e).direction, d))
             return;
     }
     drawn.feet.insert(foot);
-    if (At(foot).name.empty() && At(foot).footOf < 0)
-        points_[static_cast<std::size_t>(foot)].footOf = point;
-    const int ray = FindOrAddLine(Position(point), d);
+    if (!Named(foot) && !At(foot).footOf)
+        Info(foot).footOf = point;
+    const LineId ray = FindOrAddLine(Position(point), d);
     Grow();
     if (At(point).faces == 0) {
         // A point off the faces' planes is taken to one along the edge, by its coordinates.
-        drawn.steps.push_back(
-            {Rule::Parallel, kNoPlane, {point, direction}, ray, ParallelBecause::Foot});
-        drawn.steps.push_back({Rule::Meet, kNoPlane, {ray, -1 - static_cast<int>(target)}, foot});
+        const LineId edge = edges_[static_cast<std::size_t>(along.index)];
+        drawn.steps.emplace_back(ParallelWork{Space{}, point, edge, ray, ParallelBecause::Foot});
+        drawn.steps.emplace_back(MeetWork{Space{}, ray, target, foot});
         return;
     }
     for (std::size_t f = 0; f < faces_.size(); ++f) {
-        if (!(At(point).faces >> f & 1U) || Across(faces_[f].normal, d) != 0 ||
-            AreParallel(faces_[f].normal, faces_[target].normal))
+        if (!(At(point).faces & Bit(FaceAt(f))) || Across(faces_[f].normal, d) != 0 ||
+            (parallel_[f] & Bit(target)))
             continue;
-        int along = -1, shared = -1;
-        for (const int e : edges_) {
-            if (!(Line(e).faces >> f & 1U))
+        std::optional<LineId> edge, shared;
+        for (const LineId e : edges_) {
+            if (!(Line(e).faces & Bit(FaceAt(f))))
                 continue;
-            if (Line(e).faces >> target & 1U)
+            if (Line(e).faces & Bit(target))
                 shared = e;
-            else if (along < 0 && AreParallel(Line(e).direction, d))
-                along = e;
+            else if (!edge && AreParallel(Line(e).direction, d))
+                edge = e;
         }
-        drawn.steps.push_back(
-            {Rule::Parallel, static_cast<int>(f), {point, along}, ray, ParallelBecause::Foot});
-        drawn.steps.push_back({Rule::Meet, static_cast<int>(f), {ray, shared}, foot});
+        drawn.steps.emplace_back(
+            ParallelWork{FaceAt(f), point, edge.value(), ray, ParallelBecause::Foot});
+        drawn.steps.emplace_back(MeetWork{FaceAt(f), ray, shared.value(), foot});
         return;
     }
 }
@@ -900,48 +988,71 @@ void Search::EmitFoot(int point, int direction, std::size_t target, Drawn& drawn
 void Search::Emit(const Move& move, Drawn& drawn) {
     switch (move.kind) {
     case kFaceJoin:
-    case kInsideJoin:
-        drawn.steps.push_back({Rule::Join,
-                               move.kind == kFaceJoin ? move.in[2] : kSectionPlane,
-                               {move.in[0], move.in[1]},
-                               move.out});
-        drawn.lines.insert(move.out);
+    case kInsideJoin: {
+        const PlaneRef plane =
+            move.kind == kFaceJoin ? PlaneRef{move.face} : PlaneRef{SectionPlane{}};
+        drawn.steps.emplace_back(JoinWork{plane, move.points, move.line});
+        drawn.lines.insert(move.line);
         return;
+    }
     case kParallel:
-        drawn.steps.push_back(
-            {Rule::Parallel, move.in[2], {move.in[0], move.in[1]}, move.out, move.because});
-        drawn.lines.insert(move.out);
+        drawn.steps.emplace_back(
+            ParallelWork{move.face, move.points[0], move.lines[0], move.line, move.because});
+        drawn.lines.insert(move.line);
         return;
     case kVertexMeet:
     case kPointMeet:
-        drawn.steps.push_back({Rule::Meet, move.in[2], {move.in[0], move.in[1]}, move.out});
+        drawn.steps.emplace_back(MeetWork{move.face, move.lines[0], move.lines[1], move.point});
         return;
-    default:
+    case kPlane:
         break;
     }
-    const int a = move.in[0], b = move.in[1], direction = move.in[2];
-    const auto target = static_cast<std::size_t>(move.in[3]);
-    EmitFoot(a, direction, target, drawn);
-    EmitFoot(b, direction, target, drawn);
-    const int fa = Foot(a, direction, target, true), fb = Foot(b, direction, target, true);
-    const int plane = kAuxiliary + static_cast<int>(drawn.planes.size());
+    const auto [a, b] = move.points;
+    EmitFoot(a, move.along, move.face, drawn);
+    EmitFoot(b, move.along, move.face, drawn);
+    const PointId fa = FootPoint(a, move.along, move.face);
+    const PointId fb = FootPoint(b, move.along, move.face);
+    const AuxiliaryId plane{drawn.planes.size()};
     drawn.planes.push_back({{a, b, fb, fa}});
-    const int ab = FindOrAddLine(Position(a), Position(b) - Position(a));
-    const int feet = FindOrAddLine(Position(fa), Position(fb) - Position(fa));
+    const LineId ab = FindOrAddLine(Position(a), Position(b) - Position(a));
+    const LineId feet = FindOrAddLine(Position(fa), Position(fb) - Position(fa));
     Grow();
-    if (!drawn.lines.contains(ab) && Line(ab).edge < 0) {
-        drawn.steps.push_back({Rule::Join, plane, {a, b}, ab});
+    if (!drawn.lines.contains(ab) && !Line(ab).edge) {
+        drawn.steps.emplace_back(JoinWork{plane, {a, b}, ab});
         drawn.lines.insert(ab);
     }
-    if (Line(feet).edge < 0)
-        drawn.steps.push_back({Rule::Join, plane, {fa, fb}, feet});
-    drawn.steps.push_back({Rule::Meet, plane, {ab, feet}, move.out});
+    if (!Line(feet).edge)
+        drawn.steps.emplace_back(JoinWork{plane, {fa, fb}, feet});
+    drawn.steps.emplace_back(MeetWork{plane, ab, feet, move.point});
+}
+
+StepPlane StepPlaneOf(const PlaneRef& plane) {
+    if (const auto* face = std::get_if<FaceId>(&plane))
+        return {StepPlane::Kind::Face, *face, 0};
+    if (const auto* auxiliary = std::get_if<AuxiliaryId>(&plane))
+        return {StepPlane::Kind::Auxiliary, {}, auxiliary->index};
+    return {std::holds_alternative<SectionPlane>(plane) ? StepPlane::Kind::Section
+                                                        : StepPlane::Kind::None,
+            {},
+            0};
+}
+
+std::string Search::PlaneName(const PlaneRef& plane) const {
+    if (const auto* face = std::get_if<FaceId>(&plane))
+        return solid::FaceName(solid_, *face);
+    if (std::holds_alternative<SectionPlane>(plane))
+        return sectionPlane_;
+    if (std::holds_alternative<Space>(plane))
+        return {};
+    static const std::array<const char*, 6> greek{"α", "β", "γ", "δ", "ε", "ω"};
+    const std::size_t k = std::get<AuxiliaryId>(plane).index;
+    return k < greek.size() ? greek[k] : "α" + std::to_string(k);
 }
 
 Constructed Search::Result(const std::vector<std::string>& sectionNames) {
     Drawn drawn;
     for (PointInfo& p : points_)
-        p.footOf = -1;
+        p.footOf.reset();
     for (const Move& move : TeachersOrder())
         Emit(move, drawn);
 
@@ -949,8 +1060,8 @@ Constructed Search::Result(const std::vector<std::string>& sectionNames) {
     // points P, Q, T, ... (not R beside a line r, nor S beside the area S) and the parallels p,
     // q, r, ... passing over names in use.
     std::set<std::string> used = usedNames_;
-    for (int i = 0; i < 8; ++i)
-        used.insert(At(i).name);
+    for (std::size_t v = 0; v < vertexCount_; ++v)
+        used.insert(OwnName(PointId{static_cast<int>(v)}));
     used.insert(sectionNames.begin(), sectionNames.end());
     const auto fresh = [&used](const std::string& letters) {
         for (int round = 0;; ++round) {
@@ -963,24 +1074,34 @@ Constructed Search::Result(const std::vector<std::string>& sectionNames) {
             }
         }
     };
-    std::map<int, std::string> pointNames, lineNames;
+    std::map<PointId, std::string> pointNames;
+    std::map<LineId, std::string> lineNames;
     for (std::size_t i = 0; i < points_.size(); ++i) {
-        if (!points_[i].name.empty())
-            pointNames[static_cast<int>(i)] = points_[i].name;
+        if (Named(PointId{static_cast<int>(i)}))
+            pointNames[PointId{static_cast<int>(i)}] = OwnName(PointId{static_cast<int>(i)});
     }
     for (std::size_t i = 0; i < vertices_.size(); ++i)
         pointNames[vertices_[i]] = sectionNames[i];
-    for (const section::Edge& edge : section::CubeEdges())
-        lineNames[edges_[static_cast<std::size_t>(&edge - section::CubeEdges().data())]] =
-            section::EdgeName(edge);
-    const auto pointName = [&](int point) {
+    for (std::size_t e = 0; e < edges_.size(); ++e)
+        lineNames[edges_[e]] = solid::EdgeName(solid_, EdgeId{static_cast<int>(e)});
+    // The edge a line's name refers to: an edge's line keeps it until a step draws the line
+    // and names it anew.
+    const auto edgeNamed = [&](LineId line) -> std::optional<EdgeId> {
+        const std::optional<EdgeId> edge = Line(line).edge;
+        if (edge && lineNames.at(line) == solid::EdgeName(solid_, *edge))
+            return edge;
+        return std::nullopt;
+    };
+    std::map<PointId, PointId> feet; // the points named as feet, and whose
+    const auto pointName = [&](PointId point) {
         if (!pointNames.contains(point)) {
             const PointInfo& p = At(point);
-            if (p.footOf < 0) {
+            if (!p.footOf) {
                 pointNames[point] = fresh("PQTUVWXY");
             } else {
                 // A point's feet on two face planes are K' and K''.
-                std::string foot = pointNames.at(p.footOf) + "'";
+                feet[point] = *p.footOf;
+                std::string foot = pointNames.at(*p.footOf) + "'";
                 while (!used.insert(foot).second)
                     foot += "'";
                 pointNames[point] = foot;
@@ -988,72 +1109,67 @@ Constructed Search::Result(const std::vector<std::string>& sectionNames) {
         }
         return pointNames.at(point);
     };
-    const auto named = [&](int line, const Point& through) {
+    const auto named = [&](LineId line, const Point& through) {
         return NamedLine{lineNames.at(line), through, Line(line).direction};
     };
 
     Constructed result;
-    std::map<int, std::string> planeNames;
-    const auto planeName = [&](int plane) -> std::string {
-        if (plane < kSectionPlane)
-            return faces_[static_cast<std::size_t>(plane)].name;
-        if (plane == kSectionPlane)
-            return sectionPlane_;
-        if (plane == kNoPlane)
-            return {};
-        if (!planeNames.contains(plane)) {
-            static const std::array<const char*, 6> greek{"α", "β", "γ", "δ", "ε", "ω"};
-            const std::size_t k = planeNames.size();
-            planeNames[plane] = k < greek.size() ? greek[k] : "α" + std::to_string(k);
-            AuxiliaryPlane aux{planeNames[plane], {}};
-            const Auxiliary& a = drawn.planes[static_cast<std::size_t>(plane - kAuxiliary)];
+    // An auxiliary plane is declared where a step first works in it.
+    const auto planeName = [&](const PlaneRef& plane) {
+        if (const auto* auxiliary = std::get_if<AuxiliaryId>(&plane);
+            auxiliary && auxiliary->index == result.auxiliaryPlanes.size()) {
+            AuxiliaryPlane declared{PlaneName(plane), {}};
+            const Auxiliary& a = drawn.planes[auxiliary->index];
             for (std::size_t i = 0; i < 4; ++i)
-                aux.points[i] = pointName(a.points[i]);
-            result.auxiliaryPlanes.push_back(aux);
+                declared.points[i] = pointName(a.points[i]);
+            result.auxiliaryPlanes.push_back(declared);
         }
-        return planeNames.at(plane);
+        return PlaneName(plane);
     };
-    for (const Work& w : drawn.steps) {
-        switch (w.rule) {
-        case Rule::Join: {
-            const std::array<std::string, 2> ends{pointName(w.in[0]), pointName(w.in[1])};
-            const std::string plane = planeName(w.plane);
-            lineNames[w.out] = ends[0] + ends[1];
-            result.steps.emplace_back(Join{plane, ends, named(w.out, Position(w.in[0]))});
-            break;
-        }
-        case Rule::Parallel: {
+    for (const Work& work : drawn.steps) {
+        if (const auto* w = std::get_if<JoinWork>(&work)) {
+            const std::array<std::string, 2> ends{pointName(w->points[0]), pointName(w->points[1])};
+            const std::string plane = planeName(w->plane);
+            lineNames[w->line] = ends[0] + ends[1];
+            result.steps.emplace_back(
+                Join{plane, ends, named(w->line, Position(w->points[0])), StepPlaneOf(w->plane)});
+        } else if (const auto* w = std::get_if<ParallelWork>(&work)) {
             // A line drawn along an edge is a new line all the same: the pupil learns it is
             // the edge's only from the points found on it.
-            const std::string point = pointName(w.in[0]);
-            const std::string to = lineNames.at(w.in[1]);
-            lineNames[w.out] = fresh("pqrstuvw");
-            result.steps.emplace_back(Parallel{planeName(w.plane), point, to,
-                                               named(w.out, Position(w.in[0])), w.because});
-            break;
-        }
-        case Rule::Meet: {
-            const std::string plane = planeName(w.plane);
-            const std::string second = w.in[1] < 0
-                                           ? faces_[static_cast<std::size_t>(-1 - w.in[1])].name
-                                           : lineNames.at(w.in[1]);
-            const bool vertex = std::ranges::find(vertices_, w.out) != vertices_.end();
-            result.steps.emplace_back(Meet{plane,
-                                           {lineNames.at(w.in[0]), second},
-                                           {pointName(w.out), Position(w.out)},
-                                           vertex});
-            break;
-        }
+            const std::string point = pointName(w->point);
+            const std::string to = lineNames.at(w->to);
+            lineNames[w->line] = fresh("pqrstuvw");
+            result.steps.emplace_back(Parallel{planeName(w->plane), point, to,
+                                               named(w->line, Position(w->point)), w->because,
+                                               StepPlaneOf(w->plane), edgeNamed(w->to)});
+        } else {
+            const auto& m = std::get<MeetWork>(work);
+            const std::string plane = planeName(m.plane);
+            const auto* face = std::get_if<FaceId>(&m.with);
+            const auto* line = std::get_if<LineId>(&m.with);
+            const std::string second = face ? solid::FaceName(solid_, *face) : lineNames.at(*line);
+            Meet meet{plane,
+                      {lineNames.at(m.line), second},
+                      {pointName(m.point), Position(m.point), At(m.point).vertex},
+                      IsSectionVertex(m.point),
+                      StepPlaneOf(m.plane)};
+            if (line)
+                meet.onEdge = edgeNamed(*line);
+            else
+                meet.toFace = *face;
+            if (const auto of = feet.find(m.point); of != feet.end())
+                meet.footOf = pointNames.at(of->second);
+            result.steps.emplace_back(std::move(meet));
         }
     }
     for (std::size_t i = 0; i < vertices_.size(); ++i)
-        result.section.push_back({sectionNames[i], Position(vertices_[i])});
+        result.section.push_back(
+            {sectionNames[i], Position(vertices_[i]), At(vertices_[i]).vertex});
     return result;
 }
 
-} // namespace
-
-Construction BuildConstruction(const section::Section& section) {
+// The construction of a computed section of the solid.
+Construction Construct(const section::Section& section, const solid::Solid& solid) {
     const section::Problem& problem = section.problem;
     std::array<NamedPoint, 3> given;
     for (std::size_t i = 0; i < given.size(); ++i)
@@ -1063,7 +1179,7 @@ Construction BuildConstruction(const section::Section& section) {
     if (problem.solid->kind != solid::SolidKind::Cube)
         return NotConstructible{NoConstructionBecause::CubeOnly, {}, problem.names, problem.solid};
     if (!section::HasArea(section)) {
-        // No plane, or one that misses or only touches the cube: the reason says which.
+        // No plane, or one that misses or only touches the solid: the reason says which.
         NotConstructible none{NoConstructionBecause::NoPolygon, {}, problem.names};
         std::visit(
             [&none](const auto& kind) {
@@ -1082,24 +1198,36 @@ Construction BuildConstruction(const section::Section& section) {
     const std::vector<std::string> names = section::SectionVertexNames(section);
     if (std::holds_alternative<section::FaceSection>(section.result)) {
         Constructed face;
-        for (std::size_t i = 0; i < vertices.size(); ++i)
+        for (std::size_t i = 0; i < vertices.size(); ++i) {
             face.section.push_back({names[i], vertices[i]});
+            for (std::size_t v = 0; v < solid.vertices.size(); ++v) {
+                if (solid::SamePoint(solid.vertices[v].position, vertices[i]))
+                    face.section.back().vertex = VertexId{static_cast<int>(v)};
+            }
+        }
         return face;
     }
-    Search search(given, problem.solid->size[0] / 2, vertices);
+    Search search(given, solid, vertices);
     if (!search.Run())
         return NotConstructible{NoConstructionBecause::NoSteps, {}, problem.names};
     return search.Result(names);
 }
 
-Construction BuildConstruction(const std::array<NamedPoint, 3>& given, std::int32_t cubeSize) {
+} // namespace
+
+Construction BuildConstruction(const section::Section& section) {
+    return Construct(section, *section.problem.solid);
+}
+
+Construction BuildConstruction(const std::array<NamedPoint, 3>& given, const solid::Solid& solid) {
     section::Problem problem;
     for (std::size_t i = 0; i < given.size(); ++i) {
         problem.points[i] = given[i].position;
         problem.names[i] = given[i].name;
     }
-    section::SetCube(problem, cubeSize);
-    return BuildConstruction(section::ComputeSection(problem));
+    // The caller's solid, not owned: the problem lives no longer than this call.
+    problem.solid = std::shared_ptr<const solid::Solid>(std::shared_ptr<void>(), &solid);
+    return Construct(section::ComputeSection(problem), solid);
 }
 
 } // namespace plandor::construction

@@ -1,22 +1,25 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
-#include "section/Cube.h"
 #include "section/Section.h"
+#include "solid/Solid.h"
 
 namespace plandor::construction {
 
 using section::Point;
 
-// A point as a task gives it, or as a construction finds it: a name and its exact place.
+// A point as a task gives it, or as a construction finds it: a name and its exact place; in a
+// construction also the solid's vertex it is, if any.
 struct NamedPoint {
     std::string name;
     Point position;
+    std::optional<solid::VertexId> vertex{};
 };
 
 // A line of the construction: its name ("KL", "p", an edge's "AE"), a point of it and its
@@ -27,8 +30,18 @@ struct NamedLine {
     Point direction;
 };
 
+// The plane a step works in, beside its name: a face of the solid, an auxiliary plane by its
+// place among the construction's, the section's plane (a line through the inside), or none (a
+// point off the faces' planes taken along an edge).
+struct StepPlane {
+    enum class Kind { Face, Auxiliary, Section, None };
+    Kind kind = Kind::Face;
+    solid::FaceId face{};
+    std::size_t auxiliary = 0;
+};
+
 // Each step works in one plane: a face's plane by its four letters ("ABFE") or an auxiliary
-// plane named by a Greek letter. Names: the cube's vertices and edges' lines by their letters
+// plane named by a Greek letter. Names: the solid's vertices and edges' lines by their letters
 // (a given point at a vertex by the vertex's letter), the section's vertices as every answer
 // names them, other points P, Q, R, ... and a point's feet on face planes K', K''; a join's
 // line after its points ("KL"), a parallel p, q, r, ...; a line that turns out to be an edge's
@@ -39,6 +52,7 @@ struct Join {
     std::string plane;
     std::array<std::string, 2> points;
     NamedLine line;
+    StepPlane in{};
 };
 
 // Why a line is drawn parallel to another.
@@ -57,9 +71,11 @@ struct Parallel {
     std::string to;
     NamedLine line;
     ParallelBecause because = ParallelBecause::OppositeFaces;
+    StepPlane in{};
+    std::optional<solid::EdgeId> toEdge{}; // the edge |to| names, if it names one
 };
 
-// Where two known lines of the plane cross: a vertex of the section on an edge (the cube's
+// Where two known lines of the plane cross: a vertex of the section on an edge (the solid's
 // vertex too, when the plane passes through it), an auxiliary point, which lies in every face
 // plane holding it (on an edge's line: in both of the edge's), or a point's foot.
 struct Meet {
@@ -67,6 +83,12 @@ struct Meet {
     std::array<std::string, 2> lines;
     NamedPoint point;
     bool sectionVertex = false;
+    StepPlane in{};
+    // The second of |lines| as the solid's: the edge it names, or the face's plane a point's
+    // line meets.
+    std::optional<solid::EdgeId> onEdge{};
+    std::optional<solid::FaceId> toFace{};
+    std::string footOf{}; // the point whose foot it is ("K" for K'), if it is one
 };
 
 using Step = std::variant<Join, Parallel, Meet>;
@@ -79,7 +101,7 @@ struct AuxiliaryPlane {
     std::array<std::string, 4> points; // K, L, L', K'
 };
 
-// A construction the way a teacher writes it: every step uses only the cube, the given points
+// A construction the way a teacher writes it: every step uses only the solid, the given points
 // and what earlier steps drew, and every step is needed for the section.
 struct Constructed {
     std::vector<AuxiliaryPlane> auxiliaryPlanes;
@@ -88,14 +110,14 @@ struct Constructed {
     std::vector<NamedPoint> section;
 };
 
-// Why there is no construction: the plane has no polygon in common with the cube (none, or it
+// Why there is no construction: the plane has no polygon in common with the solid (none, or it
 // misses or only touches it), or no sequence of the rules' steps reaches the section.
 // The search knows the cube's rules only so far: another solid has none yet (CubeOnly).
 enum class NoConstructionBecause { NoPolygon, NoSteps, CubeOnly };
 
 struct NotConstructible {
     NoConstructionBecause because = NoConstructionBecause::NoSteps;
-    // With NoPolygon, what the plane and the cube have in common instead.
+    // With NoPolygon, what the plane and the solid have in common instead.
     std::variant<section::NoPlane, section::Miss, section::TouchPoint, section::TouchEdge>
         section{};
     std::array<std::string, 3> names{}; // the given points' names, which a plane's lack names
@@ -104,11 +126,10 @@ struct NotConstructible {
 
 using Construction = std::variant<Constructed, NotConstructible>;
 
-// The construction of a computed section, from its problem's points.
+// The construction of a computed section on its problem's solid, from the problem's points.
 Construction BuildConstruction(const section::Section& section);
 
-// The construction of the section of the cube of edge |cubeSize|, centred on the origin, by
-// the plane through the three named points.
-Construction BuildConstruction(const std::array<NamedPoint, 3>& given, std::int32_t cubeSize);
+// The construction of the section of the solid by the plane through the three named points.
+Construction BuildConstruction(const std::array<NamedPoint, 3>& given, const solid::Solid& solid);
 
 } // namespace plandor::construction

@@ -14,7 +14,8 @@ namespace plandor::solid {
 // Indices into one solid's tables, typed so that a vertex is never taken for an edge or a face.
 template <class Tag> struct Id {
     int index = -1;
-    friend auto operator<=>(Id, Id) = default;
+    // clang-tidy 14 takes the 0 a defaulted <=> compares with for a null pointer.
+    friend auto operator<=>(Id, Id) = default; // NOLINT(modernize-use-nullptr)
 };
 using VertexId = Id<struct VertexTag>;
 using EdgeId = Id<struct EdgeTag>;

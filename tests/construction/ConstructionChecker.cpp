@@ -16,20 +16,16 @@ namespace plandor::construction::test {
 
 namespace {
 
-using exact::Integer;
 using exact::Rational;
 using namespace vectors;
 
 class Replay {
 public:
     explicit Replay(const section::Problem& problem) {
-        // The cube written out here as textbooks draw it: ABCD at the bottom, ABFE in front.
-        const Rational h = problem.solid->size[0] / 2;
-        const std::map<char, std::array<int, 3>> signs{
-            {'A', {-1, -1, 1}}, {'B', {1, -1, 1}}, {'C', {1, -1, -1}}, {'D', {-1, -1, -1}},
-            {'E', {-1, 1, 1}},  {'F', {1, 1, 1}},  {'G', {1, 1, -1}},  {'H', {-1, 1, -1}}};
-        for (const auto& [name, s] : signs)
-            points_[std::string(1, name)] = {s[0] * h, s[1] * h, s[2] * h};
+        // The box written out here as textbooks draw it: ABCD at the bottom, ABFE in front.
+        const Vec half = HalfLengths(problem);
+        for (char name = 'A'; name <= 'H'; ++name)
+            points_[std::string(1, name)] = BoxVertex(half, name);
         for (const char* edge :
              {"AB", "BC", "CD", "AD", "EF", "FG", "GH", "EH", "AE", "BF", "CG", "DH"}) {
             lines_[edge] = Through(edge[0], edge[1]);
@@ -269,7 +265,7 @@ private:
         }
     }
 
-    // A vertex of the cube is a point of the section's plane only once a line of the section
+    // A vertex of the box is a point of the section's plane only once a line of the section
     // drawn before step |n| passes through it, or an edge through it carries two points of the
     // section found before.
     void Shown(const std::string& name, std::size_t n, const std::string& at) {
@@ -277,7 +273,7 @@ private:
             Fault(at + name + " is not shown to lie in the section's plane");
     }
     bool InSection(const std::string& name, std::size_t n, int depth) {
-        if (!IsCubeVertex(name) || given_.contains(name))
+        if (!IsBoxVertex(name) || given_.contains(name))
             return true;
         const Vec v = points_.at(name);
         std::optional<std::size_t> first;
@@ -310,7 +306,7 @@ private:
         }
         return false;
     }
-    bool IsCubeVertex(const std::string& name) const {
+    bool IsBoxVertex(const std::string& name) const {
         return name.size() == 1 && name[0] >= 'A' && name[0] <= 'H' && !pointMade_.contains(name);
     }
 

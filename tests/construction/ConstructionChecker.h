@@ -1,7 +1,7 @@
 #pragma once
 
 // Replays a construction step by step with its own exact geometry, as a teacher checks a
-// student's: only the cube, the given points and what earlier steps drew may be used, every
+// student's: only the box, the given points and what earlier steps drew may be used, every
 // line and point is where the step says, the last figure is the section, and nothing is drawn
 // in vain.
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <iostream>
+#include <memory>
 #include <random>
 #include <string>
 #include <variant>
@@ -16,8 +17,10 @@
 #include "construction/Construction.h"
 #include "construction/ConstructionChecker.h"
 #include "construction/ShortestConstruction.h"
+#include "construction/TestVectors.h"
 #include "section/Geometry.h"
 #include "section/Section.h"
+#include "solid/Box.h"
 
 namespace {
 
@@ -33,14 +36,24 @@ using plandor::construction::Parallel;
 using plandor::construction::Step;
 using plandor::construction::test::CheckConstruction;
 using plandor::construction::test::ShortestConstruction;
+using plandor::construction::test::vectors::BoxVertex;
+using plandor::construction::test::vectors::Vec;
 using plandor::exact::Rational;
 using plandor::section::Point;
 
 // Textbook tasks on the cube of edge 12, so that halves, thirds and quarters are whole.
 constexpr std::int32_t kSize = 12;
 
-Point Vertex(char name, std::int32_t size = kSize) {
-    return plandor::section::CubeVertex(name - 'A', size);
+plandor::solid::Solid Cube(std::int32_t size) {
+    return plandor::solid::Cube(Rational(size));
+}
+
+// The box's half lengths along x (AB), y (AE) and z (AD), as the tests write it.
+const Vec kCube{kSize / 2, kSize / 2, kSize / 2};
+
+Point Vertex(char name, const Vec& half = kCube) {
+    const Vec v = BoxVertex(half, name);
+    return {v[0], v[1], v[2]};
 }
 
 Point Along(const Point& from, const Point& to, const Rational& t) {
@@ -49,21 +62,22 @@ Point Along(const Point& from, const Point& to, const Rational& t) {
 }
 
 // On the line of edge |edge| at its first letter + t · (second - first).
-Point OnEdge(const char* edge, const Rational& t) {
-    return Along(Vertex(edge[0]), Vertex(edge[1]), t);
+Point OnEdge(const char* edge, const Rational& t, const Vec& half = kCube) {
+    return Along(Vertex(edge[0], half), Vertex(edge[1], half), t);
 }
 
 // In the plane of face |face| at its first letter + s · (second - first) + t · (last - first).
-Point InFace(const char* face, const Rational& s, const Rational& t) {
-    const Point a = Along(Vertex(face[0]), Vertex(face[1]), s);
-    const Point d = Along(Vertex(face[0]), Vertex(face[3]), t);
-    return {a.x + d.x - Vertex(face[0]).x, a.y + d.y - Vertex(face[0]).y,
-            a.z + d.z - Vertex(face[0]).z};
+Point InFace(const char* face, const Rational& s, const Rational& t, const Vec& half = kCube) {
+    const Point o = Vertex(face[0], half);
+    const Point a = Along(o, Vertex(face[1], half), s);
+    const Point d = Along(o, Vertex(face[3], half), t);
+    return {a.x + d.x - o.x, a.y + d.y - o.y, a.z + d.z - o.z};
 }
 
-plandor::section::Problem ProblemOf(const std::array<NamedPoint, 3>& given) {
+plandor::section::Problem ProblemOf(const std::array<NamedPoint, 3>& given,
+                                    const plandor::solid::Solid& solid = Cube(kSize)) {
     plandor::section::Problem problem;
-    problem.solid = plandor::section::SharedCube(kSize);
+    problem.solid = std::make_shared<const plandor::solid::Solid>(solid);
     for (std::size_t i = 0; i < 3; ++i) {
         problem.points[i] = given[i].position;
         problem.names[i] = given[i].name;
@@ -109,6 +123,77 @@ std::string Faults(const std::vector<std::string>& faults) {
     for (const std::string& f : faults)
         text += f + "\n";
     return text;
+}
+
+// The identities a construction gives beside its names agree with them and with the solid: a
+// face's plane by the face's name, an auxiliary plane by its place, the section's plane by the
+// given points, an edge by the name of its line, a vertex by its position, a foot by the name of
+// its point.
+std::string IdentityFaults(const Constructed& c, const plandor::solid::Solid& solid,
+                           const std::array<NamedPoint, 3>& given) {
+    using plandor::construction::StepPlane;
+    std::string faults;
+    const auto plane = [&](const std::string& name, const StepPlane& in) {
+        bool agrees = false;
+        switch (in.kind) {
+        case StepPlane::Kind::Face:
+            agrees = name == plandor::solid::FaceName(solid, in.face);
+            break;
+        case StepPlane::Kind::Auxiliary:
+            agrees = in.auxiliary < c.auxiliaryPlanes.size() &&
+                     c.auxiliaryPlanes[in.auxiliary].name == name;
+            break;
+        case StepPlane::Kind::Section:
+            agrees = name == given[0].name + given[1].name + given[2].name;
+            break;
+        case StepPlane::Kind::None:
+            agrees = name.empty();
+            break;
+        }
+        if (!agrees)
+            faults += "plane " + name + " is not the plane its identity names\n";
+    };
+    const auto edge = [&](const std::string& name, std::optional<plandor::solid::EdgeId> id) {
+        const auto a = plandor::solid::FindVertex(solid, name.empty() ? '?' : name[0]);
+        const auto b = plandor::solid::FindVertex(solid, name.size() == 2 ? name[1] : '?');
+        const auto named = a && b ? plandor::solid::FindEdge(solid, *a, *b) : std::nullopt;
+        if (named != id)
+            faults += "line " + name + " and its edge disagree\n";
+    };
+    const auto point = [&](const NamedPoint& p) {
+        std::optional<plandor::solid::VertexId> at;
+        for (std::size_t v = 0; v < solid.vertices.size(); ++v) {
+            if (plandor::solid::SamePoint(solid.vertices[v].position, p.position))
+                at = plandor::solid::VertexId{static_cast<int>(v)};
+        }
+        if (at != p.vertex)
+            faults += "point " + p.name + " and its vertex disagree\n";
+    };
+    for (const Step& step : c.steps) {
+        if (const auto* join = std::get_if<Join>(&step)) {
+            plane(join->plane, join->in);
+        } else if (const auto* parallel = std::get_if<Parallel>(&step)) {
+            plane(parallel->plane, parallel->in);
+            edge(parallel->to, parallel->toEdge);
+        } else {
+            const Meet& meet = std::get<Meet>(step);
+            plane(meet.plane, meet.in);
+            point(meet.point);
+            if (meet.toFace) {
+                if (meet.lines[1] != plandor::solid::FaceName(solid, *meet.toFace) || meet.onEdge)
+                    faults += "meet " + meet.point.name + " with a face's plane disagrees\n";
+            } else {
+                edge(meet.lines[1], meet.onEdge);
+            }
+            const bool foot = meet.point.name.find('\'') != std::string::npos;
+            if (foot != !meet.footOf.empty() ||
+                (foot && meet.point.name.rfind(meet.footOf + "'", 0) != 0))
+                faults += "foot " + meet.point.name + " of " + meet.footOf + " disagrees\n";
+        }
+    }
+    for (const NamedPoint& v : c.section)
+        point(v);
+    return faults;
 }
 
 struct Task {
@@ -226,7 +311,7 @@ const Task kTasks[] = {
 TEST(ConstructionTest, TextbookTasksReplay) {
     for (const Task& task : kTasks) {
         SCOPED_TRACE(task.name);
-        const Construction construction = BuildConstruction(task.given, kSize);
+        const Construction construction = BuildConstruction(task.given, Cube(kSize));
         const auto* built = std::get_if<Constructed>(&construction);
         if (task.vertices == 0) {
             EXPECT_TRUE(std::holds_alternative<NotConstructible>(construction));
@@ -237,6 +322,7 @@ TEST(ConstructionTest, TextbookTasksReplay) {
             continue;
         }
         EXPECT_EQ(Faults(CheckConstruction(*built, ProblemOf(task.given))), "") << Describe(*built);
+        EXPECT_EQ(IdentityFaults(*built, Cube(kSize), task.given), "") << Describe(*built);
         EXPECT_EQ(built->section.size(), task.vertices);
         EXPECT_EQ(built->steps.size(), task.steps) << Describe(*built);
         EXPECT_EQ(!built->auxiliaryPlanes.empty(), task.auxiliaryPlane) << Describe(*built);
@@ -288,7 +374,7 @@ TEST(ConstructionTest, TeachersOrderAndNames) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.task.name);
-        const Construction construction = BuildConstruction(c.task.given, kSize);
+        const Construction construction = BuildConstruction(c.task.given, Cube(kSize));
         ASSERT_TRUE(std::holds_alternative<Constructed>(construction));
         EXPECT_EQ(Describe(std::get<Constructed>(construction)), c.steps);
     }
@@ -303,8 +389,8 @@ TEST(ConstructionTest, FractionsGiveTheSameConstruction) {
         std::array<NamedPoint, 3> small = task.given;
         for (NamedPoint& p : small)
             p.position = {third * p.position.x, third * p.position.y, third * p.position.z};
-        const Construction whole = BuildConstruction(task.given, kSize);
-        const Construction fractions = BuildConstruction(small, kSize / 3);
+        const Construction whole = BuildConstruction(task.given, Cube(kSize));
+        const Construction fractions = BuildConstruction(small, Cube(kSize / 3));
         ASSERT_EQ(whole.index(), fractions.index());
         const auto* a = std::get_if<Constructed>(&whole);
         const auto* b = std::get_if<Constructed>(&fractions);
@@ -342,7 +428,7 @@ TEST(ConstructionTest, NoConstructionSaysWhy) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const Construction construction = BuildConstruction(c.given, kSize);
+        const Construction construction = BuildConstruction(c.given, Cube(kSize));
         ASSERT_TRUE(std::holds_alternative<NotConstructible>(construction));
         const auto& none = std::get<NotConstructible>(construction);
         EXPECT_EQ(none.because, NoConstructionBecause::NoPolygon);
@@ -356,7 +442,7 @@ TEST(ConstructionTest, LargeDenominatorsStayExact) {
     const std::array<NamedPoint, 3> given{{{"K", Point{Rational(1, 2147483647), 6, 6}},
                                            {"L", OnEdge("AB", 1)},
                                            {"M", OnEdge("GH", 1)}}};
-    const Construction construction = BuildConstruction(given, kSize);
+    const Construction construction = BuildConstruction(given, Cube(kSize));
     ASSERT_TRUE(std::holds_alternative<Constructed>(construction));
     EXPECT_EQ(Faults(CheckConstruction(std::get<Constructed>(construction), ProblemOf(given))), "");
 }
@@ -366,7 +452,7 @@ TEST(ConstructionTest, PlaneOfAFaceNeedsNoSteps) {
     const std::array<NamedPoint, 3> given{{{"K", InFace("BCGF", Rational(1, 2), 2)},
                                            {"L", OnEdge("BF", Rational(1, 4))},
                                            {"M", OnEdge("CG", -1)}}};
-    const Construction construction = BuildConstruction(given, kSize);
+    const Construction construction = BuildConstruction(given, Cube(kSize));
     const auto* built = std::get_if<Constructed>(&construction);
     ASSERT_NE(built, nullptr);
     EXPECT_TRUE(built->steps.empty());
@@ -374,27 +460,29 @@ TEST(ConstructionTest, PlaneOfAFaceNeedsNoSteps) {
     EXPECT_EQ(Faults(CheckConstruction(*built, ProblemOf(given))), "");
 }
 
-// A random point of a face's plane: on an edge, on an edge's line outside the cube, in a face,
-// or in a face's plane outside it; all coordinates whole on the cube of edge 12.
-Point RandomPoint(std::mt19937& random) {
-    static const char* const kEdges[] = {"AB", "BC", "CD", "AD", "EF", "FG",
-                                         "GH", "EH", "AE", "BF", "CG", "DH"};
-    static const char* const kFaces[] = {"ABCD", "EFGH", "ABFE", "BCGF", "CDHG", "ADHE"};
-    const auto step = [&random](int from, int to) {
+const char* const kEdges[] = {"AB", "BC", "CD", "AD", "EF", "FG",
+                              "GH", "EH", "AE", "BF", "CG", "DH"};
+const char* const kFaces[] = {"ABCD", "EFGH", "ABFE", "BCGF", "CDHG", "ADHE"};
+
+// A random point of a face's plane: on an edge, on an edge's line outside the box, in a face,
+// or in a face's plane outside it; at whole steps of 1/|steps| along the edges, the cube's
+// coordinates whole.
+Point RandomPoint(std::mt19937& random, const Vec& half = kCube, int steps = kSize) {
+    const auto step = [&random, steps](int from, int to) {
         return plandor::exact::Fraction(std::uniform_int_distribution<int>(from, to)(random),
-                                        kSize);
+                                        steps);
     };
     switch (std::uniform_int_distribution<int>(0, 3)(random)) {
     case 0:
-        return OnEdge(kEdges[random() % 12], step(0, kSize));
+        return OnEdge(kEdges[random() % 12], step(0, steps), half);
     case 1: {
-        const Rational t = step(1, kSize);
-        return OnEdge(kEdges[random() % 12], random() % 2 ? Rational(1 + t) : Rational(-t));
+        const Rational t = step(1, steps);
+        return OnEdge(kEdges[random() % 12], random() % 2 ? Rational(1 + t) : Rational(-t), half);
     }
     case 2:
-        return InFace(kFaces[random() % 6], step(0, kSize), step(0, kSize));
+        return InFace(kFaces[random() % 6], step(0, steps), step(0, steps), half);
     default:
-        return InFace(kFaces[random() % 6], step(-kSize, 2 * kSize), step(-kSize, 2 * kSize));
+        return InFace(kFaces[random() % 6], step(-steps, 2 * steps), step(-steps, 2 * steps), half);
     }
 }
 
@@ -418,7 +506,7 @@ TEST(ConstructionTest, RandomPlanesReplay) {
     for (int n = 0; n < kSweep; ++n) {
         const std::array<NamedPoint, 3> given{
             {{"X", RandomPoint(random)}, {"Y", RandomPoint(random)}, {"Z", RandomPoint(random)}}};
-        const Construction construction = BuildConstruction(given, kSize);
+        const Construction construction = BuildConstruction(given, Cube(kSize));
         const plandor::section::Problem problem = ProblemOf(given);
         const auto* built = std::get_if<Constructed>(&construction);
         if (built == nullptr) {
@@ -436,13 +524,14 @@ TEST(ConstructionTest, RandomPlanesReplay) {
             std::array<NamedPoint, 3> small = given;
             for (NamedPoint& p : small)
                 p.position = {p.position.x / 3, p.position.y / 3, p.position.z / 3};
-            const Construction fractions = BuildConstruction(small, -kSize / 3);
+            const Construction fractions = BuildConstruction(small, Cube(-kSize / 3));
             ASSERT_TRUE(std::holds_alternative<Constructed>(fractions)) << "task " << n;
             EXPECT_EQ(Describe(std::get<Constructed>(fractions)), Describe(*built)) << "task " << n;
         }
         const std::vector<std::string> faults = CheckConstruction(*built, problem);
         EXPECT_TRUE(faults.empty()) << "task " << n << Given(given) << "\n"
                                     << Faults(faults) << Describe(*built);
+        EXPECT_EQ(IdentityFaults(*built, Cube(kSize), given), "") << "task " << n << Given(given);
     }
     // The sweep reaches the auxiliary plane's case and most tasks have a section to construct.
     EXPECT_GT(constructed, kSweep / 2);
@@ -455,7 +544,7 @@ TEST(ConstructionTest, RandomPlanesReplay) {
 // found.
 TEST(ConstructionTest, CheckerCatchesBrokenConstructions) {
     const Task& pentagon = kTasks[5];
-    const Construction construction = BuildConstruction(pentagon.given, kSize);
+    const Construction construction = BuildConstruction(pentagon.given, Cube(kSize));
     ASSERT_TRUE(std::holds_alternative<Constructed>(construction));
     const Constructed& sound = std::get<Constructed>(construction);
     ASSERT_EQ(Describe(sound), "1. KL = KL in ABCD\n"
@@ -567,7 +656,7 @@ TEST(ConstructionTest, ClassicsAreAsShortAsTheRulesAllow) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.task.name);
-        const Construction construction = BuildConstruction(c.task.given, kSize);
+        const Construction construction = BuildConstruction(c.task.given, Cube(kSize));
         ASSERT_TRUE(std::holds_alternative<Constructed>(construction));
         EXPECT_EQ(std::get<Constructed>(construction).steps.size(),
                   static_cast<std::size_t>(c.steps));
@@ -591,9 +680,8 @@ TEST(ConstructionTest, NoShorterConstructionByTheRules) {
             c[static_cast<std::size_t>(pick(0, 2))] = pick(0, 1) == 0 ? -2 : 2;
             p.position = {c[0], c[1], c[2]};
         }
-        plandor::section::Problem problem = ProblemOf(given);
-        problem.solid = plandor::section::SharedCube(4);
-        const Construction construction = BuildConstruction(given, 4);
+        const plandor::section::Problem problem = ProblemOf(given, Cube(4));
+        const Construction construction = BuildConstruction(given, Cube(4));
         const auto* built = std::get_if<Constructed>(&construction);
         const plandor::section::Point n3 = plandor::section::Cross(
             given[1].position - given[0].position, given[2].position - given[0].position);

@@ -15,43 +15,34 @@ namespace {
 
 using namespace vectors;
 
-// The cube as the tests write it: ABCD at the bottom, ABFE in front.
-struct Cube {
+// The box as the tests write it.
+struct Box {
     std::array<Vec, 8> vertices;
     std::vector<Line> edges;
     std::vector<Plane> faces;
     std::vector<Vec> directions; // the edges' directions, each once
 };
 
-Cube MakeCube(const Rational& size) {
-    const Rational h = abs(size) / 2;
-    const std::array<std::array<int, 3>, 8> signs{{{-1, -1, 1},
-                                                   {1, -1, 1},
-                                                   {1, -1, -1},
-                                                   {-1, -1, -1},
-                                                   {-1, 1, 1},
-                                                   {1, 1, 1},
-                                                   {1, 1, -1},
-                                                   {-1, 1, -1}}};
-    Cube cube;
+Box MakeBox(const Vec& half) {
+    Box box;
     for (std::size_t i = 0; i < 8; ++i)
-        cube.vertices[i] = {signs[i][0] * h, signs[i][1] * h, signs[i][2] * h};
-    const auto at = [&cube](char name) {
-        return cube.vertices[static_cast<std::size_t>(name - 'A')];
+        box.vertices[i] = BoxVertex(half, static_cast<char>('A' + i));
+    const auto at = [&box](char name) {
+        return box.vertices[static_cast<std::size_t>(name - 'A')];
     };
     for (const char* edge :
          {"AB", "BC", "CD", "AD", "EF", "FG", "GH", "EH", "AE", "BF", "CG", "DH"}) {
         const Line line{at(edge[0]), Minus(at(edge[1]), at(edge[0]))};
-        cube.edges.push_back(line);
-        if (std::ranges::none_of(cube.directions,
+        box.edges.push_back(line);
+        if (std::ranges::none_of(box.directions,
                                  [&](const Vec& d) { return Zero(CrossOf(d, line.direction)); }))
-            cube.directions.push_back(line.direction);
+            box.directions.push_back(line.direction);
     }
     for (const char* face : {"ABCD", "EFGH", "ABFE", "BCGF", "CDHG", "ADHE"}) {
         const Vec a = at(face[0]);
-        cube.faces.push_back({CrossOf(Minus(at(face[1]), a), Minus(at(face[3]), a)), a});
+        box.faces.push_back({CrossOf(Minus(at(face[1]), a), Minus(at(face[3]), a)), a});
     }
-    return cube;
+    return box;
 }
 
 std::string Key(const Vec& v) {
@@ -82,7 +73,7 @@ struct State {
 class Exhaustive {
 public:
     explicit Exhaustive(const section::Problem& problem)
-        : cube_(MakeCube(problem.solid->size[0])), given_(problem.points) {
+        : box_(MakeBox(HalfLengths(problem))), given_(problem.points) {
         const section::Section section = section::ComputeSection(problem);
         for (const section::SectionVertex& v : section::VerticesOf(section))
             vertices_.push_back(FromPoint(v.position));
@@ -105,23 +96,23 @@ public:
     }
 
 private:
-    bool InFace(const Vec& p, std::size_t f) const { return InPlane(p, cube_.faces[f]); }
+    bool InFace(const Vec& p, std::size_t f) const { return InPlane(p, box_.faces[f]); }
     bool IsVertex(const Vec& p) const {
-        return std::ranges::find(cube_.vertices, p) != cube_.vertices.end();
+        return std::ranges::find(box_.vertices, p) != box_.vertices.end();
     }
 
-    // What is seen without a step: the cube's vertices on a known line, and an edge with two
+    // What is seen without a step: the box's vertices on a known line, and an edge with two
     // known points.
     void Close(State& s) const {
         for (bool changed = true; changed;) {
             changed = false;
             for (const auto& [key, line] : s.lines) {
-                for (const Vec& v : cube_.vertices) {
+                for (const Vec& v : box_.vertices) {
                     if (OnLine(v, line) && s.points.emplace(Key(v), v).second)
                         changed = true;
                 }
             }
-            for (const Line& edge : cube_.edges) {
+            for (const Line& edge : box_.edges) {
                 int on = 0;
                 for (const auto& [key, p] : s.points)
                     on += OnLine(p, edge) ? 1 : 0;
@@ -143,7 +134,7 @@ private:
         return true;
     }
 
-    // Each step gives one line that is no edge's or one point that is no vertex of the cube.
+    // Each step gives one line that is no edge's or one point that is no vertex of the box.
     int StillNeeded(const State& s) const {
         int needed = 0;
         for (std::size_t i = 0; i < vertices_.size(); ++i) {
@@ -151,7 +142,7 @@ private:
             const Vec& b = vertices_[(i + 1) % vertices_.size()];
             const Line side{a, Minus(b, a)};
             const bool edge =
-                std::ranges::any_of(cube_.edges, [&](const Line& e) { return SameLine(e, side); });
+                std::ranges::any_of(box_.edges, [&](const Line& e) { return SameLine(e, side); });
             needed += !edge && !Known(s, side) ? 1 : 0;
             needed += !IsVertex(a) && !s.points.contains(Key(a)) ? 1 : 0;
         }
@@ -175,7 +166,7 @@ private:
                 withLine({a->second, Minus(b->second, a->second)}, 1);
         }
         // Parallels to a known line parallel to a face's plane, through a known point of it.
-        for (const Plane& face : cube_.faces) {
+        for (const Plane& face : box_.faces) {
             for (const auto& [pk, p] : s.points) {
                 if (!InPlane(p, face))
                     continue;
@@ -187,10 +178,10 @@ private:
         }
         // Meets of a known line in a face's plane with an edge's line there.
         for (const auto& [lk, l] : s.lines) {
-            for (const Plane& face : cube_.faces) {
+            for (const Plane& face : box_.faces) {
                 if (!LineInPlane(l, face))
                     continue;
-                for (const Line& e : cube_.edges) {
+                for (const Line& e : box_.edges) {
                     const Vec n = CrossOf(l.direction, e.direction);
                     if (!LineInPlane(e, face) || Zero(n))
                         continue;
@@ -210,8 +201,8 @@ private:
         // Auxiliary planes.
         for (auto a = s.points.begin(); a != s.points.end(); ++a) {
             for (auto b = std::next(a); b != s.points.end(); ++b) {
-                for (const Vec& d : cube_.directions) {
-                    for (const Plane& target : cube_.faces) {
+                for (const Vec& d : box_.directions) {
+                    for (const Plane& target : box_.faces) {
                         if (auto u = Auxiliary(s, a->second, b->second, d, target))
                             next.push_back(std::move(*u));
                     }
@@ -231,12 +222,12 @@ private:
                  const Plane& target) const {
         if (s.feet.contains(Key(foot)))
             return 0;
-        for (const Line& e : cube_.edges) {
+        for (const Line& e : box_.edges) {
             if (OnLine(p, e) && Zero(CrossOf(e.direction, d)))
                 return 0;
         }
         bool inAFace = false;
-        for (const Plane& face : cube_.faces) {
+        for (const Plane& face : box_.faces) {
             if (!InPlane(p, face))
                 continue;
             inAFace = true;
@@ -250,7 +241,7 @@ private:
 
     std::optional<State> Auxiliary(const State& s, const Vec& a, const Vec& b, const Vec& d,
                                    const Plane& target) const {
-        for (const Plane& face : cube_.faces) {
+        for (const Plane& face : box_.faces) {
             if (InPlane(a, face) && InPlane(b, face))
                 return std::nullopt; // a join does it
         }
@@ -272,7 +263,7 @@ private:
             return std::nullopt;
         const Line feet{fa, Minus(fb, fa)};
         const bool feetOnEdge =
-            std::ranges::any_of(cube_.edges, [&](const Line& e) { return SameLine(e, feet); });
+            std::ranges::any_of(box_.edges, [&](const Line& e) { return SameLine(e, feet); });
         State u = s;
         u.cost = ca + cb + (Known(s, {a, ab}) ? 0 : 1) + (feetOnEdge ? 0 : 1) + 1;
         u.lines[Key(Line{a, ab})] = {a, ab};
@@ -312,7 +303,7 @@ private:
         return false;
     }
 
-    Cube cube_;
+    Box box_;
     std::array<section::Point, 3> given_;
     std::vector<Vec> vertices_;
     Plane plane_;

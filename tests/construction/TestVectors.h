@@ -8,6 +8,7 @@
 #include "exact/Exact.h"
 
 #include "section/Cube.h"
+#include "section/Problem.h"
 
 namespace plandor::construction::test::vectors {
 
@@ -32,6 +33,27 @@ inline Vec FromPoint(const section::Point& p) {
 inline std::string Text(const Vec& v) {
     return "[" + exact::ToString(v[0]) + "; " + exact::ToString(v[1]) + "; " +
            exact::ToString(v[2]) + "]";
+}
+
+// The problem's box as the tests write it, centred on the origin with ABCD at the bottom and
+// ABFE in front: its half lengths along x (AB), y (AE) and z (DA), from the lengths alone.
+inline Vec HalfLengths(const section::Problem& problem) {
+    const std::array<Rational, 3>& size = problem.solid->size; // |AB|, |AD|, |AE|
+    return {abs(size[0]) / 2, abs(size[2]) / 2, abs(size[1]) / 2};
+}
+
+// The box's vertices A..H, each by its side of the centre along x, y and z.
+inline Vec BoxVertex(const Vec& half, char name) {
+    static const std::array<std::array<int, 3>, 8> signs{{{-1, -1, 1},
+                                                          {1, -1, 1},
+                                                          {1, -1, -1},
+                                                          {-1, -1, -1},
+                                                          {-1, 1, 1},
+                                                          {1, 1, 1},
+                                                          {1, 1, -1},
+                                                          {-1, 1, -1}}};
+    const std::array<int, 3>& s = signs[static_cast<std::size_t>(name - 'A')];
+    return {s[0] * half[0], s[1] * half[1], s[2] * half[2]};
 }
 
 struct Line {

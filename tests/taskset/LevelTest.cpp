@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "section/Cube.h"
+#include "solid/Box.h"
 #include "taskset/Level.h"
 
 namespace {
@@ -79,7 +80,7 @@ TEST(LevelTest, TextbookTasks) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(LevelOf(construction::BuildConstruction(c.given, 12)), c.level);
+        EXPECT_EQ(LevelOf(construction::BuildConstruction(c.given, solid::Cube(12))), c.level);
     }
 }
 
