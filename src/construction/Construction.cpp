@@ -1175,12 +1175,9 @@ Construction Construct(const section::Section& section, const solid::Solid& soli
     for (std::size_t i = 0; i < given.size(); ++i)
         given[i] = {problem.names[i], problem.points[i]};
 
-    // The search's bounds and rules are the cube's so far.
-    if (problem.solid->kind != solid::SolidKind::Cube)
-        return NotConstructible{NoConstructionBecause::CubeOnly, {}, problem.names, problem.solid};
     if (!section::HasArea(section)) {
         // No plane, or one that misses or only touches the solid: the reason says which.
-        NotConstructible none{NoConstructionBecause::NoPolygon, {}, problem.names};
+        NotConstructible none{NoConstructionBecause::NoPolygon, {}, problem.names, problem.solid};
         std::visit(
             [&none](const auto& kind) {
                 if constexpr (!std::is_same_v<std::decay_t<decltype(kind)>, section::Polygon> &&
@@ -1209,7 +1206,7 @@ Construction Construct(const section::Section& section, const solid::Solid& soli
     }
     Search search(given, solid, vertices);
     if (!search.Run())
-        return NotConstructible{NoConstructionBecause::NoSteps, {}, problem.names};
+        return NotConstructible{NoConstructionBecause::NoSteps, {}, problem.names, problem.solid};
     return search.Result(names);
 }
 

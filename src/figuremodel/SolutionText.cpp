@@ -22,9 +22,8 @@ std::string Coordinates(const section::Point& point, const section::Problem& pro
                        problem.edgeName);
 }
 
-// Where the frame's origin is and the vertices that show its axes: "stred v začiatku sústavy
-// súradníc: A[−2; −2; 2], G[2; 2; −2]." or, from A, "vrchol A v začiatku sústavy súradníc:
-// A[0; 0; 0], B[4; 0; 0], D[0; 4; 0], E[0; 0; 4]."
+// Where the frame's origin is and the vertices that show its axes: the centre with A and G, or
+// A with B, D and E.
 std::string Frame(const section::Problem& problem) {
     const bool atA = problem.origin == section::Origin::VertexA;
     std::string corners;
@@ -32,8 +31,7 @@ std::string Frame(const section::Problem& problem) {
         corners += (corners.empty() ? "" : ", ") + std::string(1, section::VertexName(v)) +
                    Coordinates(solid::Position(*problem.solid, solid::VertexId{v}), problem);
     }
-    return std::string(atA ? "vrchol A" : "stred") + " v začiatku sústavy súradníc: " + corners +
-           ".";
+    return words::Slovak().Frame(atA, corners);
 }
 
 } // namespace
@@ -46,13 +44,13 @@ std::vector<std::string> TaskLines(const section::Problem& problem) {
     // a point is given by its own.
     if (const auto given = task::GivenPointsOf(problem)) {
         std::vector<std::string> lines{words::Slovak().TaskSentence(*given, unit),
-                                       "Hrana kocky má dĺžku " + edge + "."};
+                                       words::Slovak().EdgeLine(edge)};
         // From A the answer's coordinates need it too.
         if (problem.origin == section::Origin::VertexA ||
             std::ranges::any_of(*given, [](const task::GivenPoint& point) {
                 return std::holds_alternative<task::AtCoordinates>(point.place);
             }))
-            lines.push_back("Kocka má " + Frame(problem));
+            lines.push_back(words::Slovak().CubeLine({}, {}, Frame(problem)));
         return lines;
     }
     std::string points;
@@ -60,12 +58,8 @@ std::vector<std::string> TaskLines(const section::Problem& problem) {
         points +=
             (i > 0 ? ",   " : "") + problem.names[i] + Coordinates(problem.points[i], problem);
     }
-    // "hranu dĺžky a a stred" would read as a slip.
-    const std::string cube = unit.empty() ? "Kocka ABCDEFGH má hranu dĺžky " + edge + " a "
-                                          : "Kocka ABCDEFGH s hranou " + unit + " má ";
-    return {"Zostrojte rez kocky ABCDEFGH rovinou " + problem.names[0] + problem.names[1] +
-                problem.names[2] + ".",
-            cube + Frame(problem), points + "."};
+    return {words::Slovak().PlaneTask(problem.names),
+            words::Slovak().CubeLine(edge, unit, Frame(problem)), points + "."};
 }
 
 std::vector<std::string> SolutionLines(const answer::Answer& answer) {
@@ -74,13 +68,12 @@ std::vector<std::string> SolutionLines(const answer::Answer& answer) {
         lines.push_back(vertex.name + Coordinates(vertex.position, answer.problem) + " – " +
                         answer::PlaceText(vertex, *answer.problem.solid));
     if (answer.area) {
-        std::string sides = "Strany rezu: ";
-        for (std::size_t i = 0; i < answer.sides.size(); ++i) {
-            const answer::NamedSide& side = answer.sides[i];
-            sides += (i > 0 ? ", " : "") + side.from + side.to + " " + SidePlaceText(side);
-        }
-        lines.push_back(sides + ".");
-        lines.push_back("Obsah rezu: S = " + answer::MeasureText(answer.area->area) + ".");
+        std::vector<std::string> sides;
+        sides.reserve(answer.sides.size());
+        for (const answer::NamedSide& side : answer.sides)
+            sides.push_back(side.from + side.to + " " + SidePlaceText(side));
+        lines.push_back(words::Slovak().SidesLine(sides));
+        lines.push_back(words::Slovak().AreaLine(answer::MeasureText(answer.area->area)));
     }
     return lines;
 }

@@ -188,6 +188,40 @@ public:
                ". Zmenšite počet úloh alebo skupín, alebo zvoľte inú úroveň.";
     }
 
+    std::string Frame(bool fromA, std::string_view corners) const override {
+        return std::string(fromA ? "vrchol A" : "stred") +
+               " v začiatku sústavy súradníc: " + std::string(corners) + ".";
+    }
+
+    std::string EdgeLine(std::string_view edge) const override {
+        return "Hrana kocky má dĺžku " + std::string(edge) + ".";
+    }
+
+    std::string CubeLine(std::string_view edge, std::string_view unit,
+                         std::string_view frame) const override {
+        // "hranu dĺžky a a stred" would read as a slip.
+        const std::string cube = edge.empty() ? "Kocka má "
+                                 : unit.empty()
+                                     ? "Kocka ABCDEFGH má hranu dĺžky " + std::string(edge) + " a "
+                                     : "Kocka ABCDEFGH s hranou " + std::string(unit) + " má ";
+        return cube + std::string(frame);
+    }
+
+    std::string PlaneTask(const std::array<std::string, 3>& names) const override {
+        return "Zostrojte rez kocky ABCDEFGH rovinou " + names[0] + names[1] + names[2] + ".";
+    }
+
+    std::string SidesLine(const std::vector<std::string>& sides) const override {
+        std::string text = "Strany rezu: ";
+        for (std::size_t i = 0; i < sides.size(); ++i)
+            text += (i > 0 ? ", " : "") + sides[i];
+        return text + ".";
+    }
+
+    std::string AreaLine(std::string_view measure) const override {
+        return "Obsah rezu: S = " + std::string(measure) + ".";
+    }
+
     std::string ConstructionHeading() const override { return "Postup konštrukcie:"; }
     std::string Step(const construction::StepFacts& step) const override;
     std::string Conclusion(const construction::Conclusion& conclusion) const override;
@@ -418,6 +452,7 @@ std::string Slovak::Step(const construction::StepFacts& step) const {
         text += std::string(" Priamka prechádza vrcholom ") + through[0] + " kocky.";
     } else if (!through.empty()) {
         std::vector<std::string> names;
+        names.reserve(through.size());
         for (const char v : through)
             names.emplace_back(1, v);
         text += " Priamka prechádza vrcholmi " + Listed(names) + " kocky.";
@@ -463,8 +498,6 @@ std::string Slovak::NoConstruction(const construction::NotConstructible& none) c
     if (none.because == construction::NoConstructionBecause::NoSteps)
         return "Konštrukciu sa nepodarilo zostaviť z priamok v rovinách stien ani pomocou "
                "pomocnej roviny.";
-    if (none.because == construction::NoConstructionBecause::CubeOnly)
-        return "Konštrukciu rezu kvádra program zatiaľ nezostavuje.";
     return std::visit([&](const auto& kind) { return Clause(kind, none.names, *none.solid); },
                       none.section) +
            ", konštrukcia sa nedá zostrojiť.";

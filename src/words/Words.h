@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "construction/Construction.h"
 #include "construction/StepFacts.h"
@@ -68,6 +69,22 @@ public:
     // The line after the steps: the section the construction gives and its dashed sides, that a
     // plane holding a face needs no steps, or why there is no construction.
     virtual std::string Conclusion(const construction::Conclusion& conclusion) const = 0;
+
+    // The worksheet's lines. Where the coordinates start and the vertices that show the axes,
+    // `corners` written out: "vrchol A v začiatku sústavy súradníc: A[0; 0; 0], B[4; 0; 0]."
+    virtual std::string Frame(bool fromA, std::string_view corners) const = 0;
+    // "Hrana kocky má dĺžku 4."
+    virtual std::string EdgeLine(std::string_view edge) const = 0;
+    // "Kocka má " and the frame; with an edge, "Kocka ABCDEFGH má hranu dĺžky 4 a " and the
+    // frame, or with the edge's letter "Kocka ABCDEFGH s hranou a má " and the frame.
+    virtual std::string CubeLine(std::string_view edge, std::string_view unit,
+                                 std::string_view frame) const = 0;
+    // The task of points given by coordinates: "Zostrojte rez kocky ABCDEFGH rovinou XYZ."
+    virtual std::string PlaneTask(const std::array<std::string, 3>& names) const = 0;
+    // "Strany rezu: KX na hrane AB, XL v stene BCGF." from each side's letters and place.
+    virtual std::string SidesLine(const std::vector<std::string>& sides) const = 0;
+    // "Obsah rezu: S = 12√3 ≈ 20,7846."
+    virtual std::string AreaLine(std::string_view measure) const = 0;
 
     // Where a task's point is, as a textbook states it: "K je stred hrany AE"; coordinates in
     // multiples of `unit` when the cube's edge has a letter.

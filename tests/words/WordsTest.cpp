@@ -73,6 +73,22 @@ TEST(Words, SayWhyASetCannotBeMade) {
               "alebo skupín, alebo zvoľte inú úroveň.");
 }
 
+TEST(Words, WriteTheWorksheetsLines) {
+    const std::string fromA = Slovak().Frame(true, "A[0; 0; 0], B[4; 0; 0]");
+    EXPECT_EQ(fromA, "vrchol A v začiatku sústavy súradníc: A[0; 0; 0], B[4; 0; 0].");
+    EXPECT_EQ(Slovak().Frame(false, "A[−2; −2; 2]"),
+              "stred v začiatku sústavy súradníc: A[−2; −2; 2].");
+    EXPECT_EQ(Slovak().EdgeLine("4"), "Hrana kocky má dĺžku 4.");
+    EXPECT_EQ(Slovak().CubeLine({}, {}, fromA),
+              "Kocka má vrchol A v začiatku sústavy súradníc: A[0; 0; 0], B[4; 0; 0].");
+    EXPECT_EQ(Slovak().CubeLine("4", {}, "stred."), "Kocka ABCDEFGH má hranu dĺžky 4 a stred.");
+    EXPECT_EQ(Slovak().CubeLine("a", "a", "stred."), "Kocka ABCDEFGH s hranou a má stred.");
+    EXPECT_EQ(Slovak().PlaneTask({"X", "Y", "Z"}), "Zostrojte rez kocky ABCDEFGH rovinou XYZ.");
+    EXPECT_EQ(Slovak().SidesLine({"KX na hrane AB", "XL v stene BCGF"}),
+              "Strany rezu: KX na hrane AB, XL v stene BCGF.");
+    EXPECT_EQ(Slovak().AreaLine("12√3 ≈ 20,7846"), "Obsah rezu: S = 12√3 ≈ 20,7846.");
+}
+
 struct ShapeCase {
     const char* name;
     Shape shape;
