@@ -1177,19 +1177,10 @@ Construction Construct(const section::Section& section, const solid::Solid& soli
 
     // The search's bounds and rules are the cube's so far.
     if (problem.solid->kind != solid::SolidKind::Cube)
-        return NotConstructible{NoConstructionBecause::CubeOnly, {}, problem.names, problem.solid};
-    if (!section::HasArea(section)) {
-        // No plane, or one that misses or only touches the solid: the reason says which.
-        NotConstructible none{NoConstructionBecause::NoPolygon, {}, problem.names};
-        std::visit(
-            [&none](const auto& kind) {
-                if constexpr (!std::is_same_v<std::decay_t<decltype(kind)>, section::Polygon> &&
-                              !std::is_same_v<std::decay_t<decltype(kind)>, section::FaceSection>)
-                    none.section = kind;
-            },
-            section.result);
-        return none;
-    }
+        return NotConstructible{
+            NoConstructionBecause::CubeOnly, Instead::Miss, {}, problem.names, problem.solid};
+    if (!section::HasArea(section))
+        return NoPolygonOf(section); // no plane, or one that misses or only touches the solid
 
     const section::Polygon& polygon = *section::AreaOf(section);
     std::vector<Point> vertices;
@@ -1209,11 +1200,28 @@ Construction Construct(const section::Section& section, const solid::Solid& soli
     }
     Search search(given, solid, vertices);
     if (!search.Run())
-        return NotConstructible{NoConstructionBecause::NoSteps, {}, problem.names};
+        return NotConstructible{NoConstructionBecause::NoSteps, Instead::Miss, {}, problem.names};
     return search.Result(names);
 }
 
 } // namespace
+
+NotConstructible NoPolygonOf(const section::Section& section) {
+    const section::Problem& problem = section.problem;
+    NotConstructible none{
+        NoConstructionBecause::NoPolygon, Instead::Miss, {}, problem.names, problem.solid};
+    if (const auto* plane = std::get_if<section::NoPlane>(&section.result)) {
+        none.instead = plane->coincide ? Instead::Coincide : Instead::OnALine;
+    } else if (const auto* point = std::get_if<section::TouchPoint>(&section.result)) {
+        none.instead = point->wholeCube ? Instead::WholeCube : Instead::Vertex;
+        none.where = section::PlaceName(*problem.solid, point->vertex.place);
+    } else if (const auto* edge = std::get_if<section::TouchEdge>(&section.result)) {
+        none.instead = Instead::Edge;
+        none.where = section::PlaceName(*problem.solid, edge->ends[0].place) +
+                     section::PlaceName(*problem.solid, edge->ends[1].place);
+    }
+    return none;
+}
 
 Construction BuildConstruction(const section::Section& section) {
     return Construct(section, *section.problem.solid);
