@@ -7,7 +7,6 @@
 #include <optional>
 #include <set>
 #include <string>
-#include <type_traits>
 
 #include "section/Geometry.h"
 #include "section/Section.h"
@@ -1175,10 +1174,6 @@ Construction Construct(const section::Section& section, const solid::Solid& soli
     for (std::size_t i = 0; i < given.size(); ++i)
         given[i] = {problem.names[i], problem.points[i]};
 
-    // The search's bounds and rules are the cube's so far.
-    if (problem.solid->kind != solid::SolidKind::Cube)
-        return NotConstructible{
-            NoConstructionBecause::CubeOnly, Instead::Miss, {}, problem.names, problem.solid};
     if (!section::HasArea(section))
         return NoPolygonOf(section); // no plane, or one that misses or only touches the solid
 
@@ -1200,7 +1195,8 @@ Construction Construct(const section::Section& section, const solid::Solid& soli
     }
     Search search(given, solid, vertices);
     if (!search.Run())
-        return NotConstructible{NoConstructionBecause::NoSteps, Instead::Miss, {}, problem.names};
+        return NotConstructible{
+            NoConstructionBecause::NoSteps, Instead::Miss, {}, problem.names, problem.solid};
     return search.Result(names);
 }
 

@@ -112,8 +112,7 @@ struct Constructed {
 
 // Why there is no construction: the plane has no polygon in common with the solid (none, or it
 // misses or only touches it), or no sequence of the rules' steps reaches the section.
-// The search knows the cube's rules only so far: another solid has none yet (CubeOnly).
-enum class NoConstructionBecause { NoPolygon, NoSteps, CubeOnly };
+enum class NoConstructionBecause { NoPolygon, NoSteps };
 
 // What a plane without a polygon has with the solid instead: no plane, the three points being
 // one or on one line; nothing; the whole cube of size 0; one vertex; one edge.

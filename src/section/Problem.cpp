@@ -4,7 +4,7 @@
 
 namespace plandor::section {
 
-std::shared_ptr<const solid::Solid> SharedCube(const Rational& edge) {
+std::shared_ptr<const solid::Solid> SharedCube(const Rational& edge) noexcept {
     static const std::shared_ptr<const solid::Solid> start =
         std::make_shared<const solid::Solid>(solid::Cube(4));
     if (abs(edge) == 4)

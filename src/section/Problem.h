@@ -15,8 +15,9 @@ namespace plandor::section {
 enum class Origin { Centre, VertexA };
 
 // The cube of edge |edge|, shared: problems are copied into sections and answers, and a class
-// set makes thousands of them on one solid. The cube of edge 4 is made once.
-std::shared_ptr<const solid::Solid> SharedCube(const Rational& edge);
+// set makes thousands of them on one solid. The cube of edge 4 is made once. It is every
+// problem's default, so it throws nothing: running out of memory for it ends the program.
+std::shared_ptr<const solid::Solid> SharedCube(const Rational& edge) noexcept;
 
 // What a section is asked of: a solid centred on the origin and the plane through three exact
 // points, with the names the task gives them. Every answer, figure and message says these names.

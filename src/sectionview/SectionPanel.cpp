@@ -449,7 +449,13 @@ std::optional<QString> SectionPanel::TakeTask(const QString& text) {
     const task::Reading<task::Task> read = task::ReadTask(line);
     if (const task::ReadError* error = read.Error())
         return QString::fromStdString(words::Slovak().Error(*error));
-    const task::Task& task = *read.Value();
+    task::Task task = *read.Value();
+    // The fields hold a cube: "teleso=kocka:6" is its edge, a cuboid has no fields.
+    if (task.solid && task.solid->kind != solid::SolidKind::Cube)
+        return QStringLiteral("Úlohu nemožno zadať do polí: polia okna počítajú iba kocku, "
+                              "kváder počíta plandor-rez --solid.");
+    if (task.solid)
+        task.edge = task.solid->edges[0];
     if (task.edge && task.edge->length <= 0)
         return QStringLiteral("Úlohu nemožno zadať do polí: hrana kocky musí byť kladná.");
     const auto whole = WholeTask(task);

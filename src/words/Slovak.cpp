@@ -488,8 +488,6 @@ std::string Slovak::NoConstruction(const construction::NotConstructible& none) c
     if (none.because == construction::NoConstructionBecause::NoSteps)
         return "Konštrukciu sa nepodarilo zostaviť z priamok v rovinách stien ani pomocou "
                "pomocnej roviny.";
-    if (none.because == construction::NoConstructionBecause::CubeOnly)
-        return "Konštrukciu rezu kvádra program zatiaľ nezostavuje.";
     return Clause(none) + ", konštrukcia sa nedá zostrojiť.";
 }
 

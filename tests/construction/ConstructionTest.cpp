@@ -30,6 +30,7 @@ using plandor::construction::Construction;
 using plandor::construction::Instead;
 using plandor::construction::Join;
 using plandor::construction::Meet;
+using plandor::construction::NamedLine;
 using plandor::construction::NamedPoint;
 using plandor::construction::NoConstructionBecause;
 using plandor::construction::NotConstructible;
@@ -84,6 +85,15 @@ plandor::section::Problem ProblemOf(const std::array<NamedPoint, 3>& given,
         problem.names[i] = given[i].name;
     }
     return problem;
+}
+
+// The line a step draws, none for a meet.
+const NamedLine* DrawnLine(const Step& step) {
+    if (const auto* join = std::get_if<Join>(&step))
+        return &join->line;
+    if (const auto* parallel = std::get_if<Parallel>(&step))
+        return &parallel->line;
+    return nullptr;
 }
 
 std::string Describe(const Step& step) {
@@ -496,16 +506,19 @@ Point RandomPoint(std::mt19937& random, const Vec& half = kCube, int steps = kSi
 }
 
 // The sanitizers make every task some ten times slower; a third of the sweep still reaches the
-// auxiliary plane's case, and the plain build runs it all.
+// auxiliary plane's case, and the plain build runs it all. The boxes below are fewer.
 #ifdef PLANDOR_SANITIZE
 constexpr int kSweep = 1000;
+constexpr int kExhaustiveTasks = 100;
+constexpr int kStretched = 60;
+constexpr int kBoxSweep = 150;
+constexpr int kBoxExhaustive = 30;
 #else
 constexpr int kSweep = 3000;
-#endif
-#ifdef PLANDOR_SANITIZE
-constexpr int kExhaustiveTasks = 100;
-#else
 constexpr int kExhaustiveTasks = 500;
+constexpr int kStretched = 300;
+constexpr int kBoxSweep = 400;
+constexpr int kBoxExhaustive = 120;
 #endif
 
 TEST(ConstructionTest, RandomPlanesReplay) {
@@ -703,6 +716,178 @@ TEST(ConstructionTest, NoShorterConstructionByTheRules) {
             << "task " << n << Given(given) << "\n"
             << Describe(*built);
     }
+}
+
+// Joins, parallels, meets and feet along edges keep their shape under a stretch along the axes,
+// and so do the inside and outside of the solid: a box's construction is the cube's stretched,
+// step for step and name for name. The box's section is the cube's stretched too.
+
+TEST(ConstructionTest, BoxConstructionIsTheCubesStretched) {
+    std::mt19937 random(20270103);
+    const auto pick = [&random](int from, int to) {
+        return std::uniform_int_distribution<int>(from, to)(random);
+    };
+    int constructed = 0, auxiliaryPlanes = 0;
+    for (int n = 0; n < kStretched; ++n) {
+        std::array<int, 3> edges{}; // |AB|, |AD|, |AE|
+        while (edges[0] == edges[1] || edges[1] == edges[2] || edges[0] == edges[2]) {
+            for (int& e : edges)
+                e = 2 * pick(1, 9);
+        }
+        // x along AB, y along AE, z along AD.
+        const Vec scale{plandor::exact::Fraction(edges[0], kSize),
+                        plandor::exact::Fraction(edges[2], kSize),
+                        plandor::exact::Fraction(edges[1], kSize)};
+        const auto stretch = [&scale](const Point& p) {
+            return Point{scale[0] * p.x, scale[1] * p.y, scale[2] * p.z};
+        };
+        const std::array<NamedPoint, 3> onCube{
+            {{"X", RandomPoint(random)}, {"Y", RandomPoint(random)}, {"Z", RandomPoint(random)}}};
+        const plandor::section::Section cubeSection =
+            plandor::section::ComputeSection(ProblemOf(onCube));
+        plandor::section::Section boxSection = cubeSection;
+        boxSection.problem.solid = std::make_shared<const plandor::solid::Solid>(
+            plandor::solid::Cuboid(edges[0], edges[1], edges[2]));
+        for (Point& p : boxSection.problem.points)
+            p = stretch(p);
+        auto* polygon = std::get_if<plandor::section::Polygon>(&boxSection.result);
+        if (auto* face = std::get_if<plandor::section::FaceSection>(&boxSection.result))
+            polygon = &face->polygon;
+        if (polygon != nullptr) {
+            for (plandor::section::SectionVertex& v : polygon->vertices)
+                v.position = stretch(v.position);
+        }
+
+        const Construction cube = BuildConstruction(cubeSection);
+        const Construction box = BuildConstruction(boxSection);
+        const std::string task = "task " + std::to_string(n) + " on " + std::to_string(edges[0]) +
+                                 ":" + std::to_string(edges[1]) + ":" + std::to_string(edges[2]) +
+                                 Given(onCube);
+        ASSERT_EQ(cube.index(), box.index()) << task;
+        const auto* a = std::get_if<Constructed>(&cube);
+        const auto* b = std::get_if<Constructed>(&box);
+        if (a == nullptr)
+            continue;
+        ++constructed;
+        auxiliaryPlanes += a->auxiliaryPlanes.empty() ? 0 : 1;
+        EXPECT_EQ(Describe(*b), Describe(*a)) << task;
+        if (a->steps.size() != b->steps.size())
+            continue;
+        const auto same = [&](const Point& onBox, const Point& onTheCube) {
+            return plandor::solid::SamePoint(onBox, stretch(onTheCube));
+        };
+        for (std::size_t i = 0; i < a->steps.size(); ++i) {
+            const NamedLine* lineA = DrawnLine(a->steps[i]);
+            const NamedLine* lineB = DrawnLine(b->steps[i]);
+            if (lineA != nullptr && lineB != nullptr) {
+                EXPECT_TRUE(same(lineB->through, lineA->through) &&
+                            same(lineB->direction, lineA->direction))
+                    << task << ", step " << i + 1;
+            }
+            if (const auto* meet = std::get_if<Meet>(&a->steps[i])) {
+                EXPECT_TRUE(same(std::get<Meet>(b->steps[i]).point.position, meet->point.position))
+                    << task << ", step " << i + 1;
+            }
+        }
+        EXPECT_EQ(IdentityFaults(*b, *boxSection.problem.solid, onCube), "") << task;
+    }
+    EXPECT_GT(constructed, kStretched / 2);
+    EXPECT_GT(auxiliaryPlanes, 0);
+}
+
+// A cuboid's construction worked by hand: on the cuboid 6:4:3 (|AB| = 6, |AD| = 4, |AE| = 3), K
+// on AB with |AK| = 4, L on CD with |CL| = 1, M on CG with |CM| = 1. KL and LM are joins in ABCD
+// and CDHG; ABFE is parallel to CDHG, so the section's line there goes through K along LM and
+// meets BF at N, |BN| = 2; MN closes the quadrilateral in BCGF. Reaching BF by KL's meet with BC
+// instead takes a point outside and a step more.
+TEST(ConstructionTest, CuboidByHand) {
+    const plandor::solid::Solid box = plandor::solid::Cuboid(6, 4, 3);
+    const Vec half{3, Rational(3, 2), 2};
+    const std::array<NamedPoint, 3> given{{{"K", OnEdge("AB", Rational(2, 3), half)},
+                                           {"L", OnEdge("CD", Rational(1, 6), half)},
+                                           {"M", OnEdge("CG", Rational(1, 3), half)}}};
+    const Construction construction = BuildConstruction(given, box);
+    const auto* built = std::get_if<Constructed>(&construction);
+    ASSERT_NE(built, nullptr);
+    const std::string steps = "1. KL = KL in ABCD\n"
+                              "2. LM = LM in CDHG\n"
+                              "3. p ∥ LM through K in ABFE\n"
+                              "4. N = p ∩ BF in ABFE (vertex)\n"
+                              "5. MN = MN in BCGF\n";
+    const std::string said = Describe(*built);
+    EXPECT_EQ(said.substr(0, steps.size()), steps) << said;
+    ASSERT_EQ(built->steps.size(), 5U);
+    EXPECT_EQ(std::get<Parallel>(built->steps[2]).because,
+              plandor::construction::ParallelBecause::OppositeFaces);
+    const Point n = std::get<Meet>(built->steps[3]).point.position;
+    const Point bn = OnEdge("BF", Rational(2, 3), half);
+    EXPECT_TRUE(n.x == bn.x && n.y == bn.y && n.z == bn.z) << said;
+    std::vector<std::string> names;
+    for (const NamedPoint& v : built->section)
+        names.push_back(v.name);
+    std::ranges::sort(names);
+    EXPECT_EQ(names, (std::vector<std::string>{"K", "L", "M", "N"}));
+    const plandor::section::Problem problem = ProblemOf(given, box);
+    EXPECT_EQ(Faults(CheckConstruction(*built, problem)), "");
+    EXPECT_EQ(ShortestConstruction(problem, 5), 5);
+}
+
+// Boxes of three unequal edges, each from 2 to 12, cut by random planes through points of
+// their face planes as on the cube: every construction replays, and none is longer than the
+// rules need.
+TEST(ConstructionTest, RandomBoxesReplay) {
+    std::mt19937 random(20270102);
+    const auto pick = [&random](int from, int to) {
+        return std::uniform_int_distribution<int>(from, to)(random);
+    };
+    int constructed = 0, auxiliaryPlanes = 0, exhaustive = 0;
+    for (int n = 0; n < kBoxSweep; ++n) {
+        std::array<int, 3> edges{};
+        while (edges[0] == edges[1] || edges[1] == edges[2] || edges[0] == edges[2]) {
+            for (int& e : edges)
+                e = 2 * pick(1, 6);
+        }
+        const plandor::solid::Solid box = plandor::solid::Cuboid(edges[0], edges[1], edges[2]);
+        const Vec half{edges[0] / 2, edges[2] / 2, edges[1] / 2};
+        const std::array<NamedPoint, 3> given{{{"X", RandomPoint(random, half, 6)},
+                                               {"Y", RandomPoint(random, half, 6)},
+                                               {"Z", RandomPoint(random, half, 6)}}};
+        const std::string task = "task " + std::to_string(n) + " on " + std::to_string(edges[0]) +
+                                 ":" + std::to_string(edges[1]) + ":" + std::to_string(edges[2]) +
+                                 Given(given);
+        const Construction construction = BuildConstruction(given, box);
+        const plandor::section::Problem problem = ProblemOf(given, box);
+        const auto* built = std::get_if<Constructed>(&construction);
+        if (built == nullptr) {
+            EXPECT_FALSE(plandor::section::HasArea(plandor::section::ComputeSection(problem)))
+                << task;
+            continue;
+        }
+        ++constructed;
+        auxiliaryPlanes += built->auxiliaryPlanes.empty() ? 0 : 1;
+        const std::vector<std::string> faults = CheckConstruction(*built, problem);
+        EXPECT_TRUE(faults.empty()) << task << "\n" << Faults(faults) << Describe(*built);
+        EXPECT_EQ(IdentityFaults(*built, box, given), "") << task << "\n" << Describe(*built);
+        // The exhaustive search on the shorter ones, as on the cube: planes parallel to a face
+        // are left out.
+        const Point normal = plandor::section::Cross(given[1].position - given[0].position,
+                                                     given[2].position - given[0].position);
+        const int zeros =
+            (normal.x == 0 ? 1 : 0) + (normal.y == 0 ? 1 : 0) + (normal.z == 0 ? 1 : 0);
+        if (exhaustive < kBoxExhaustive && zeros < 2 && !built->steps.empty() &&
+            built->steps.size() <= 8) {
+            ++exhaustive;
+            EXPECT_EQ(ShortestConstruction(problem, static_cast<int>(built->steps.size()) - 1),
+                      std::nullopt)
+                << task << "\n"
+                << Describe(*built);
+        }
+    }
+    EXPECT_GT(constructed, kBoxSweep / 2);
+    EXPECT_GT(auxiliaryPlanes, 0);
+    EXPECT_EQ(exhaustive, kBoxExhaustive);
+    std::cout << constructed << " constructed on boxes, " << auxiliaryPlanes
+              << " with an auxiliary plane\n";
 }
 
 } // namespace

@@ -301,6 +301,38 @@ TEST(Report, ReadAndWriteCoordinatesFromA) {
                     .ends_with("Zadané body: K[0; 0; 2], L[4; 2; 0], M[2; 4; 4].\n"));
 }
 
+// The JSON names its solid: the cuboid of |AB| = 6, |AD| = 4, |AE| = 3 from A has B[6; 0; 0],
+// D[0; 4; 0], E[0; 0; 3] and G[6; 4; 3]; its labels, edges and faces are the cube's, its frame
+// Cartesian, and it has no "cube" edge.
+TEST(JsonReport, NamesTheCuboidAndItsFrame) {
+    const QJsonObject json =
+        QJsonDocument::fromJson(
+            QByteArray::fromStdString(JsonReport(
+                SolvedTask({"K=AB", "L=BC", "M=FG", "--solid", "cuboid:6:4:3", "--origin", "A"}))))
+            .object();
+    EXPECT_TRUE(json["cube"].isNull());
+    const QJsonObject solid = json["solid"].toObject();
+    EXPECT_EQ(solid.keys(), Sorted({"kind", "label", "edges", "faces", "vertices", "frame"}));
+    EXPECT_EQ(solid["kind"].toString(), "cuboid");
+    EXPECT_EQ(solid["label"].toString(), "ABCDEFGH");
+    EXPECT_EQ(solid["edges"].toVariant().toStringList().join(" "),
+              "AB BC CD AD EF FG GH EH AE BF CG DH");
+    EXPECT_EQ(solid["faces"].toVariant().toStringList().join(" "), "ABCD EFGH ABFE BCGF CDHG ADHE");
+    QStringList vertices;
+    for (const QJsonValue& v : solid["vertices"].toArray())
+        vertices << v["label"].toString() + "[" + v["x"].toString() + ";" + v["y"].toString() +
+                        ";" + v["z"].toString() + "]";
+    EXPECT_EQ(vertices.join(" "), "A[0;0;0] B[6;0;0] C[6;4;0] D[0;4;0] E[0;0;3] F[6;0;3] "
+                                  "G[6;4;3] H[0;4;3]");
+    EXPECT_EQ(solid["frame"].toObject(), (QJsonObject{{"kind", "cartesian"}}));
+    // The section in the same frame: the rectangle of the midpoints of AB, BC, FG and EF.
+    EXPECT_EQ(json["section"]["shape"].toString(), "obdĺžnik");
+    QStringList section;
+    for (const QJsonValue& v : json["section"]["vertices"].toArray())
+        section << v["x"].toString() + ";" + v["y"].toString() + ";" + v["z"].toString();
+    EXPECT_EQ(section.join(" "), "3;0;0 6;2;0 6;2;3 3;0;3");
+}
+
 // The JSON's coordinates from A: K, the midpoint of AE, is [0; 0; 2]; L a third up BF from
 // B[4; 0; 0] is [4; 0; 4/3]; M, the midpoint of GH, is [2; 4; 4]. The normal is written in the
 // same frame: it is perpendicular to KL and KM there.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -15,6 +16,7 @@
 #include "exact/Exact.h"
 
 #include "section/Section.h"
+#include "solid/Box.h"
 
 namespace {
 
@@ -22,6 +24,8 @@ using Points = std::array<std::array<std::int32_t, 3>, 3>;
 using plandor::exact::Integer;
 using plandor::exact::Rational;
 using Vec = std::array<Rational, 3>;
+// A box's edges |AB|, |AD|, |AE|: the cube's three equal ones.
+using Box = std::array<std::int32_t, 3>;
 
 // Where a vertex lies: a corner "B" (ratio 0 : 0), an edge "AE" with |AK| : |KE| in lowest terms,
 // or "ABCDEFGH" on a cube of size 0.
@@ -43,11 +47,19 @@ std::string Text(const Place& p) {
 // touches nothing below them.
 using Computed = plandor::section::Section;
 
-Computed Compute(const Points& points, std::int32_t cubeSize) {
+// The cube of the box's one edge, or the cuboid of its three.
+std::shared_ptr<const plandor::solid::Solid> SolidOf(const Box& box) {
+    if (box[0] == box[1] && box[1] == box[2])
+        return plandor::section::SharedCube(box[0]);
+    return std::make_shared<const plandor::solid::Solid>(
+        plandor::solid::Cuboid(box[0], box[1], box[2]));
+}
+
+Computed Compute(const Points& points, const Box& box) {
     std::array<plandor::section::Point, 3> p;
     for (std::size_t i = 0; i < 3; ++i)
         p[i] = {points[i][0], points[i][1], points[i][2]};
-    return plandor::section::ComputeSection({p, plandor::section::SharedCube(cubeSize)});
+    return plandor::section::ComputeSection({p, SolidOf(box)});
 }
 
 std::string KindName(const Computed& section) {
@@ -106,8 +118,8 @@ Vec ToVec(const std::array<std::int32_t, 3>& p) {
     return {p[0], p[1], p[2]};
 }
 
-// Corners A..H as signs of the half edge h: ABCD at the bottom (y = -h) going round from the
-// front left, EFGH above them.
+// Corners A..H as signs of the half edges h (x along AB, y along AE, z along DA): ABCD at the
+// bottom (y = -h) going round from the front left, EFGH above them.
 constexpr std::array<std::array<int, 3>, 8> kCorners{{{-1, -1, 1},
                                                       {1, -1, 1},
                                                       {1, -1, -1},
@@ -117,8 +129,14 @@ constexpr std::array<std::array<int, 3>, 8> kCorners{{{-1, -1, 1},
                                                       {1, 1, -1},
                                                       {-1, 1, -1}}};
 
-Vec Corner(int i, const Rational& h) {
-    return {h * kCorners[i][0], h * kCorners[i][1], h * kCorners[i][2]};
+Vec Corner(int i, const Vec& h) {
+    return {h[0] * kCorners[i][0], h[1] * kCorners[i][1], h[2] * kCorners[i][2]};
+}
+
+// The half edges along x, y and z of the box centred on the origin.
+Vec HalfEdges(const Box& box) {
+    return {Rational(abs(Integer(box[0]))) / 2, Rational(abs(Integer(box[2]))) / 2,
+            Rational(abs(Integer(box[1]))) / 2};
 }
 
 int CornerAt(const std::array<int, 3>& signs) {
@@ -131,13 +149,13 @@ std::string Letter(int corner) {
 
 // The place of a point on the cube's surface, read from its coordinates; none when it lies
 // neither at a corner on the plane nor inside an edge whose ends the plane separates.
-std::optional<Place> PlaceOf(const Vec& v, const Rational& h, const std::array<int, 8>& side) {
-    if (h == 0)
+std::optional<Place> PlaceOf(const Vec& v, const Vec& h, const std::array<int, 8>& side) {
+    if (h == Vec{0, 0, 0})
         return Place{"ABCDEFGH", 0, 0};
     std::array<int, 3> signs{};
     int free = -1;
     for (int k = 0; k < 3; ++k) {
-        signs[k] = v[k] == h ? 1 : v[k] == -h ? -1 : 0;
+        signs[k] = v[k] == h[k] ? 1 : v[k] == -h[k] ? -1 : 0;
         if (signs[k] == 0 && free >= 0)
             return std::nullopt; // inside a face
         if (signs[k] == 0)
@@ -154,8 +172,8 @@ std::optional<Place> PlaceOf(const Vec& v, const Rational& h, const std::array<i
     const int first = std::min(a, b), second = std::max(a, b);
     if (side[first] * side[second] >= 0)
         return std::nullopt;
-    const Rational ratio =
-        abs((v[free] - h * kCorners[first][free]) / (h * kCorners[second][free] - v[free]));
+    const Rational ratio = abs((v[free] - h[free] * kCorners[first][free]) /
+                               (h[free] * kCorners[second][free] - v[free]));
     return Place{Letter(first) + Letter(second), plandor::exact::Numerator(ratio),
                  plandor::exact::Denominator(ratio)};
 }
@@ -169,9 +187,9 @@ struct Outcome {
 
 // Checks the section of the plane through the points against a classification by the signs of
 // the plane at the corners; says what is wrong, or nothing.
-std::string Check(const Points& points, std::int32_t cubeSize, Outcome& outcome) {
-    const Computed section = Compute(points, cubeSize);
-    const Rational h = Rational(abs(Integer(cubeSize))) / 2;
+std::string Check(const Points& points, const Box& box, Outcome& outcome) {
+    const Computed section = Compute(points, box);
+    const Vec h = HalfEdges(box);
     const Vec p1 = ToVec(points[0]);
     const Vec n = Cross(ToVec(points[1]) - p1, ToVec(points[2]) - p1);
     std::array<int, 8> side{};
@@ -196,7 +214,7 @@ std::string Check(const Points& points, std::int32_t cubeSize, Outcome& outcome)
     if (n == Vec{0, 0, 0}) {
         kind = "no plane";
         count = 0;
-    } else if (h == 0) {
+    } else if (h == Vec{0, 0, 0}) {
         kind = zeros > 0 ? "point" : "none";
         count = zeros > 0 ? 1 : 0;
     } else if (below == 0 || above == 0) {
@@ -215,13 +233,15 @@ std::string Check(const Points& points, std::int32_t cubeSize, Outcome& outcome)
         return std::to_string(size) + " vertices, " + std::to_string(places.size()) +
                " places, expected " + std::to_string(count);
     for (std::size_t i = 0; i < size; ++i) {
-        const auto outside = [&](const Rational& c) { return abs(c) > h; };
-        const auto onSide = [&](const Rational& c) { return abs(c) == h; };
+        bool outside = false, onSide = false;
+        for (std::size_t k = 0; k < 3; ++k) {
+            outside = outside || abs(v[i][k]) > h[k];
+            onSide = onSide || abs(v[i][k]) == h[k];
+        }
         if (Dot(n, v[i] - p1) != 0)
             return at(i) + " off the plane";
-        if (std::any_of(v[i].begin(), v[i].end(), outside) ||
-            std::none_of(v[i].begin(), v[i].end(), onSide))
-            return at(i) + " off the cube's surface";
+        if (outside || !onSide)
+            return at(i) + " off the solid's surface";
         const std::optional<Place> place = PlaceOf(v[i], h, side);
         if (!place)
             return at(i) + " neither a corner on the plane nor inside an edge the plane crosses";
@@ -262,7 +282,7 @@ std::string Check(const Points& points, std::int32_t cubeSize, Outcome& outcome)
 
 // The same plane from all six orders of its points gives the same section; the normal, and
 // with it the way round, flips with odd orders, which Check already follows.
-std::string CheckAllOrders(const Points& points, std::int32_t cubeSize) {
+std::string CheckAllOrders(const Points& points, const Box& box) {
     std::array<int, 3> order{0, 1, 2};
     std::optional<Outcome> first;
     do {
@@ -270,7 +290,7 @@ std::string CheckAllOrders(const Points& points, std::int32_t cubeSize) {
         const std::string tag = "order " + std::to_string(order[0] + 1) +
                                 std::to_string(order[1] + 1) + std::to_string(order[2] + 1) + ": ";
         Outcome outcome;
-        if (const std::string wrong = Check(p, cubeSize, outcome); !wrong.empty()) {
+        if (const std::string wrong = Check(p, box, outcome); !wrong.empty()) {
             std::string got = outcome.kind;
             for (const Place& place : outcome.places)
                 got += " " + Text(place);
@@ -287,7 +307,7 @@ std::string CheckAllOrders(const Points& points, std::int32_t cubeSize) {
 
 // The same plane through fractions: X, X + (Y - X) / 3 and X + (Z - X) / 7 give the section of
 // X, Y and Z, vertex by vertex.
-std::string CheckFractions(const Points& points, std::int32_t cubeSize) {
+std::string CheckFractions(const Points& points, const Box& box) {
     using plandor::section::Point;
     using plandor::section::Rational;
     std::array<Point, 3> whole;
@@ -298,10 +318,9 @@ std::string CheckFractions(const Points& points, std::int32_t cubeSize) {
         const Point& y = whole[i];
         return Point{x.x + (y.x - x.x) / k, x.y + (y.y - x.y) / k, x.z + (y.z - x.z) / k};
     };
-    const Computed a =
-        plandor::section::ComputeSection({whole, plandor::section::SharedCube(cubeSize)});
-    const Computed b = plandor::section::ComputeSection(
-        {{whole[0], toward(1, 3), toward(2, 7)}, plandor::section::SharedCube(cubeSize)});
+    const Computed a = plandor::section::ComputeSection({whole, SolidOf(box)});
+    const Computed b =
+        plandor::section::ComputeSection({{whole[0], toward(1, 3), toward(2, 7)}, SolidOf(box)});
     const auto positions = [](const Computed& section) {
         std::vector<std::string> text;
         for (const auto& v : plandor::section::VerticesOf(section))
@@ -361,7 +380,35 @@ std::int32_t Far(Rng& rng, std::int32_t cubeSize) {
 struct Case {
     Points points;
     std::int32_t cubeSize;
+    std::optional<Box> box = std::nullopt; // a cuboid's edges instead of the cube's
+    Box Edges() const { return box.value_or(Box{cubeSize, cubeSize, cubeSize}); }
 };
+
+// A box of edges from 1 to `most`, not all three equal.
+Box UnequalBox(Rng& rng, std::int64_t most) {
+    for (;;) {
+        const Box box{static_cast<std::int32_t>(Draw(rng, 1, most)),
+                      static_cast<std::int32_t>(Draw(rng, 1, most)),
+                      static_cast<std::int32_t>(Draw(rng, 1, most))};
+        if (box[0] != box[1] || box[1] != box[2])
+            return box;
+    }
+}
+
+// A point on the surface of the box of half edges m (along x, y, z), often at a corner or on
+// an edge.
+std::array<std::int32_t, 3> OnBoxSurface(Rng& rng, const std::array<std::int64_t, 3>& m) {
+    std::array<std::int32_t, 3> p{};
+    for (std::size_t k = 0; k < 3; ++k) {
+        const std::int64_t pick = Draw(rng, 0, 2);
+        p[k] = static_cast<std::int32_t>(pick == 2   ? Draw(rng, -m[k], m[k])
+                                         : pick == 0 ? -m[k]
+                                                     : m[k]);
+    }
+    const auto k = static_cast<std::size_t>(Draw(rng, 0, 2));
+    p[k] = Signed(rng, m[k]);
+    return p;
+}
 
 struct Family {
     const char* name;
@@ -419,6 +466,34 @@ const Family kFamilies[] = {
              point[axis] = level;
          return Case{p, Signed(r, 2 * m)};
      }},
+    // Boxes with unequal edges, checked as the cube's against their own corners.
+    {"SurfacePointsOfUnequalBoxes", 2000,
+     [](Rng& r) {
+         const std::array<std::int64_t, 3> m{Draw(r, 1, 3), Draw(r, 1, 3), Draw(r, 1, 3)};
+         Case c{{OnBoxSurface(r, m), OnBoxSurface(r, m), OnBoxSurface(r, m)}, 0};
+         // |AB| along x, |AE| along y, |AD| along z.
+         c.box = Box{static_cast<std::int32_t>(2 * m[0]), static_cast<std::int32_t>(2 * m[2]),
+                     static_cast<std::int32_t>(2 * m[1])};
+         return c;
+     }},
+    {"SmallPointsAroundUnequalBoxes", 2000,
+     [](Rng& r) {
+         Case c{{Within(r, -5, 5), Within(r, -5, 5), Within(r, -5, 5)}, 0};
+         c.box = UnequalBox(r, 7);
+         return c;
+     }},
+    {"ParallelToAFaceOfAnUnequalBox", 1000,
+     [](Rng& r) {
+         const Box box = UnequalBox(r, 6);
+         const std::int64_t axis = Draw(r, 0, 2);
+         const auto level = static_cast<std::int32_t>(Draw(r, -4, 4));
+         Points p{Within(r, -6, 6), Within(r, -6, 6), Within(r, -6, 6)};
+         for (auto& point : p)
+             point[axis] = level;
+         Case c{p, 0};
+         c.box = box;
+         return c;
+     }},
     {"CubeOfSizeZero", 500,
      [](Rng& r) {
          return Case{{Within(r, -2, 2), Within(r, -2, 2), Within(r, -2, 2)}, 0};
@@ -462,15 +537,16 @@ TEST_P(SectionSweep, KeepsEveryInvariant) {
     Rng rng(kSeed);
     for (int i = 0; i < family.cases / kShare; ++i) {
         const Case c = family.generate(rng);
-        std::string wrong = CheckAllOrders(c.points, c.cubeSize);
+        std::string wrong = CheckAllOrders(c.points, c.Edges());
         if (wrong.empty() && i % 10 == 0)
-            wrong = CheckFractions(c.points, c.cubeSize);
+            wrong = CheckFractions(c.points, c.Edges());
         if (!wrong.empty()) {
             std::ostringstream points;
             for (const auto& p : c.points)
                 points << " (" << p[0] << ", " << p[1] << ", " << p[2] << ")";
             FAIL() << "seed " << kSeed << ", " << family.name << " case " << i << ": points"
-                   << points.str() << ", cube size " << c.cubeSize << "\n  " << wrong;
+                   << points.str() << ", edges " << c.Edges()[0] << ":" << c.Edges()[1] << ":"
+                   << c.Edges()[2] << "\n  " << wrong;
         }
     }
 }

@@ -1,10 +1,12 @@
 #include "section/Section.h"
 
+#include <memory>
 #include <optional>
 
 #include <gtest/gtest.h>
 
 #include "section/Geometry.h"
+#include "solid/Box.h"
 
 namespace plandor::section {
 namespace {
@@ -185,6 +187,82 @@ INSTANTIATE_TEST_SUITE_P(
                   "C G H D ",
                   Power2(124)}),
     [](const testing::TestParamInfo<ExactCase>& info) { return std::string(info.param.name); });
+
+// Sections of the cuboid of |AB| = 6, |AD| = 4, |AE| = 3 and of a cube with a fractional edge,
+// worked by hand. The cuboid, centred on the origin, has x in [-3, 3] (along AB), y in
+// [-3/2, 3/2] (along AE) and z in [-2, 2] (along DA): A = (-3, -3/2, 2), B = (3, -3/2, 2),
+// C = (3, -3/2, -2), D = (-3, -3/2, -2), E..H above them at y = 3/2.
+struct SolidCase {
+    const char* name;
+    std::array<Rational, 3> edges; // |AB|, |AD|, |AE|; a cube when all three are equal
+    std::array<Point, 3> points;
+    Shape shape;
+    const char* places;
+    Rational squaredArea;
+};
+
+class SolidSections : public testing::TestWithParam<SolidCase> {};
+
+TEST_P(SolidSections, ComeOutAsWorkedByHand) {
+    const SolidCase& c = GetParam();
+    const auto& e = c.edges;
+    const std::shared_ptr<const solid::Solid> solid =
+        e[0] == e[1] && e[1] == e[2]
+            ? SharedCube(e[0])
+            : std::make_shared<const solid::Solid>(solid::Cuboid(e[0], e[1], e[2]));
+    const Section section = ComputeSection({c.points, solid});
+    ASSERT_EQ(KindOf(section), SectionKind::Polygon);
+    const Polygon& polygon = *AreaOf(section);
+    EXPECT_EQ(polygon.shape, c.shape);
+    EXPECT_EQ(Places(section), c.places);
+    EXPECT_EQ(polygon.squaredArea, c.squaredArea);
+    ExpectCounterClockwise(section);
+}
+
+const Rational kHalf(1, 2);
+
+INSTANTIATE_TEST_SUITE_P(
+    Solid, SolidSections,
+    testing::Values(
+        // K, L, M the midpoints of AB, BC, FG: the plane holds the vertical FG's direction, so
+        // the section is the rectangle KLMN with N the midpoint of EF, |KL|² = 3² + 2² = 13,
+        // |LM| = 3, S² = 13 · 9. Seen from the normal (6, 0, 9), K→L runs right, M is above L.
+        SolidCase{"CuboidRectangleThroughMidpoints",
+                  {6, 4, 3},
+                  {{{0, -3 * kHalf, 2}, {3, -3 * kHalf, 0}, {3, 3 * kHalf, 0}}},
+                  Shape{ShapeKind::Quadrilateral, {}, QuadrilateralKind::Rectangle},
+                  "AB(1:1) BC(1:1) FG(1:1) EF(1:1) ",
+                  117},
+        // K on AB with |AK| : |KB| = 2 : 1, L and M the midpoints of BC and BF cut the corner B
+        // with legs |BK| = 2, |BL| = 2, |BM| = 3/2, at right angles to each other:
+        // |KL|² = 8, |LM|² = |MK|² = 4 + 9/4, so isosceles; S² = (a²b² + b²c² + c²a²)/4
+        // = (16 + 9 + 9)/4 = 17/2.
+        SolidCase{"CuboidCornerTriangle",
+                  {6, 4, 3},
+                  {{{1, -3 * kHalf, 2}, {3, -3 * kHalf, 0}, {3, 0, 2}}},
+                  Shape{ShapeKind::Triangle, TriangleKind::Isosceles},
+                  "AB(2:1) BC(1:1) BF(1:1) ",
+                  17 * kHalf},
+        // A, G and K on BF with |BK| : |KF| = 1 : 2 cut AKGL, L = A + G - K on DH with
+        // |DL| : |LH| = 2 : 1. AK = (6, 1, 0) and KG = (0, 2, -4): |AK|² = 37, |KG|² = 20,
+        // AK · KG = 2, a parallelogram; AK × KG = (-4, 24, 12), S² = 16 + 576 + 144.
+        SolidCase{"CuboidParallelogramThroughADiagonal",
+                  {6, 4, 3},
+                  {{{-3, -3 * kHalf, 2}, {3, -kHalf, 2}, {3, 3 * kHalf, -2}}},
+                  Shape{ShapeKind::Quadrilateral, {}, QuadrilateralKind::Parallelogram},
+                  "A BF(1:2) G DH(2:1) ",
+                  736},
+        // The cube of edge 5/2 and the midpoints of BC, GH, AE: the regular hexagon of side s,
+        // s² = 2 · (5/4)² = 25/8, S = (3√3/2) s², S² = (27/4) · 625/64.
+        SolidCase{"CubeOfEdgeFiveHalvesHexagon",
+                  {5 * kHalf, 5 * kHalf, 5 * kHalf},
+                  {{{5 * kHalf / 2, -5 * kHalf / 2, 0},
+                    {0, 5 * kHalf / 2, -5 * kHalf / 2},
+                    {-5 * kHalf / 2, 0, 5 * kHalf / 2}}},
+                  Shape{ShapeKind::Hexagon, {}, {}, true},
+                  "AB(1:1) BC(1:1) CG(1:1) GH(1:1) EH(1:1) AE(1:1) ",
+                  Rational(27 * 625, 4 * 64)}),
+    [](const testing::TestParamInfo<SolidCase>& info) { return std::string(info.param.name); });
 
 // Where each side lies: "face/edge" for a side along an edge, "face" inside one.
 std::string SidePlaces(const std::vector<SectionSide>& sides) {
