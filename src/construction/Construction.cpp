@@ -7,7 +7,6 @@
 #include <optional>
 #include <set>
 #include <string>
-#include <type_traits>
 
 #include "section/Geometry.h"
 #include "section/Section.h"
@@ -1175,18 +1174,8 @@ Construction Construct(const section::Section& section, const solid::Solid& soli
     for (std::size_t i = 0; i < given.size(); ++i)
         given[i] = {problem.names[i], problem.points[i]};
 
-    if (!section::HasArea(section)) {
-        // No plane, or one that misses or only touches the solid: the reason says which.
-        NotConstructible none{NoConstructionBecause::NoPolygon, {}, problem.names, problem.solid};
-        std::visit(
-            [&none](const auto& kind) {
-                if constexpr (!std::is_same_v<std::decay_t<decltype(kind)>, section::Polygon> &&
-                              !std::is_same_v<std::decay_t<decltype(kind)>, section::FaceSection>)
-                    none.section = kind;
-            },
-            section.result);
-        return none;
-    }
+    if (!section::HasArea(section))
+        return NoPolygonOf(section); // no plane, or one that misses or only touches the solid
 
     const section::Polygon& polygon = *section::AreaOf(section);
     std::vector<Point> vertices;
@@ -1206,11 +1195,29 @@ Construction Construct(const section::Section& section, const solid::Solid& soli
     }
     Search search(given, solid, vertices);
     if (!search.Run())
-        return NotConstructible{NoConstructionBecause::NoSteps, {}, problem.names, problem.solid};
+        return NotConstructible{
+            NoConstructionBecause::NoSteps, Instead::Miss, {}, problem.names, problem.solid};
     return search.Result(names);
 }
 
 } // namespace
+
+NotConstructible NoPolygonOf(const section::Section& section) {
+    const section::Problem& problem = section.problem;
+    NotConstructible none{
+        NoConstructionBecause::NoPolygon, Instead::Miss, {}, problem.names, problem.solid};
+    if (const auto* plane = std::get_if<section::NoPlane>(&section.result)) {
+        none.instead = plane->coincide ? Instead::Coincide : Instead::OnALine;
+    } else if (const auto* point = std::get_if<section::TouchPoint>(&section.result)) {
+        none.instead = point->wholeCube ? Instead::WholeCube : Instead::Vertex;
+        none.where = section::PlaceName(*problem.solid, point->vertex.place);
+    } else if (const auto* edge = std::get_if<section::TouchEdge>(&section.result)) {
+        none.instead = Instead::Edge;
+        none.where = section::PlaceName(*problem.solid, edge->ends[0].place) +
+                     section::PlaceName(*problem.solid, edge->ends[1].place);
+    }
+    return none;
+}
 
 Construction BuildConstruction(const section::Section& section) {
     return Construct(section, *section.problem.solid);

@@ -114,14 +114,21 @@ struct Constructed {
 // misses or only touches it), or no sequence of the rules' steps reaches the section.
 enum class NoConstructionBecause { NoPolygon, NoSteps };
 
+// What a plane without a polygon has with the solid instead: no plane, the three points being
+// one or on one line; nothing; the whole cube of size 0; one vertex; one edge.
+enum class Instead { Coincide, OnALine, Miss, WholeCube, Vertex, Edge };
+
 struct NotConstructible {
     NoConstructionBecause because = NoConstructionBecause::NoSteps;
-    // With NoPolygon, what the plane and the solid have in common instead.
-    std::variant<section::NoPlane, section::Miss, section::TouchPoint, section::TouchEdge>
-        section{};
+    Instead instead = Instead::Miss;    // with NoPolygon
+    std::string where{};                // the vertex's name or the edge's two
     std::array<std::string, 3> names{}; // the given points' names, which a plane's lack names
     std::shared_ptr<const solid::Solid> solid = section::SharedCube(4); // whose vertices it names
 };
+
+// What the section without a polygon has with its solid instead, as a construction's reason
+// says it; Miss for a section with one.
+NotConstructible NoPolygonOf(const section::Section& section);
 
 using Construction = std::variant<Constructed, NotConstructible>;
 

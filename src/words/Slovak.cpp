@@ -271,43 +271,34 @@ private:
         return "zadaných je " + n + " bodov";
     }
 
-    // What a plane without a polygon has in common with the cube, without the full stop.
-    std::string Clause(const section::NoPlane& none, const std::array<std::string, 3>& names,
-                       const solid::Solid&) const {
-        return "Body " + names[0] + ", " + names[1] + ", " + names[2] +
-               (none.coincide ? " splývajú" : " ležia na jednej priamke") +
-               " – rovina nie je určená";
-    }
     // The solid in the instrumental: "s kockou", "s kvádrom".
     static std::string With(const solid::Solid& solid) {
         return solid.kind == solid::SolidKind::Cuboid ? "s kvádrom" : "s kockou";
     }
-    std::string Clause(const section::Miss&, const std::array<std::string, 3>&,
-                       const solid::Solid& solid) const {
+
+    // What a plane without a polygon has in common with the solid, without the full stop.
+    std::string Clause(const construction::NotConstructible& none) const {
+        using construction::Instead;
+        const auto& names = none.names;
+        const solid::Solid& solid = *none.solid;
+        switch (none.instead) {
+        case Instead::Coincide:
+        case Instead::OnALine:
+            return "Body " + names[0] + ", " + names[1] + ", " + names[2] +
+                   (none.instead == Instead::Coincide ? " splývajú" : " ležia na jednej priamke") +
+                   " – rovina nie je určená";
+        case Instead::Miss:
+            break;
+        case Instead::WholeCube:
+            return "Kocka má veľkosť 0, je jediným bodom a rovina ním prechádza";
+        case Instead::Vertex:
+            return "Rovina má " + With(solid) + " spoločný iba vrchol " + none.where;
+        case Instead::Edge:
+            return "Rovina má " + With(solid) + " spoločnú iba " +
+                   Edge(none.where, Case::Accusative);
+        }
         return solid.kind == solid::SolidKind::Cuboid ? "Rovina kváder nepretína"
                                                       : "Rovina kocku nepretína";
-    }
-    std::string Clause(const section::TouchPoint& touch, const std::array<std::string, 3>&,
-                       const solid::Solid& solid) const {
-        if (touch.wholeCube)
-            return "Kocka má veľkosť 0, je jediným bodom a rovina ním prechádza";
-        return "Rovina má " + With(solid) + " spoločný iba vrchol " +
-               section::PlaceName(solid, touch.vertex.place);
-    }
-    std::string Clause(const section::TouchEdge& touch, const std::array<std::string, 3>&,
-                       const solid::Solid& solid) const {
-        return "Rovina má " + With(solid) + " spoločnú iba " +
-               Edge(section::PlaceName(solid, touch.ends[0].place) +
-                        section::PlaceName(solid, touch.ends[1].place),
-                    Case::Accusative);
-    }
-    std::string Clause(const section::Polygon& polygon, const std::array<std::string, 3>&,
-                       const solid::Solid&) const {
-        return "Rezom je " + ShapeName(polygon.shape);
-    }
-    std::string Clause(const section::FaceSection& face, const std::array<std::string, 3>&,
-                       const solid::Solid&) const {
-        return "Rezom je " + Face(face.face, Case::Nominative);
     }
 };
 
@@ -503,21 +494,18 @@ std::string Slovak::Conclusion(const construction::Conclusion& conclusion) const
 }
 
 std::string Slovak::SectionSentence(const section::Section& section) const {
-    return std::visit(
-               [&](const auto& kind) {
-                   return Clause(kind, section.problem.names, *section.problem.solid);
-               },
-               section.result) +
-           ".";
+    if (const auto* polygon = std::get_if<section::Polygon>(&section.result))
+        return "Rezom je " + ShapeName(polygon->shape) + ".";
+    if (const auto* face = std::get_if<section::FaceSection>(&section.result))
+        return "Rezom je " + Face(face->face, Case::Nominative) + ".";
+    return Clause(construction::NoPolygonOf(section)) + ".";
 }
 
 std::string Slovak::NoConstruction(const construction::NotConstructible& none) const {
     if (none.because == construction::NoConstructionBecause::NoSteps)
         return "Konštrukciu sa nepodarilo zostaviť z priamok v rovinách stien ani pomocou "
                "pomocnej roviny.";
-    return std::visit([&](const auto& kind) { return Clause(kind, none.names, *none.solid); },
-                      none.section) +
-           ", konštrukcia sa nedá zostrojiť.";
+    return Clause(none) + ", konštrukcia sa nedá zostrojiť.";
 }
 
 // An edge or a diagonal as a sentence names it: its ends, and its name after "stred" and

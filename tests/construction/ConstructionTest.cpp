@@ -27,6 +27,7 @@ namespace {
 using plandor::construction::BuildConstruction;
 using plandor::construction::Constructed;
 using plandor::construction::Construction;
+using plandor::construction::Instead;
 using plandor::construction::Join;
 using plandor::construction::Meet;
 using plandor::construction::NamedLine;
@@ -423,18 +424,25 @@ TEST(ConstructionTest, NoConstructionSaysWhy) {
     const struct {
         const char* name;
         std::array<NamedPoint, 3> given;
-        std::size_t instead; // NoPlane, Miss, TouchPoint, TouchEdge
+        Instead instead;
+        const char* where;
     } cases[] = {
-        {"one line", {{{"K", OnEdge("AB", 0)}, {"L", OnEdge("AB", 1)}, {"M", OnEdge("AB", 2)}}}, 0},
+        {"one line",
+         {{{"K", OnEdge("AB", 0)}, {"L", OnEdge("AB", 1)}, {"M", OnEdge("AB", 2)}}},
+         Instead::OnALine,
+         ""},
         {"missing the cube",
          {{{"K", OnEdge("AB", 4)}, {"L", OnEdge("AD", 4)}, {"M", OnEdge("AE", 4)}}},
-         1},
+         Instead::Miss,
+         ""},
         {"touching at G",
          {{{"K", OnEdge("AB", 3)}, {"L", OnEdge("AD", 3)}, {"M", OnEdge("AE", 3)}}},
-         2},
+         Instead::Vertex,
+         "G"},
         {"touching along FG",
          {{{"K", OnEdge("FG", 3)}, {"L", Point{12, 0, 6}}, {"M", OnEdge("FG", -2)}}},
-         3},
+         Instead::Edge,
+         "FG"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -442,7 +450,8 @@ TEST(ConstructionTest, NoConstructionSaysWhy) {
         ASSERT_TRUE(std::holds_alternative<NotConstructible>(construction));
         const auto& none = std::get<NotConstructible>(construction);
         EXPECT_EQ(none.because, NoConstructionBecause::NoPolygon);
-        EXPECT_EQ(none.section.index(), c.instead);
+        EXPECT_EQ(none.instead, c.instead);
+        EXPECT_EQ(none.where, c.where);
         EXPECT_EQ(none.names, (std::array<std::string, 3>{"K", "L", "M"}));
     }
 }
