@@ -27,11 +27,11 @@ std::string SymmetryKey(const solid::Solid& solid, std::span<const solid::Point>
     // images counts; compared as numbers, written out once.
     std::vector<solid::Point> least, image(points.size());
     const auto before = [](const std::vector<solid::Point>& a, const std::vector<solid::Point>& b) {
-        return std::ranges::lexicographical_compare(a, b, PointLess{});
+        return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), PointLess{});
     };
     for (const solid::Symmetry& symmetry : solid.symmetries) {
-        std::ranges::transform(points, image.begin(),
-                               [&](const solid::Point& p) { return solid::Apply(symmetry, p); });
+        std::transform(points.begin(), points.end(), image.begin(),
+                       [&](const solid::Point& p) { return solid::Apply(symmetry, p); });
         std::ranges::sort(image, PointLess{});
         if (least.empty() || before(image, least))
             least = image;
