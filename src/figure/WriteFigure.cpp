@@ -3,7 +3,7 @@
 #include "figure/FigureApplication.h"
 #include "figure/PaintFigure.h"
 #include "figure/PdfPages.h"
-#include "figure/WriteFile.h"
+#include "files/WriteFile.h"
 #include "figuremodel/Figure.h"
 #include "figuremodel/FigureStyle.h"
 #include "figuremodel/Svg.h"
@@ -81,11 +81,11 @@ std::optional<std::string> WriteFigure(const answer::Answer& answer, const Figur
     // Drawn whole in memory first, so the file is written in one place that checks every step.
     switch (format) {
     case FigureFormat::Svg:
-        return WriteFileBytes(path, SvgPicture(figure));
+        return files::WriteFileBytes(path, SvgPicture(figure));
     case FigureFormat::Tikz:
-        return WriteFileBytes(path, TikzPicture(figure));
+        return files::WriteFileBytes(path, TikzPicture(figure));
     case FigureFormat::Tex:
-        return WriteFileBytes(path, LatexWorksheet(answer, figure, request));
+        return files::WriteFileBytes(path, LatexWorksheet(answer, figure, request));
     case FigureFormat::Pdf:
     case FigureFormat::Png:
     case FigureFormat::Steps:
@@ -98,7 +98,7 @@ std::optional<std::string> WriteFigure(const answer::Answer& answer, const Figur
     const std::optional<QByteArray> bytes = Paint(answer, figure, request, format);
     if (!bytes)
         return notPainted + ".";
-    return WriteFileBytes(
+    return files::WriteFileBytes(
         path, std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
 }
 

@@ -3,7 +3,7 @@
 #include "figure/FigureApplication.h"
 #include "figure/PaintTaskSet.h"
 #include "figure/PdfPages.h"
-#include "figure/WriteFile.h"
+#include "files/WriteFile.h"
 #include "figuremodel/SetDocument.h"
 #include "figuremodel/Tikz.h"
 
@@ -12,7 +12,7 @@ namespace plandor::figure {
 std::optional<std::string> WriteTaskSet(const taskset::TaskSet& set, FigureFormat format,
                                         const std::string& path, const SetLayout& layout) {
     if (format == FigureFormat::Tikz || format == FigureFormat::Tex)
-        return WriteFileBytes(path, LatexTaskSet(set, layout));
+        return files::WriteFileBytes(path, LatexTaskSet(set, layout));
     const FigureApplication application;
     const std::string notPainted = "Sadu do súboru „" + path + "“ sa nepodarilo nakresliť";
     if (const auto failure = application.Failure())
@@ -24,7 +24,7 @@ std::optional<std::string> WriteTaskSet(const taskset::TaskSet& set, FigureForma
                    });
     if (!bytes)
         return notPainted + ".";
-    return WriteFileBytes(
+    return files::WriteFileBytes(
         path, std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
 }
 

@@ -12,7 +12,7 @@
 #include "answer/Answer.h"
 #include "figure/FigureApplication.h"
 #include "figure/WriteFigure.h"
-#include "figure/WriteFile.h"
+#include "files/WriteFile.h"
 #include "figure/WriteTaskSet.h"
 #include "figuremodel/SetDocument.h"
 #include "rez/Arguments.h"
@@ -50,7 +50,7 @@ bool WriteFigures(const plandor::rez::RezArguments& arguments,
 // A figure or document sent to standard output is all it carries, so a program reading it
 // gets a clean file; the answer is printed only when nothing else goes there.
 bool IsOnStandardOutput(const plandor::rez::FigureFile& file) {
-    return plandor::figure::IsStandardOutput(file.path);
+    return plandor::files::IsStandardOutput(file.path);
 }
 
 // A class set: made from its seed, or from one chosen now and printed, so the same set can be

@@ -1,4 +1,4 @@
-#include "figure/WriteFile.h"
+#include "files/WriteFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,7 +12,7 @@
 #include <memory>
 #include <random>
 
-namespace plandor::figure {
+namespace plandor::files {
 
 namespace {
 
@@ -272,4 +272,4 @@ bool IsStandardOutput(const std::string& path) {
            (stat(path.c_str(), &target) == 0 && StandardStreamOf(target) == STDOUT_FILENO);
 }
 
-} // namespace plandor::figure
+} // namespace plandor::files

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace plandor::figure {
+namespace plandor::files {
 
 // Writes `bytes` to the file named `path`, whose bytes are the file system's own (as a command
 // line gives them, or QFile::encodeName makes them), so that it never reports a failure as a
@@ -27,4 +27,4 @@ namespace plandor::figure {
 // pipe or terminal standard output is open on.
 [[nodiscard]] bool IsStandardOutput(const std::string& path);
 
-} // namespace plandor::figure
+} // namespace plandor::files
