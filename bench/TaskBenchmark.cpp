@@ -16,7 +16,7 @@
 #include "answer/Answer.h"
 #include "construction/Construction.h"
 #include "exact/Exact.h"
-#include "rez/Arguments.h"
+#include "request/Arguments.h"
 #include "section/Section.h"
 
 namespace plandor {
@@ -49,8 +49,8 @@ std::vector<Task> ReadTasks(const std::string& path) {
     for (std::string line; std::getline(in, line);) {
         if (line.empty() || line.front() == '#')
             continue;
-        const rez::ParsedArguments parsed = rez::ParseArguments(Words(line));
-        if (parsed.error || parsed.request != rez::Request::Compute) {
+        const request::ParsedArguments parsed = request::ParseArguments(Words(line));
+        if (parsed.error || parsed.request != request::Request::Compute) {
             std::cerr << "task_benchmark: " << path << ": no task: " << line << "\n";
             return {};
         }

@@ -12,12 +12,13 @@
 #include "answer/Answer.h"
 #include "figure/FigureApplication.h"
 #include "figure/WriteFigure.h"
-#include "files/WriteFile.h"
 #include "figure/WriteTaskSet.h"
 #include "figuremodel/SetDocument.h"
-#include "rez/Arguments.h"
+#include "files/WriteFile.h"
+#include "request/Arguments.h"
 #include "rez/Report.h"
 #include "rez/SetReport.h"
+#include "rez/Usage.h"
 
 namespace {
 
@@ -28,16 +29,16 @@ constexpr int noPlane = 3;
 
 // Writes every figure asked for, reporting each that fails. Qt starts only here, once for all
 // the painted figures, so the text answer, SVG and TikZ alone stay quick.
-bool WriteFigures(const plandor::rez::RezArguments& arguments,
+bool WriteFigures(const plandor::request::RezArguments& arguments,
                   const plandor::answer::Answer& answer) {
     using namespace plandor;
     std::optional<figure::FigureApplication> application;
-    if (std::ranges::any_of(arguments.figures, [](const rez::FigureFile& file) {
+    if (std::ranges::any_of(arguments.figures, [](const request::FigureFile& file) {
             return figure::IsPainted(file.format);
         }))
         application.emplace();
     bool written = true;
-    for (const rez::FigureFile& file : arguments.figures) {
+    for (const request::FigureFile& file : arguments.figures) {
         if (const auto error =
                 figure::WriteFigure(answer, arguments.figure, file.format, file.path)) {
             std::cerr << "plandor-rez: " << *error << "\n";
@@ -49,13 +50,13 @@ bool WriteFigures(const plandor::rez::RezArguments& arguments,
 
 // A figure or document sent to standard output is all it carries, so a program reading it
 // gets a clean file; the answer is printed only when nothing else goes there.
-bool IsOnStandardOutput(const plandor::rez::FigureFile& file) {
+bool IsOnStandardOutput(const plandor::request::FigureFile& file) {
     return plandor::files::IsStandardOutput(file.path);
 }
 
 // A class set: made from its seed, or from one chosen now and printed, so the same set can be
 // made again; nothing is written when the set cannot be made as asked.
-int RunSet(const plandor::rez::RezArguments& arguments) {
+int RunSet(const plandor::request::RezArguments& arguments) {
     using namespace plandor;
     taskset::SetRequest request = arguments.set;
     // The clock, not std::random_device, which may throw where the system has no source.
@@ -78,8 +79,8 @@ int RunSet(const plandor::rez::RezArguments& arguments) {
     }
     // With a key of its own, the pupils' pages go without it.
     const figure::SetLayout pages{true, !arguments.key, arguments.duplex};
-    std::vector<std::pair<rez::FigureFile, figure::SetLayout>> documents;
-    for (const rez::FigureFile& file : arguments.figures)
+    std::vector<std::pair<request::FigureFile, figure::SetLayout>> documents;
+    for (const request::FigureFile& file : arguments.figures)
         documents.emplace_back(file, pages);
     if (arguments.key)
         documents.emplace_back(*arguments.key, figure::SetLayout{false, true, arguments.duplex});
@@ -95,12 +96,12 @@ int RunSet(const plandor::rez::RezArguments& arguments) {
 
 int Run(const std::vector<std::string>& given) {
     using namespace plandor;
-    const rez::ParsedArguments parsed = rez::ParseArguments(given);
-    if (parsed.request == rez::Request::Help) {
+    const request::ParsedArguments parsed = request::ParseArguments(given);
+    if (parsed.request == request::Request::Help) {
         std::cout << rez::Usage() << std::flush;
         return std::cout ? computed : notWritten;
     }
-    if (parsed.request == rez::Request::Version) {
+    if (parsed.request == request::Request::Version) {
         std::cout << "plandor-rez " PLANDOR_VERSION "\n" << std::flush;
         return std::cout ? computed : notWritten;
     }
@@ -109,7 +110,7 @@ int Run(const std::vector<std::string>& given) {
         std::cerr << "plandor-rez: " << *parsed.error << "\nPomoc: plandor-rez --help\n";
         return badArguments;
     }
-    const rez::RezArguments& arguments = parsed.arguments;
+    const request::RezArguments& arguments = parsed.arguments;
     if (arguments.makeSet)
         return RunSet(arguments);
     const answer::Answer answer = answer::Solve(arguments.problem);

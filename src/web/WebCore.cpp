@@ -13,7 +13,7 @@
 #include "figuremodel/SolutionText.h"
 #include "figuremodel/Svg.h"
 #include "figuremodel/Tikz.h"
-#include "rez/Arguments.h"
+#include "request/Arguments.h"
 #include "rez/Json.h"
 #include "rez/Report.h"
 #include "section/Radical.h"
@@ -76,7 +76,7 @@ bool IsOption(std::string_view word) {
 // command's own for bad words, and one for what only the command does (files, class sets), and
 // the span of the wrong part in the words when the task line or the edge names it.
 struct Task {
-    std::optional<rez::RezArguments> arguments;
+    std::optional<request::RezArguments> arguments;
     std::string error;
     std::optional<task::Span> span{};
 };
@@ -91,8 +91,8 @@ Task Wrong(const task::ReadError& error, std::string_view read, std::size_t offs
 }
 
 Task FromArguments(const std::vector<std::string>& arguments) {
-    const rez::ParsedArguments parsed = rez::ParseArguments(arguments);
-    if (parsed.request != rez::Request::Compute)
+    const request::ParsedArguments parsed = request::ParseArguments(arguments);
+    if (parsed.request != request::Request::Compute)
         return {std::nullopt, "Pomoc a verziu vypisuje len príkaz plandor-rez."};
     if (parsed.error)
         return {std::nullopt, *parsed.error};

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "rez/Arguments.h"
+#include "rez/Usage.h"
 
 namespace plandor::rez {
 namespace {

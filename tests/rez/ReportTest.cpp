@@ -10,7 +10,7 @@
 #include <QStringList>
 
 #include "answer/Format.h"
-#include "rez/Arguments.h"
+#include "request/Arguments.h"
 
 namespace plandor::rez {
 namespace {
@@ -223,7 +223,7 @@ TEST(TextReport, WritesPointsForAShellAndSidesWithTheirPlace) {
 // the JSON gives each place as it reads back.
 // The answer to a task as plandor-rez reads it, and its text's lines up to the section's.
 answer::Answer SolvedTask(const std::vector<std::string>& arguments) {
-    const ParsedArguments parsed = ParseArguments(arguments);
+    const request::ParsedArguments parsed = request::ParseArguments(arguments);
     EXPECT_EQ(parsed.error, std::nullopt);
     return answer::Solve(parsed.arguments.problem);
 }
@@ -406,7 +406,8 @@ std::string SlovakDecimal(double value) {
 // midpoints of six edges. Its side joins two midpoints on one face, half the face's diagonal:
 // a√2/2; its area is 6 · (√3/4) · (a√2/2)² = 3√3/4 · a²; its perimeter 6 · a√2/2 = 3a√2.
 TEST(Report, GiveLengthsInMultiplesOfTheEdgesLetter) {
-    const ParsedArguments parsed = ParseArguments({"K=AB", "L=CG", "M=EH", "--cube", "a"});
+    const request::ParsedArguments parsed =
+        request::ParseArguments({"K=AB", "L=CG", "M=EH", "--cube", "a"});
     ASSERT_EQ(parsed.error, std::nullopt);
     const answer::Answer answer = answer::Solve(parsed.arguments.problem);
     const std::string text = TextReport(answer);

@@ -18,7 +18,7 @@
 
 #include <gtest/gtest.h>
 
-#include "rez/Arguments.h"
+#include "rez/Usage.h"
 #include "support/NamedCase.h"
 
 extern char** environ;

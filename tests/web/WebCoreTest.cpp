@@ -8,7 +8,7 @@
 #include "figuremodel/SolutionText.h"
 #include "figuremodel/Svg.h"
 #include "figuremodel/Tikz.h"
-#include "rez/Arguments.h"
+#include "request/Arguments.h"
 #include "rez/Json.h"
 #include "rez/Report.h"
 
@@ -16,7 +16,7 @@ namespace plandor::web {
 namespace {
 
 answer::Answer Solved(const std::vector<std::string>& words) {
-    const rez::ParsedArguments parsed = rez::ParseArguments(words);
+    const request::ParsedArguments parsed = request::ParseArguments(words);
     EXPECT_FALSE(parsed.error.has_value());
     return answer::Solve(parsed.arguments.problem);
 }

@@ -5,7 +5,7 @@
 #include "figuremodel/FigureStyle.h"
 #include "figuremodel/SolutionText.h"
 #include "render/OverlayDrawing.h"
-#include "rez/Arguments.h"
+#include "request/Arguments.h"
 #include "section/Geometry.h"
 #include "support/PanelCases.h"
 #include "support/ShownForm.h"
@@ -664,7 +664,8 @@ TEST_F(SectionModeTest, TaskLineGivesTheCommandsTaskToScale) {
     EXPECT_TRUE(panel.TaskNote()->isVisible());
     EXPECT_EQ(panel.TaskNote()->accessibleName().toStdString(),
               "Kocka v okne má hranu 12, úloha hranu 4: dĺžky a obsah sú pre hranu 12.");
-    const rez::ParsedArguments command = rez::ParseArguments({"K=[1;-2;1]", "L=BF:1:2", "M=GH"});
+    const request::ParsedArguments command =
+        request::ParseArguments({"K=[1;-2;1]", "L=BF:1:2", "M=GH"});
     ASSERT_FALSE(command.error.has_value());
     const answer::Answer inCommand = answer::Solve(command.arguments.problem);
     const answer::Answer inWindow = answer::Solve(panel.Problem());
@@ -698,8 +699,8 @@ TEST_F(SectionModeTest, TaskLineReadsCoordinatesFromA) {
     const std::array<std::int32_t, 9> centred{-2, 0, 2, 2, -2, 0, 0, 2, -2};
     for (size_t i = 0; i < centred.size(); ++i)
         EXPECT_EQ(form.Fields()[i]->Value(), centred[i]) << i;
-    const rez::ParsedArguments command =
-        rez::ParseArguments({"K=[0;0;2]", "L=[4;2;0]", "M=[2;4;4]", "--origin", "A"});
+    const request::ParsedArguments command =
+        request::ParseArguments({"K=[0;0;2]", "L=[4;2;0]", "M=[2;4;4]", "--origin", "A"});
     ASSERT_FALSE(command.error.has_value());
     EXPECT_EQ(figure::TaskLines(panel.Problem()), figure::TaskLines(command.arguments.problem));
 }
@@ -758,7 +759,7 @@ TEST_F(SectionModeTest, SavedFigureIsTheCommandsSolution) {
     const QString written = folder.filePath(QStringLiteral("prikaz.svg"));
     panel.AskSavePath = [&](QWidget*) { return SaveChoice{saved, {}}; };
     panel.SaveButton()->click();
-    const rez::ParsedArguments command = rez::ParseArguments(
+    const request::ParsedArguments command = request::ParseArguments(
         {"K=AE", "L=BF:1:2", "M=GH", "--cube", "6", "--svg", written.toStdString(), "--solution"});
     ASSERT_FALSE(command.error) << *command.error;
     ASSERT_EQ(command.arguments.figures.size(), 1U);

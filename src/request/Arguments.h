@@ -3,13 +3,14 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "figuremodel/FigureRequest.h"
 #include "section/Problem.h"
 #include "taskset/TaskSet.h"
 
-namespace plandor::rez {
+namespace plandor::request {
 
 struct FigureFile {
     figure::FigureFormat format;
@@ -48,7 +49,13 @@ struct ParsedArguments {
 // coordinates never pass for options. Options take their value as the next argument or after "=".
 [[nodiscard]] ParsedArguments ParseArguments(const std::vector<std::string>& arguments);
 
-// The usage text, several lines ending with a newline.
-const std::string& Usage();
+// An option as the help shows it: its name, what it takes ("N", "SÚBOR"; none for a switch)
+// and what it does.
+struct OptionHelp {
+    std::string_view name, placeholder, help;
+};
 
-} // namespace plandor::rez
+// Every option ParseArguments reads, in the order the help lists them.
+[[nodiscard]] std::vector<OptionHelp> Options();
+
+} // namespace plandor::request

@@ -1,8 +1,8 @@
-#include "rez/Arguments.h"
+#include "request/Arguments.h"
 
 #include <gtest/gtest.h>
 
-namespace plandor::rez {
+namespace plandor::request {
 namespace {
 
 std::vector<std::string> Nine() {
@@ -213,15 +213,6 @@ INSTANTIATE_TEST_SUITE_P(
                   ""}),
     [](const testing::TestParamInfo<SolidCase>& info) { return std::string(info.param.name); });
 
-// The help's lines a teacher reads to make a set again and to send a figure to a pipe.
-TEST(Arguments, HelpSaysWhatTheSeedAndADashAre) {
-    EXPECT_NE(Usage().find("\n  --seed S        číslo sady; s tým istým číslom vznikne znova tá "
-                           "istá sada\n"),
-              std::string::npos)
-        << Usage();
-    EXPECT_NE(Usage().find("\nSÚBOR - je štandardný výstup.\n"), std::string::npos) << Usage();
-}
-
 TEST(Arguments, HelpAndVersionWinOverEverythingElse) {
     EXPECT_EQ(ParseArguments({"x", "--help"}).request, Request::Help);
     EXPECT_EQ(ParseArguments({"-h"}).request, Request::Help);
@@ -428,4 +419,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });
 
 } // namespace
-} // namespace plandor::rez
+} // namespace plandor::request
