@@ -15,9 +15,9 @@
 #include "figure/WriteTaskSet.h"
 #include "figuremodel/SetDocument.h"
 #include "files/WriteFile.h"
+#include "report/Report.h"
+#include "report/SetReport.h"
 #include "request/Arguments.h"
-#include "rez/Report.h"
-#include "rez/SetReport.h"
 #include "rez/Usage.h"
 
 namespace {
@@ -72,7 +72,8 @@ int RunSet(const plandor::request::RezArguments& arguments) {
     const taskset::TaskSet& set = *madeSet;
     if (!std::ranges::any_of(arguments.figures, IsOnStandardOutput) &&
         !(arguments.key && IsOnStandardOutput(*arguments.key)))
-        std::cout << (arguments.json ? rez::SetJson(set) : rez::SetSummary(set)) << std::flush;
+        std::cout << (arguments.json ? report::SetJson(set) : report::SetSummary(set))
+                  << std::flush;
     if (!std::cout) {
         std::cerr << "plandor-rez: Výsledok sa nepodarilo zapísať na štandardný výstup.\n";
         return notWritten;
@@ -116,7 +117,7 @@ int Run(const std::vector<std::string>& given) {
     const answer::Answer answer = answer::Solve(arguments.problem);
     const bool figureOnStandardOutput = std::ranges::any_of(arguments.figures, IsOnStandardOutput);
     if (!figureOnStandardOutput)
-        std::cout << (arguments.json ? rez::JsonReport(answer) : rez::TextReport(answer))
+        std::cout << (arguments.json ? report::JsonReport(answer) : report::TextReport(answer))
                   << std::flush;
     if (!std::cout) {
         std::cerr << "plandor-rez: Výsledok sa nepodarilo zapísať na štandardný výstup.\n";

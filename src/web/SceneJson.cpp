@@ -1,7 +1,7 @@
 #include "web/SceneJson.h"
 
 #include "figuremodel/Svg.h"
-#include "rez/Json.h"
+#include "report/Json.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -26,7 +26,7 @@ public:
         return *this << "[" << exact::ToDouble(p.x) << ", " << exact::ToDouble(p.y) << ", "
                      << exact::ToDouble(p.z) << "]";
     }
-    Writer& Name(const std::string& name) { return *this << rez::JsonString(name); }
+    Writer& Name(const std::string& name) { return *this << report::JsonString(name); }
 
     // The items in brackets, each written by `write`.
     template <class Items, class Write> Writer& List(const Items& items, const Write& write) {

@@ -13,9 +13,9 @@
 #include "figuremodel/SolutionText.h"
 #include "figuremodel/Svg.h"
 #include "figuremodel/Tikz.h"
+#include "report/Json.h"
+#include "report/Report.h"
 #include "request/Arguments.h"
-#include "rez/Json.h"
-#include "rez/Report.h"
 #include "section/Radical.h"
 #include "task/Origin.h"
 #include "task/ReadTask.h"
@@ -27,7 +27,7 @@ namespace plandor::web {
 namespace {
 
 std::string Error(const std::string& message) {
-    return "{\"error\": " + rez::JsonString(message) + "}";
+    return "{\"error\": " + report::JsonString(message) + "}";
 }
 
 // How many UTF-16 units the page's string has for these UTF-8 bytes: one for each character,
@@ -48,7 +48,7 @@ std::string Error(const std::string& message, std::string_view words,
                   const std::optional<task::Span>& span) {
     if (!span)
         return Error(message);
-    return "{\"error\": " + rez::JsonString(message) + ", \"span\": [" +
+    return "{\"error\": " + report::JsonString(message) + ", \"span\": [" +
            std::to_string(Utf16Length(words.substr(0, span->offset))) + ", " +
            std::to_string(Utf16Length(words.substr(span->offset, span->length))) + "]}";
 }
@@ -201,7 +201,7 @@ std::string AnswerJson(std::string_view words) {
         const Task task = Read(words);
         if (!task.arguments)
             return Error(task.error, words, task.span);
-        return rez::JsonReport(answer::Solve(task.arguments->problem));
+        return report::JsonReport(answer::Solve(task.arguments->problem));
     });
 }
 
@@ -240,9 +240,10 @@ std::string SheetJson(std::string_view words) {
         if (!task.arguments)
             return Error(task.error, words, task.span);
         const answer::Answer answer = answer::Solve(task.arguments->problem);
-        return "{\"task\": " + rez::JsonStrings(figure::TaskLines(answer.problem)) +
-               ", \"solution\": " + rez::JsonStrings(figure::SolutionLines(answer)) +
-               ", \"construction\": " + rez::JsonStrings(answer::ConstructionLines(answer)) + "}";
+        return "{\"task\": " + report::JsonStrings(figure::TaskLines(answer.problem)) +
+               ", \"solution\": " + report::JsonStrings(figure::SolutionLines(answer)) +
+               ", \"construction\": " + report::JsonStrings(answer::ConstructionLines(answer)) +
+               "}";
     });
 }
 

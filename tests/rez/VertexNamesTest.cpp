@@ -1,6 +1,6 @@
 #include "figuremodel/Figure.h"
 #include "figuremodel/SolutionText.h"
-#include "rez/Report.h"
+#include "report/Report.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -30,16 +30,16 @@ TEST(VertexNames, TextJsonWorksheetAndFigureNameTheHexagonsVerticesAlike) {
     ASSERT_EQ(answer.vertices.size(), 6U);
 
     const std::vector<std::string> text =
-        Captured(TextReport(answer), std::regex(R"(\n  ([A-Z])\[)"));
+        Captured(report::TextReport(answer), std::regex(R"(\n  ([A-Z])\[)"));
     EXPECT_THAT(text, UnorderedElementsAre("X", "Y", "Z", "K", "L", "M"));
     const std::vector<std::string> json =
-        Captured(JsonReport(answer), std::regex(R"re("label": "([A-Z])"[^}]*"at")re"));
+        Captured(report::JsonReport(answer), std::regex(R"re("label": "([A-Z])"[^}]*"at")re"));
     EXPECT_THAT(json, ElementsAreArray(text));
     // The construction ends in the same polygon, named alike.
     std::string names;
     for (const std::string& name : text)
         names += name;
-    EXPECT_NE(TextReport(answer).find("Rez je pravidelný šesťuholník " + names + ". "),
+    EXPECT_NE(report::TextReport(answer).find("Rez je pravidelný šesťuholník " + names + ". "),
               std::string::npos);
     std::string worksheet;
     for (const std::string& line : figure::SolutionLines(answer))

@@ -8,9 +8,9 @@
 #include "figuremodel/SolutionText.h"
 #include "figuremodel/Svg.h"
 #include "figuremodel/Tikz.h"
+#include "report/Json.h"
+#include "report/Report.h"
 #include "request/Arguments.h"
-#include "rez/Json.h"
-#include "rez/Report.h"
 
 namespace plandor::web {
 namespace {
@@ -23,21 +23,21 @@ answer::Answer Solved(const std::vector<std::string>& words) {
 
 TEST(WebCore, AnswersAsTheCommandsJsonForTheSameWords) {
     EXPECT_EQ(AnswerJson("  K=AE L=BF:1:2   M=GH --cube 12 "),
-              rez::JsonReport(Solved({"K=AE", "L=BF:1:2", "M=GH", "--cube", "12"})));
+              report::JsonReport(Solved({"K=AE", "L=BF:1:2", "M=GH", "--cube", "12"})));
 }
 
 // The task line as the window reads it, in any of its forms, is the command's task: a point by
 // its coordinates at the edge given, 4 without one.
 TEST(WebCore, ReadsTheTaskLineAsTheCommandReadsItsPoints) {
-    const std::string command = rez::JsonReport(Solved({"K=[1;-2;1]", "L=BF:1:2", "M=GH"}));
+    const std::string command = report::JsonReport(Solved({"K=[1;-2;1]", "L=BF:1:2", "M=GH"}));
     for (const char* words :
          {"K=[1; -2; 1] L=BF:1:2 M=GH --cube 4", "k=[1;−2;1], l=bf:1:2, m=gh --cube 4",
           "K=[1;-2;1];L=BF:1:2;M=GH;kocka=4 --cube 4", "K=[1;-2;1] L=BF:1:2 M=GH kocka=4"})
         EXPECT_EQ(AnswerJson(words), command) << words;
     EXPECT_EQ(AnswerJson("K=AE L=BF M=GH kocka=a"),
-              rez::JsonReport(Solved({"K=AE", "L=BF", "M=GH", "--cube", "a"})));
+              report::JsonReport(Solved({"K=AE", "L=BF", "M=GH", "--cube", "a"})));
     EXPECT_EQ(AnswerJson("K=[0;0;2] L=[4;2;0] M=[2;4;4] pociatok=A --cube 4"),
-              rez::JsonReport(Solved({"K=[0;0;2]", "L=[4;2;0]", "M=[2;4;4]", "--origin", "A"})));
+              report::JsonReport(Solved({"K=[0;0;2]", "L=[4;2;0]", "M=[2;4;4]", "--origin", "A"})));
 }
 
 TEST(WebCore, DrawsTheWholeConstructionOrItsFirstSteps) {
@@ -64,9 +64,9 @@ std::size_t Count(const std::string& text, const std::string& part) {
 // The page's cuboid comes in its task line, as the command's --solid takes it.
 TEST(WebCore, ReadsTheCuboidInTheTaskLineAsTheCommandsSolid) {
     EXPECT_EQ(AnswerJson("K=AE L=BF:1:2 M=GH teleso=kvader:6:4:3"),
-              rez::JsonReport(Solved({"K=AE", "L=BF:1:2", "M=GH", "--solid", "cuboid:6:4:3"})));
+              report::JsonReport(Solved({"K=AE", "L=BF:1:2", "M=GH", "--solid", "cuboid:6:4:3"})));
     EXPECT_EQ(AnswerJson("K=AE L=BF M=GH teleso=kocka:6"),
-              rez::JsonReport(Solved({"K=AE", "L=BF", "M=GH", "--cube", "6"})));
+              report::JsonReport(Solved({"K=AE", "L=BF", "M=GH", "--cube", "6"})));
     EXPECT_EQ(AnswerJson("K=AE L=BF M=GH teleso=kvader:6:4:3 --cube 4").rfind("{\"error\": ", 0),
               0U);
 }
@@ -92,7 +92,7 @@ TEST(WebCore, GivesTheWorksheetsTexts) {
     const auto lines = [](const std::vector<std::string>& texts) {
         std::string json = "[";
         for (const std::string& text : texts)
-            json += (json.size() > 1 ? ", " : "") + rez::JsonString(text);
+            json += (json.size() > 1 ? ", " : "") + report::JsonString(text);
         return json + "]";
     };
     EXPECT_EQ(SheetJson("K=AB L=AD M=CG:2:1 --cube a"),
@@ -110,7 +110,7 @@ TEST(WebCore, RefusesOverlongWordsAndAnswersTheNextTask) {
     EXPECT_EQ(FigureText(flood, "svg", true, -1), AnswerJson(flood));
     EXPECT_EQ(SheetJson(flood), AnswerJson(flood));
     EXPECT_EQ(AnswerJson("K=AE L=BF:1:2 M=GH"),
-              rez::JsonReport(Solved({"K=AE", "L=BF:1:2", "M=GH"})));
+              report::JsonReport(Solved({"K=AE", "L=BF:1:2", "M=GH"})));
 }
 
 struct ErrorCase {

@@ -4,7 +4,7 @@
 
 #include "taskset/TaskSet.h"
 
-namespace plandor::rez {
+namespace plandor::report {
 
 // A class set for programs: the seed that makes it again, its groups, and for each task its
 // points as the textbook states them, its level and the whole answer as a single task's JSON
@@ -15,4 +15,4 @@ std::string SetJson(const taskset::TaskSet& set);
 // what it holds.
 std::string SetSummary(const taskset::TaskSet& set);
 
-} // namespace plandor::rez
+} // namespace plandor::report

@@ -1,4 +1,4 @@
-#include "rez/Report.h"
+#include "report/Report.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include "answer/Format.h"
 #include "request/Arguments.h"
 
-namespace plandor::rez {
+namespace plandor::report {
 namespace {
 
 struct KindCase {
@@ -479,4 +479,4 @@ TEST(JsonReport, StepsCarryTheLinesOfTheTextAnswer) {
 }
 
 } // namespace
-} // namespace plandor::rez
+} // namespace plandor::report

@@ -4,7 +4,7 @@
 
 #include "answer/Answer.h"
 
-namespace plandor::rez {
+namespace plandor::report {
 
 // The answer for a reader, in Slovak: what the section is, its vertices with where they lie on
 // the cube, its sides with where they lie, area and perimeter, exact and approximate.
@@ -18,4 +18,4 @@ std::string JsonReport(const answer::Answer& answer);
 // a program writes one minus sign, the one shells and programs take.
 std::string AsciiMinus(std::string text);
 
-} // namespace plandor::rez
+} // namespace plandor::report

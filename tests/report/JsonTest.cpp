@@ -1,8 +1,8 @@
-#include "rez/Json.h"
+#include "report/Json.h"
 
 #include <gtest/gtest.h>
 
-namespace plandor::rez {
+namespace plandor::report {
 namespace {
 
 TEST(Json, StringsEscapeQuotesBackslashesAndControlCharacters) {
@@ -12,4 +12,4 @@ TEST(Json, StringsEscapeQuotesBackslashesAndControlCharacters) {
 }
 
 } // namespace
-} // namespace plandor::rez
+} // namespace plandor::report

@@ -1,9 +1,9 @@
-#include "rez/Json.h"
+#include "report/Json.h"
 
 #include <array>
 #include <cstddef>
 
-namespace plandor::rez {
+namespace plandor::report {
 
 std::string JsonString(std::string_view text) {
     std::string quoted = "\"";
@@ -32,4 +32,4 @@ std::string JsonStrings(const std::vector<std::string>& texts) {
     return json + "]";
 }
 
-} // namespace plandor::rez
+} // namespace plandor::report

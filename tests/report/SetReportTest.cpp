@@ -4,11 +4,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "rez/Report.h"
-#include "rez/SetReport.h"
+#include "report/Report.h"
+#include "report/SetReport.h"
 #include "task/ReadPlace.h"
 
-namespace plandor::rez {
+namespace plandor::report {
 namespace {
 
 taskset::TaskSet Made(std::uint64_t seed) {
@@ -68,4 +68,4 @@ TEST(SetReport, SummaryNamesTheSetAndItsGroups) {
 }
 
 } // namespace
-} // namespace plandor::rez
+} // namespace plandor::report

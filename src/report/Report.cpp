@@ -1,4 +1,4 @@
-#include "rez/Report.h"
+#include "report/Report.h"
 
 #include <cstddef>
 #include <variant>
@@ -6,14 +6,14 @@
 
 #include "answer/ConstructionText.h"
 #include "answer/Format.h"
-#include "rez/Json.h"
+#include "report/Json.h"
 #include "section/Cube.h"
 #include "section/Radical.h"
 #include "task/Origin.h"
 #include "task/ReadPlace.h"
 #include "words/Words.h"
 
-namespace plandor::rez {
+namespace plandor::report {
 
 namespace {
 
@@ -307,4 +307,4 @@ std::string JsonReport(const Answer& answer) {
     return json + "}\n";
 }
 
-} // namespace plandor::rez
+} // namespace plandor::report

@@ -1,10 +1,10 @@
-#include "rez/SetReport.h"
+#include "report/SetReport.h"
 
-#include "rez/Json.h"
-#include "rez/Report.h"
+#include "report/Json.h"
+#include "report/Report.h"
 #include "words/Words.h"
 
-namespace plandor::rez {
+namespace plandor::report {
 
 namespace {
 
@@ -49,4 +49,4 @@ std::string SetSummary(const taskset::TaskSet& set) {
     return text + ".\n";
 }
 
-} // namespace plandor::rez
+} // namespace plandor::report
