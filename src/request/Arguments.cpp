@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "number/ParseInteger.h"
+#include "request/TaskRequest.h"
 #include "task/Origin.h"
 #include "task/ReadTask.h"
 #include "words/Words.h"
@@ -197,15 +198,6 @@ struct PointArguments {
     std::optional<section::Origin> origin; // "pociatok=A"
 };
 
-// Why an edge cannot be taken: a whole number out of the window's fields' range. Fractions and
-// decimals are exact lengths like any other.
-std::optional<std::string> EdgeError(const task::TaskEdge& edge, std::string_view typed) {
-    const section::Rational& length = edge.length;
-    if (exact::Denominator(length) == 1 && (length < INT32_MIN || length > INT32_MAX))
-        return "Číslo " + Quoted(typed) + " je mimo rozsahu od -2147483648 do 2147483647.";
-    return std::nullopt;
-}
-
 // The solid a task's words give ("kocka=6", "teleso=kvader:6:4:3"), as `--solid` would.
 std::optional<std::string> SetTaskSolid(section::Problem& problem, const PointArguments& points) {
     if (!points.solid)
@@ -233,15 +225,7 @@ std::optional<std::string> SetPoints(section::Problem& problem, const PointArgum
             p = task::FromWritten(p, problem.origin, *problem.solid);
         return std::nullopt;
     }
-    const auto three = task::ThreeGivenPoints(points.placed);
-    if (three.Error() != nullptr)
-        return words::Slovak().Error(*three.Error());
-    // Numbers may show a cube shrunk to a point, as the window does; a place needs edges.
-    if (problem.edgeName.empty() && section::SignedEdge(problem) <= 0)
-        return "Hrana kocky musí byť kladná, keď sú body zadané na kocke; zadali ste " +
-               exact::ToString(section::SignedEdge(problem)) + ".";
-    task::SetGivenPoints(problem, *three.Value());
-    return std::nullopt;
+    return SetPlacedPoints(problem, points.placed);
 }
 
 bool Given(const std::vector<std::string>& given, std::string_view option) {

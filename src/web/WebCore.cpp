@@ -5,6 +5,7 @@
 #include <exception>
 #include <new>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "answer/Answer.h"
@@ -16,8 +17,8 @@
 #include "report/Json.h"
 #include "report/Report.h"
 #include "request/Arguments.h"
+#include "request/TaskRequest.h"
 #include "section/Radical.h"
-#include "task/Origin.h"
 #include "task/ReadTask.h"
 #include "web/SceneJson.h"
 #include "words/Words.h"
@@ -76,7 +77,7 @@ bool IsOption(std::string_view word) {
 // command's own for bad words, and one for what only the command does (files, class sets), and
 // the span of the wrong part in the words when the task line or the edge names it.
 struct Task {
-    std::optional<request::RezArguments> arguments;
+    std::optional<section::Problem> problem;
     std::string error;
     std::optional<task::Span> span{};
 };
@@ -100,7 +101,7 @@ Task FromArguments(const std::vector<std::string>& arguments) {
         return {std::nullopt, "Sadu úloh pre triedu vytvára len príkaz plandor-rez."};
     if (!parsed.arguments.figures.empty())
         return {std::nullopt, "Stránka nezapisuje súbory; obrázok si stiahnite tlačidlom."};
-    return {parsed.arguments, {}};
+    return {parsed.arguments.problem, {}};
 }
 
 // A length as the command takes it: its letter, or its number.
@@ -109,10 +110,10 @@ std::string Typed(const task::TaskEdge& edge) {
 }
 
 // The words are the task line as typed and the page's own edge after it, "--cube 6", or its
-// cuboid in the line, "teleso=kvader:6:4:3". The line
-// is read as the window's task line is, then handed to the command's reading in its canonical
-// form, so both compute the same problem. The command's options in the line are the command's
-// business: those only it does say so, any other is not part of a task.
+// cuboid in the line, "teleso=kvader:6:4:3". The line is read as the window's task line is, and
+// its request made from what it read, as the command makes it from the same task's words. The
+// command's options in the line are the command's business: those only it does say so, any
+// other is not part of a task.
 Task Read(std::string_view words) {
     const std::vector<std::string> all = Split(words);
     std::string_view line = words;
@@ -130,7 +131,7 @@ Task Read(std::string_view words) {
         cube ? task::ReadEdge(*cube) : task::Reading<task::TaskEdge>(task::TaskEdge{});
     if (const task::ReadError* error = edge.Error()) {
         Task task = FromArguments(all);
-        if (!task.arguments)
+        if (!task.problem)
             task.span = Wrong(*error, *cube, words.rfind(*cube)).span;
         return task;
     }
@@ -138,7 +139,7 @@ Task Read(std::string_view words) {
     const auto option = std::ranges::find_if(lineWords, IsOption);
     if (option != lineWords.end()) {
         Task task = FromArguments(all);
-        if (task.arguments)
+        if (task.problem)
             return Wrong(*task::ReadTaskWords(*option).Error(), *option, line.find(*option));
         return task;
     }
@@ -147,36 +148,34 @@ Task Read(std::string_view words) {
     const task::Reading<task::Task> read = task::ReadTask(line);
     if (read.Error() != nullptr)
         return Wrong(*read.Error(), line, 0);
-    std::vector<std::string> canonical;
-    for (const task::GivenPoint& point : read.Value()->points)
-        canonical.push_back(point.name + "=" + task::PlaceCode(point.place));
+    std::optional<task::TaskSolid> solid;
+    std::string typed; // the words that gave the solid, for the request's messages
     if (const auto& taskEdge = read.Value()->edge) {
-        const std::string typed = Typed(*taskEdge);
         if (cube && !(*edge.Value() == *taskEdge))
-            return {std::nullopt, "Hrana kocky je zadaná dvakrát: v úlohe " + typed +
+            return {std::nullopt, "Hrana kocky je zadaná dvakrát: v úlohe " + Typed(*taskEdge) +
                                       " a v poli hrany " + *cube + "."};
-        cube = typed;
+        solid = task::TaskSolid{solid::SolidKind::Cube, {*taskEdge, *taskEdge, *taskEdge}};
+        typed = Typed(*taskEdge);
+    } else if (cube) {
+        solid =
+            task::TaskSolid{solid::SolidKind::Cube, {*edge.Value(), *edge.Value(), *edge.Value()}};
+        typed = *cube;
     }
-    if (const auto& solid = read.Value()->solid) {
+    if (const auto& lineSolid = read.Value()->solid) {
         // The line's solid is the page's choice, never beside the cube's edge field.
         if (cube)
             return {std::nullopt,
                     "Teleso je zadané dvakrát: v úlohe a v poli hrany " + *cube + "."};
-        std::string code = solid->kind == solid::SolidKind::Cube ? "cube" : "cuboid";
-        for (std::size_t i = 0; i < (solid->kind == solid::SolidKind::Cube ? 1U : 3U); ++i)
-            code += ":" + Typed(solid->edges[i]);
-        canonical.emplace_back("--solid");
-        canonical.push_back(code);
+        const bool isCube = lineSolid->kind == solid::SolidKind::Cube;
+        typed = isCube ? "cube" : "cuboid";
+        for (std::size_t i = 0; i < (isCube ? 1U : 3U); ++i)
+            typed += ":" + Typed(lineSolid->edges[i]);
+        const task::TaskEdge& first = lineSolid->edges[0];
+        solid =
+            isCube ? task::TaskSolid{solid::SolidKind::Cube, {first, first, first}} : *lineSolid;
     }
-    if (cube) {
-        canonical.emplace_back("--cube");
-        canonical.push_back(*cube);
-    }
-    if (const auto& origin = read.Value()->origin) {
-        canonical.emplace_back("--origin");
-        canonical.push_back(task::OriginCode(*origin));
-    }
-    return FromArguments(canonical);
+    request::TaskRequest made = request::ReadTaskRequest(*read.Value(), solid, typed);
+    return {std::move(made.problem), std::move(made.error)};
 }
 
 // Runs a call, turning a lack of memory into the command's message instead of an abort.
@@ -199,9 +198,9 @@ template <typename Call> std::string Guarded(std::string_view words, Call call) 
 std::string AnswerJson(std::string_view words) {
     return Guarded(words, [&] {
         const Task task = Read(words);
-        if (!task.arguments)
+        if (!task.problem)
             return Error(task.error, words, task.span);
-        return report::JsonReport(answer::Solve(task.arguments->problem));
+        return report::JsonReport(answer::Solve(*task.problem));
     });
 }
 
@@ -211,9 +210,9 @@ std::string FigureText(std::string_view words, std::string_view format, bool sol
             return Error("Obrázok vo formáte „" + std::string(format) + "“ jadro nekreslí.");
         const auto text = format == "svg" ? figure::SvgPicture : figure::TikzPicture;
         const Task task = Read(words);
-        if (!task.arguments)
+        if (!task.problem)
             return Error(task.error, words, task.span);
-        const answer::Answer answer = answer::Solve(task.arguments->problem);
+        const answer::Answer answer = answer::Solve(*task.problem);
         if (answer.kind == section::SectionKind::NoPlane)
             return Error("Obrázky sa nevytvorili, lebo rovina nie je určená.");
         if (step == -1)
@@ -228,18 +227,18 @@ std::string FigureText(std::string_view words, std::string_view format, bool sol
 std::string SceneText(std::string_view words) {
     return Guarded(words, [&] {
         const Task task = Read(words);
-        if (!task.arguments)
+        if (!task.problem)
             return Error(task.error, words, task.span);
-        return SceneJson(figure::BuildScene(answer::Solve(task.arguments->problem)));
+        return SceneJson(figure::BuildScene(answer::Solve(*task.problem)));
     });
 }
 
 std::string SheetJson(std::string_view words) {
     return Guarded(words, [&] {
         const Task task = Read(words);
-        if (!task.arguments)
+        if (!task.problem)
             return Error(task.error, words, task.span);
-        const answer::Answer answer = answer::Solve(task.arguments->problem);
+        const answer::Answer answer = answer::Solve(*task.problem);
         return "{\"task\": " + report::JsonStrings(figure::TaskLines(answer.problem)) +
                ", \"solution\": " + report::JsonStrings(figure::SolutionLines(answer)) +
                ", \"construction\": " + report::JsonStrings(answer::ConstructionLines(answer)) +
