@@ -3,11 +3,11 @@
 #include "figure/FigureApplication.h"
 #include "figure/PaintFigure.h"
 #include "figure/PdfPages.h"
-#include "files/WriteFile.h"
 #include "figuremodel/Figure.h"
 #include "figuremodel/FigureStyle.h"
 #include "figuremodel/Svg.h"
 #include "figuremodel/Tikz.h"
+#include "files/WriteFile.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -3,9 +3,9 @@
 #include "figure/FigureApplication.h"
 #include "figure/PaintTaskSet.h"
 #include "figure/PdfPages.h"
-#include "files/WriteFile.h"
 #include "figuremodel/SetDocument.h"
 #include "figuremodel/Tikz.h"
+#include "files/WriteFile.h"
 
 namespace plandor::figure {
 

@@ -455,6 +455,7 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments) {
 
 std::vector<OptionHelp> Options() {
     std::vector<OptionHelp> help;
+    help.reserve(options.size());
     for (const Option& option : options)
         help.push_back({option.name, option.placeholder, option.help});
     return help;
