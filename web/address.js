@@ -1,4 +1,5 @@
-// The task in the page's address, "#K=AE;L=BF:1:2;M=GH;kocka=12", read and written. It touches
+// The task in the page's address, "#K=AE;L=BF:1:2;M=GH;kocka=12" or
+// "#teleso=kvader:6:4:3;K=AE;L=BF;M=GH", read and written. It touches
 // no element of the page, so the page and its tests under node share it (module.exports there).
 'use strict';
 (function (address) {
@@ -14,7 +15,7 @@
     s = s.replace(/\+/g, ' ').trim();
     if (!s) return null;
     const parts = [];
-    for (const piece of s.split(/[;\s]+(?=(?:[A-Z][0-9]*|kocka|hrana|po[cč]iatok)=)|\s+/)) {
+    for (const piece of s.split(/[;\s]+(?=(?:[A-Z][0-9]*|kocka|hrana|teleso|po[cč]iatok)=)|\s+/)) {
       if (!piece) continue;
       if (piece.includes('=')) parts.push(piece);
       else parts.push(...piece.split(';').filter(Boolean));
@@ -22,21 +23,29 @@
     return withoutEdge(parts, defaultCube);
   }
 
-  // The task's words apart from a "kocka=" among them, which goes to the edge's field.
+  // The task's words apart from a "kocka=" among them, which goes to the edge's field, and a
+  // "teleso=", which chooses the solid ("kocka" or "kvader", then given) and fills the edge's
+  // field with its lengths.
   function withoutEdge(parts, cube) {
     const task = [];
+    let solid;
     for (const p of parts) {
       const m = /^(?:kocka|hrana)=(.*)$/i.exec(p);
+      const body = /^teleso=(kocka|kvader|kváder):(.*)$/i.exec(p);
       if (m) cube = m[1];
+      else if (body)
+        [solid, cube] = [body[1].toLowerCase() === 'kocka' ? 'kocka' : 'kvader', body[2]];
       else task.push(p);
     }
-    return { task: task.join(' '), cube };
+    return solid ? { task: task.join(' '), cube, solid } : { task: task.join(' '), cube };
   }
 
-  // The address of a task and its edge; the edge only when it is not the page's own.
-  function toHash(task, cube, defaultCube) {
+  // The address of a task and its edge; the edge only when it is not the page's own. A cuboid's
+  // lengths, |AB|:|AD|:|AE|, come first, as "teleso=kvader:6:4:3".
+  function toHash(task, cube, defaultCube, solid = 'kocka') {
     const parts = task.trim().split(/\s+/);
-    if ((cube.trim() || defaultCube) !== defaultCube) parts.push('kocka=' + cube.trim());
+    if (solid === 'kvader') parts.unshift('teleso=kvader:' + cube.trim());
+    else if ((cube.trim() || defaultCube) !== defaultCube) parts.push('kocka=' + cube.trim());
     return '#' + parts.join(';').replace(/ /g, '%20');
   }
 

@@ -15,7 +15,9 @@
     core: null,
     task: DEFAULT_TASK,
     cube: DEFAULT_CUBE,
+    solid: 'kocka', // or 'kvader', whose three edges the edge field then holds
     answer: null,
+    scene: null, // what each step shows, from the core
     steps: [],
     step: 0, // 0: the task alone; steps.length: the whole construction
     revealed: false, // the result asked for ("Ukáž výsledok") before the last step
@@ -29,7 +31,9 @@
 
   function words() {
     const cube = state.cube.trim() || DEFAULT_CUBE;
-    return state.task.trim().split(/\s+/).join(' ') + ' --cube ' + cube;
+    const line = state.task.trim().split(/\s+/).join(' ');
+    // a cuboid's three edges, |AB|:|AD|:|AE|, go in the task line as its link writes them
+    return state.solid === 'kvader' ? line + ' teleso=kvader:' + cube : line + ' --cube ' + cube;
   }
 
   function ask(text) {
@@ -75,14 +79,6 @@
   function resultShown() {
     const n = state.steps.length;
     return state.revealed || (n > 0 && state.step === n);
-  }
-
-  // ---- numbers as the command writes them -------------------------------------------------
-
-  function rational(text) {
-    const s = String(text);
-    const slash = s.indexOf('/');
-    return slash < 0 ? Number(s) : Number(s.slice(0, slash)) / Number(s.slice(slash + 1));
   }
 
   // ---- the panel --------------------------------------------------------------------------
@@ -188,10 +184,17 @@
 
   // ---- the address ------------------------------------------------------------------------
 
-  // The task's words and edge in the address and back (address.js).
+  // The task's words, edge and solid in the address and back (address.js).
   const { withoutEdge } = window.plandorAddress;
   const fromHash = (hash) => window.plandorAddress.fromHash(hash, DEFAULT_CUBE);
-  const toHash = () => window.plandorAddress.toHash(state.task, state.cube, DEFAULT_CUBE);
+  const toHash = () => window.plandorAddress.toHash(state.task, state.cube, DEFAULT_CUBE, state.solid);
+
+  // The edge field for the solid chosen: a cube's edge, or a cuboid's |AB|:|AD|:|AE|.
+  function showSolid(solid) {
+    $('solid').value = solid;
+    $('cube-label').textContent = solid === 'kvader' ? 'Hrany kvádra' : 'Hrana kocky';
+    $('cube-help').textContent = solid === 'kvader' ? '|AB|:|AD|:|AE|, napríklad 6:4:3.' : 'Číslo alebo písmeno (a).';
+  }
 
   // ---- applying a task --------------------------------------------------------------------
 
@@ -235,10 +238,11 @@
       if (!state.answer) render(started);
       return false;
     }
-    const previous = { task: state.task, cube: state.cube };
+    const previous = { task: state.task, cube: state.cube, solid: state.solid };
     const shownWords = state.answer ? words() : null;
     state.task = task;
     state.cube = cube;
+    state.solid = $('solid').value;
     if (words() === shownWords) {
       setError('');
       render(started);
@@ -258,6 +262,7 @@
     }
     setError('');
     state.answer = answer;
+    state.scene = sceneOf(words());
     showAnswer();
     state.step = 0;
     state.revealed = false;
@@ -355,7 +360,7 @@
   function describe() {
     const a = state.answer;
     const n = state.steps.length;
-    const what = sheetName() + ': kocka ABCDEFGH, body ' + a.given.map((g) => g.label).join(', ');
+    const what = sheetName() + (state.solid === 'kvader' ? ': kváder' : ': kocka') + ' ABCDEFGH, body ' + a.given.map((g) => g.label).join(', ');
     // the section's shape is the answer: named only once the result is shown
     const shape = resultShown() ? a.section.message : a.task.split('\n')[0];
     const step = n === 0 ? '' : (state.step === 0 ? ', zadanie' :
@@ -367,94 +372,25 @@
     return state.view === 'sheet' ? 'Obrázok ako v pracovnom liste' : '3D pohľad';
   }
 
-  // ---- the scene: the cube, the section and the construction up to the step -------------
+  // ---- the scene: what each step shows, as the core gives it ------------------------------
 
-  const CORNERS = 'ABCDEFGH';
-  const FACES = ['ABCD', 'EFGH', 'ABFE', 'CDHG', 'BCGF', 'ADHE'];
-  const EDGES = ['AB', 'BC', 'CD', 'DA', 'EF', 'FG', 'GH', 'HE', 'AE', 'BF', 'CG', 'DH'];
-
-  function corner(letter, h) {
-    const i = CORNERS.indexOf(letter);
-    const x = (i === 1 || i === 2 || i === 5 || i === 6) ? h : -h;
-    const y = i >= 4 ? h : -h;
-    const z = (i === 0 || i === 1 || i === 4 || i === 5) ? h : -h;
-    return [x, y, z];
+  // The core's scene of the words' task, asked for once per task; before any good task, the
+  // default task's solid alone.
+  function sceneOf(text) {
+    const scene = JSON.parse(state.core.scene(text));
+    return scene.error === undefined ? scene : null;
   }
-
-  // Every named place of the answer, by name: the corners, the given points, the section's
-  // vertices and the points the construction finds.
-  // The places are drawn in the cube's own frame, centred on the origin; the answer writes
-  // them from A when its "origin" is "A" (AB, AD, AE along x, y, z).
-  function places(a) {
-    const h = a.cube / 2;
-    const own = (q) => {
-      const [x, y, z] = q.map(rational);
-      return a.origin === 'A' ? [x - h, z - h, h - y] : [x, y, z];
-    };
-    const p = {};
-    for (const c of CORNERS) p[c] = corner(c, h);
-    for (const g of a.given) p[g.label] = own([g.x, g.y, g.z]);
-    for (const v of a.section.vertices || []) p[v.label] = own([v.x, v.y, v.z]);
-    for (const st of state.steps) {
-      if (st.gives && st.gives.point !== undefined && st.gives.x !== undefined) {
-        p[st.gives.point] = own([st.gives.x, st.gives.y, st.gives.z]);
+  function bareScene() {
+    if (!state.bareScene && state.core) {
+      const scene = sceneOf(DEFAULT_TASK + ' --cube ' + DEFAULT_CUBE);
+      if (scene) {
+        state.bareScene = { ...scene, steps: 0, sides: [], lines: [], given: [], vertices: [], found: [], frame: [] };
       }
     }
-    return p;
+    return state.bareScene;
   }
 
-  const sub = (a, b) => [a[0] - b[0], a[1] - b[1], a[2] - b[2]];
   const dot = (a, b) => a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
-
-  // The lines of the first `upTo` steps, each with the places it carries: a join its two
-  // points, a parallel its point and direction, and each the points later found on it. The
-  // edges' lines carry the points found on them beyond the cube.
-  function constructionLines(p, upTo) {
-    const lines = {};
-    const edgeExtensions = [];
-    const lineOf = (name) => lines[name] ||
-      (name.length === 2 && CORNERS.includes(name[0]) && CORNERS.includes(name[1]) ?
-        { name, points: [name[0], name[1]], dir: sub(p[name[1]], p[name[0]]), edge: true } : null);
-    state.steps.slice(0, upTo).forEach((st, i) => {
-      const g = st.gives || {};
-      if (g.line !== undefined) {
-        if (st.rule === 'join') {
-          const [a, b] = st.of;
-          if (p[a] && p[b]) lines[g.line] = { name: g.line, points: [a, b], dir: sub(p[b], p[a]), step: i + 1 };
-        } else if (st.rule === 'parallel') {
-          const through = st.of.find((n) => p[n] && !lines[n] && n.length <= 3 && !(n.length === 2 && CORNERS.includes(n[0]) && CORNERS.includes(n[1])));
-          const along = st.of.find((n) => n !== through);
-          const ref = along && lineOf(along);
-          if (through && ref) lines[g.line] = { name: g.line, points: [through], dir: ref.dir, step: i + 1 };
-        }
-      } else if (g.point !== undefined) {
-        for (const n of st.of) {
-          const l = lineOf(n);
-          if (!l) continue;
-          if (l.edge) edgeExtensions.push({ edge: n, point: g.point, step: i + 1 });
-          else l.points.push(g.point);
-        }
-      }
-    });
-    return { lines: Object.values(lines), edgeExtensions };
-  }
-
-  // The two extreme places along a line.
-  function extent(line, p) {
-    const base = p[line.points[0]];
-    let lo = 0;
-    let hi = 0;
-    const len2 = dot(line.dir, line.dir) || 1;
-    for (const n of line.points) {
-      if (!p[n]) continue;
-      const t = dot(sub(p[n], base), line.dir) / len2;
-      lo = Math.min(lo, t);
-      hi = Math.max(hi, t);
-    }
-    if (lo === hi) hi = 0.5;
-    const at = (t) => [base[0] + t * line.dir[0], base[1] + t * line.dir[1], base[2] + t * line.dir[2]];
-    return [at(lo), at(hi)];
-  }
 
   // ---- projections ------------------------------------------------------------------------
 
@@ -505,34 +441,35 @@
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.fillStyle = '#fff';
     ctx.fillRect(0, 0, w, hgt);
-    // before any good answer, the bare cube
-    const a = state.answer || { cube: 4, given: [], section: {}, unit: null };
-    const p = places(a);
-    const h = a.cube / 2;
+    // before any good answer, the bare solid
+    const sc = state.scene || bareScene();
+    if (!sc) return;
+    const corners = sc.solid.vertices.map((v) => v.at);
     const n = state.steps.length;
     const step = still ? still.step : state.step;
     const upTo = n === 0 ? 0 : step;
     const whole = still ? still.whole : (n === 0 ? state.revealed : step === n);
-    const { lines, edgeExtensions } = constructionLines(p, upTo);
+    const named = [...sc.given, ...sc.vertices, ...sc.found];
 
-    // the scale: the cube and every place drawn fit the view, the same at every step and angle
-    let reach = h * Math.sqrt(3);
-    for (const k of Object.keys(p)) reach = Math.max(reach, Math.hypot(...p[k]));
+    // the scale: the solid and every place drawn fit the view, the same at every step and angle
+    const all = [...corners, ...named.map((q) => q.at), ...sc.frame];
+    let reach = 0;
+    for (const q of all) reach = Math.max(reach, Math.hypot(...q));
     const u = dpr * Math.min(rect.width, rect.height);
-    let fit = 0.42 * u / reach * state.zoom;
+    let fit = 0.42 * u / (reach || 1) * state.zoom;
     let cx = w / 2;
     let cyy = hgt / 2;
     if (!proj.zoomable) {
       // the worksheet: the drawn places' bounding box fills the view, as on the sheet
       const xs = [];
       const ys = [];
-      for (const k of Object.keys(p)) {
-        const r = proj.project(p[k]);
+      for (const q of all) {
+        const r = proj.project(q);
         xs.push(r[0]);
         ys.push(r[1]);
       }
       const span = Math.max((Math.max(...xs) - Math.min(...xs)) / w, (Math.max(...ys) - Math.min(...ys)) / hgt);
-      fit = 0.84 / span;
+      fit = 0.84 / (span || 1);
       cx = w / 2 - fit * (Math.max(...xs) + Math.min(...xs)) / 2;
       cyy = hgt / 2 + fit * (Math.max(...ys) + Math.min(...ys)) / 2;
     }
@@ -544,11 +481,8 @@
     const px = dpr * Math.max(1, Math.min(2.2, Math.min(rect.width, rect.height) / 520)) *
       (state.board && !still ? BOARD_LINES : 1);
 
-    const faceSeen = (f) => {
-      const c = [0, 0, 0];
-      for (const l of f) { const q = corner(l, h); c[0] += q[0]; c[1] += q[1]; c[2] += q[2]; }
-      return dot(c, proj.toward) > 1e-9;
-    };
+    // which faces this view sees: the core gives each face's outward normal
+    const seen = sc.solid.faces.map((f) => dot(f.normal, proj.toward) > 1e-9);
     const poly = (pts) => {
       ctx.beginPath();
       pts.forEach((q, i) => (i ? ctx.lineTo(q[0], q[1]) : ctx.moveTo(q[0], q[1])));
@@ -567,70 +501,65 @@
       ctx.restore();
     };
 
-    const back = FACES.filter((f) => !faceSeen(f));
-    const front = FACES.filter(faceSeen);
-    const fillFaces = (list) => {
-      for (const f of list) {
-        poly([...f].map((l) => S(corner(l, h))));
+    const fillFaces = (front) => {
+      sc.solid.faces.forEach((f, i) => {
+        if (seen[i] !== front) return;
+        poly(f.cycle.map((v) => S(corners[v])));
         ctx.fillStyle = 'rgba(120, 130, 150, 0.10)';
         ctx.fill();
+      });
+    };
+    const drawEdges = (front) => {
+      for (const e of sc.solid.edges) {
+        if (e.faces.some((f) => seen[f]) !== front) continue;
+        const [a1, b1] = e.ends.map((v) => S(corners[v]));
+        segment(a1, b1, front ? { colour: '#000', width: 2.2 } : { colour: '#000', width: 1.5, dash: [8, 6] });
       }
     };
-    const edgeHidden = (e) => FACES.every((f) => !(f.includes(e[0]) && f.includes(e[1])) || !faceSeen(f));
 
-    fillFaces(back);
-    for (const e of EDGES) {
-      if (edgeHidden(e)) segment(S(corner(e[0], h)), S(corner(e[1], h)), { colour: '#000', width: 1.5, dash: [8, 6] });
-    }
+    fillFaces(false);
+    drawEdges(false);
 
-    // the section: filled once the construction is whole, each side once a line carries it
-    const section = a.section;
-    const vertices = section.vertices || [];
-    if (whole && vertices.length >= 3) {
-      poly(vertices.map((v) => S(p[v.label])));
+    // the section: filled once the construction is whole, each side from the step that makes it
+    const shows = (x) => x.from_step <= upTo;
+    if (whole && sc.vertices.length >= 3) {
+      poly(sc.vertices.map((v) => S(v.at)));
       ctx.fillStyle = 'rgba(66, 133, 214, 0.38)';
       ctx.fill();
     }
     const highlight = n > 0 && step > 0 && step < n ? step : 0;
-    for (const l of lines) {
-      const [e1, e2] = extent(l, p);
-      segment(S(e1), S(e2), { colour: l.step === highlight ? '#d32f2f' : '#2e7d32', width: l.step === highlight ? 2.5 : 1.6 });
+    for (const l of sc.lines) {
+      if (!shows(l)) continue;
+      if (l.role === 'continuation') {
+        segment(S(l.from), S(l.to), { colour: '#000', width: 1.2, dash: [2, 4] });
+        continue;
+      }
+      const lit = l.from_step === highlight;
+      segment(S(l.from), S(l.to), { colour: lit ? '#d32f2f' : '#2e7d32', width: lit ? 2.5 : 1.6 });
     }
-    for (const x of edgeExtensions) {
-      const q = p[x.point];
-      const ends = [p[x.edge[0]], p[x.edge[1]]];
-      const near = dot(sub(q, ends[0]), sub(q, ends[0])) < dot(sub(q, ends[1]), sub(q, ends[1])) ? ends[0] : ends[1];
-      segment(S(near), S(q), { colour: '#000', width: 1.2, dash: [2, 4] });
-    }
-    const carried = (from, to) => whole || lines.some((l) => l.points.includes(from) && l.points.includes(to));
-    for (const s of section.sides || []) {
-      if (!carried(s.from, s.to)) continue;
-      segment(S(p[s.from]), S(p[s.to]), { colour: '#0d3c78', width: 3.2 });
+    for (const s of sc.sides) {
+      if (whole || (n > 0 && shows(s))) segment(S(s.from), S(s.to), { colour: '#0d3c78', width: 3.2 });
     }
 
-    fillFaces(front);
-    for (const e of EDGES) {
-      if (!edgeHidden(e)) segment(S(corner(e[0], h)), S(corner(e[1], h)), { colour: '#000', width: 2.2 });
-    }
+    fillFaces(true);
+    drawEdges(true);
 
     // the points: given ones blue, the section's vertices and found points dark
-    const shown = new Set();
-    const dotAt = (name, colour, r) => {
-      const q = S(p[name]);
+    const dotAt = (q0, colour, r) => {
+      const q = S(q0);
       ctx.beginPath();
       ctx.arc(q[0], q[1], r * px, 0, 2 * Math.PI);
       ctx.fillStyle = colour;
       ctx.fill();
     };
-    const found = [];
-    state.steps.slice(0, upTo).forEach((st, i) => {
-      if (st.gives && st.gives.point !== undefined && p[st.gives.point]) found.push({ name: st.gives.point, step: i + 1 });
-    });
-    if (whole) for (const v of vertices) if (!CORNERS.includes(v.label)) found.push({ name: v.label, step: 0 });
-    for (const f of found) { dotAt(f.name, highlight && f.step === highlight ? '#d32f2f' : '#222', 3.6); shown.add(f.name); }
-    for (const g of a.given) { dotAt(g.label, '#1565c0', 4.5); shown.add(g.label); }
+    const atCorner = (q) => corners.some((c) => c[0] === q[0] && c[1] === q[1] && c[2] === q[2]);
+    const found = sc.found.filter(shows);
+    if (whole) for (const v of sc.vertices) if (!atCorner(v.at) && !found.some((f) => f.name === v.name)) found.push({ ...v, from_step: 0 });
+    const lit = (f) => highlight && f.from_step === highlight;
+    for (const f of found) dotAt(f.at, lit(f) ? '#d32f2f' : '#222', 3.6);
+    for (const g of sc.given) dotAt(g.at, '#1565c0', 4.5);
 
-    // the names: corners outwards from the cube's centre, points above to the right
+    // the names: corners outwards from the solid's centre, points above to the right
     const centre = S([0, 0, 0]);
     ctx.font = Math.round(15 * px) + 'px "DejaVu Sans", Arial, sans-serif';
     ctx.textAlign = 'center';
@@ -642,27 +571,26 @@
       ctx.fillStyle = colour;
       ctx.fillText(text, q[0] + dx, q[1] + dy);
     };
-    const named = {};
-    for (const name of shown) {
-      const q = S(p[name]);
+    const places = {};
+    for (const f of [...found, ...sc.given]) {
+      const q = S(f.at);
       const key = Math.round(q[0]) + ',' + Math.round(q[1]);
-      (named[key] = named[key] || []).push(name);
+      (places[key] = places[key] || []).push(f);
     }
-    for (const c of CORNERS) {
-      const q = S(corner(c, h));
+    sc.solid.vertices.forEach((c, i) => {
+      const q = S(corners[i]);
       const d = [q[0] - centre[0], q[1] - centre[1]];
       const len = Math.hypot(d[0], d[1]) || 1;
       const key = Math.round(q[0]) + ',' + Math.round(q[1]);
-      const text = named[key] ? named[key].join(' = ') + ' = ' + c : c;
-      if (named[key]) delete named[key];
+      const text = places[key] ? places[key].map((f) => f.name).join(' = ') + ' = ' + c.label : c.label;
+      if (places[key]) delete places[key];
       label(text, q, d[0] / len * 16 * px, d[1] / len * 16 * px, '#000');
-    }
-    for (const key of Object.keys(named)) {
-      const names = named[key];
-      const q = S(p[names[0]]);
-      const colour = names.some((nm) => found.some((f) => f.name === nm && f.step === highlight && highlight)) ? '#d32f2f' : '#102a56';
+    });
+    for (const key of Object.keys(places)) {
+      const here = places[key];
+      const q = S(here[0].at);
       ctx.textAlign = 'left';
-      label(names.join(' = '), q, 7 * px, -12 * px, colour);
+      label(here.map((f) => f.name).join(' = '), q, 7 * px, -12 * px, here.some(lit) ? '#d32f2f' : '#102a56');
       ctx.textAlign = 'center';
     }
   }
@@ -888,6 +816,7 @@
     if (t && t.task !== typed.trim().split(/\s+/).join(' ')) {
       $('task').value = t.task;
       $('cube').value = t.cube;
+      showSolid(t.solid || $('solid').value);
       apply(t.task, t.cube, {});
     } else {
       apply(typed, cube, {});
@@ -899,12 +828,19 @@
     if (!t) return false;
     $('task').value = t.task;
     $('cube').value = t.cube;
+    showSolid(t.solid || 'kocka');
     return apply(t.task, t.cube, { fromHash: true });
   }
 
   function wire() {
     $('task-form').addEventListener('submit', applyForm);
     $('cube').addEventListener('change', () => applyForm());
+    $('solid').addEventListener('change', () => {
+      // each solid its own sizes: the cube's default edge, the cuboid of the textbooks
+      $('cube').value = $('solid').value === 'kvader' ? '6:4:3' : DEFAULT_CUBE;
+      showSolid($('solid').value);
+      applyForm();
+    });
     $('first').addEventListener('click', () => goTo(0));
     $('prev').addEventListener('click', () => goTo(state.step - 1));
     $('next').addEventListener('click', () => goTo(state.step + 1));
@@ -941,9 +877,11 @@
     // Back and Forward, or an address typed: the task it holds, the example where it holds none
     window.addEventListener('hashchange', () => {
       const t = fromHash(location.hash) || { task: DEFAULT_TASK, cube: DEFAULT_CUBE };
-      if (t.task === state.task && t.cube === state.cube) return;
+      const solid = t.solid || 'kocka';
+      if (t.task === state.task && t.cube === state.cube && solid === state.solid) return;
       $('task').value = t.task;
       $('cube').value = t.cube;
+      showSolid(solid);
       apply(t.task, t.cube, { fromHash: true });
     });
     if (window.ResizeObserver) {
@@ -985,6 +923,7 @@
     state.core = {
       answer: coreCall(module, 'plandor_answer', ['string']),
       figure: coreCall(module, 'plandor_figure', ['string', 'string', 'number', 'number']),
+      scene: coreCall(module, 'plandor_scene', ['string']),
       sheet: coreCall(module, 'plandor_sheet', ['string']),
     };
     wire();

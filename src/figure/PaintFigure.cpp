@@ -171,16 +171,17 @@ void PaintSteps(QPainter& painter, QPagedPaintDevice& pages, const answer::Answe
         LayAll(painter, below, {kMarginMm, top + sizeMm + kGapMm}, kWidthMm, devicePerMm);
     };
 
-    page("Zadanie", BuildStepFigure(answer, 0), words.front());
+    const StepScene scene = BuildScene(answer); // every page's figure draws from it
+    page("Zadanie", BuildStepFigure(answer, scene, 0), words.front());
     if (!pages.newPage())
         return;
     if (steps.empty()) {
-        page(words::Slovak().ConstructionHeading(), BuildFigure(answer, true), words.back());
+        page(words::Slovak().ConstructionHeading(), BuildFigure(answer, scene, true), words.back());
         return;
     }
     for (std::size_t i = 0; i < steps.size(); ++i) {
         page("Krok " + std::to_string(i + 1) + " z " + std::to_string(steps.size()),
-             BuildStepFigure(answer, i + 1), words[i + 1]);
+             BuildStepFigure(answer, scene, i + 1), words[i + 1]);
         if (!pages.newPage())
             return;
     }
@@ -188,7 +189,7 @@ void PaintSteps(QPainter& painter, QPagedPaintDevice& pages, const answer::Answe
     // letters that fit.
     const double top = title("Celá konštrukcia");
     const double figureMm = std::min(kPageHeightMm - kMarginMm - top, 140.0);
-    figure(BuildFigure(answer, true), top, figureMm, kMarginMm);
+    figure(BuildFigure(answer, scene, true), top, figureMm, kMarginMm);
     const double left = kMarginMm + figureMm + kGapMm;
     const double widthMm = kPageWidthMm - kMarginMm - left;
     std::vector<Paragraph> lines;

@@ -4,6 +4,7 @@
 #include "figure/PaintTaskSet.h"
 #include "figure/PdfPages.h"
 #include "figure/WriteFile.h"
+#include "figuremodel/SetDocument.h"
 #include "figuremodel/Tikz.h"
 
 namespace plandor::figure {
@@ -17,7 +18,7 @@ std::optional<std::string> WriteTaskSet(const taskset::TaskSet& set, FigureForma
     if (const auto failure = application.Failure())
         return notPainted + ": " + *failure + ".";
     const std::optional<QByteArray> bytes =
-        PaintA4Pdf(QStringLiteral("Rez kocky: sada úloh"), QPageLayout::Portrait,
+        PaintA4Pdf(QString::fromStdString(SetTitle(set) + ": sada úloh"), QPageLayout::Portrait,
                    [&](QPainter& painter, QPagedPaintDevice& pages, double devicePerMm) {
                        PaintTaskSet(painter, pages, set, layout, devicePerMm);
                    });

@@ -1,9 +1,9 @@
 #include "figuremodel/Figure.h"
 
 #include "answer/Format.h"
-#include "figuremodel/ConstructionDrawing.h"
 #include "figuremodel/HiddenPart.h"
 #include "figuremodel/LabelFont.h"
+#include "figuremodel/StepScene.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,44 +15,9 @@
 
 namespace plandor::figure {
 
-using section::CubeEdges;
-using section::CubeFaces;
-using section::CubeVertex;
-using section::Edge;
-using section::EdgeName;
-using section::Face;
 using section::Point;
 
 namespace {
-
-using Normal = std::array<int, 3>;
-
-// The outward normal of a face: on the cube of edge 2 every vertex coordinate is ±1, so the
-// sum of a face's four vertices is four times its normal.
-Normal FaceNormal(const Face& face) {
-    Point sum;
-    for (const int vertex : face.vertices) {
-        const Point corner = CubeVertex(vertex, 2);
-        sum.x += corner.x;
-        sum.y += corner.y;
-        sum.z += corner.z;
-    }
-    return {static_cast<int>(exact::ToInt64(exact::Numerator(sum.x)) / 4),
-            static_cast<int>(exact::ToInt64(exact::Numerator(sum.y)) / 4),
-            static_cast<int>(exact::ToInt64(exact::Numerator(sum.z)) / 4)};
-}
-
-// Whether a face with outward normal n faces the viewer: the projection looks along
-// -(√2/4, √2/4, 1), so the sign of (n.x + n.y)·√2/4 + n.z decides, found without roots.
-bool FacesViewer(const Normal& n) {
-    const int slant = n[0] + n[1];
-    const int depth = n[2];
-    if (slant >= 0 && depth >= 0)
-        return slant > 0 || depth > 0;
-    if (slant <= 0 && depth <= 0)
-        return false;
-    return slant > 0 ? slant * slant > 8 * depth * depth : 8 * depth * depth > slant * slant;
-}
 
 FigurePoint Difference(const FigurePoint& a, const FigurePoint& b) {
     return {a.x - b.x, a.y - b.y};
@@ -370,21 +335,6 @@ FigurePoint Project(const Point& point) {
 
 namespace {
 
-// Whether the cube's edge, or the face, called `name` is seen: an edge is hidden when both
-// faces meeting at it turn away from the viewer.
-bool Seen(const std::string& name) {
-    return std::ranges::any_of(CubeFaces(), [&](const Face& face) {
-        const std::string faceName = section::FaceName(face);
-        const bool holds = std::ranges::all_of(
-            name, [&](char c) { return faceName.find(c) != std::string::npos; });
-        return holds && FacesViewer(FaceNormal(face));
-    });
-}
-
-} // namespace
-
-namespace {
-
 constexpr double kEndless = std::numeric_limits<double>::infinity();
 
 // How far a construction's line goes on past the last point it carries, so that where it meets
@@ -393,46 +343,46 @@ constexpr double kOvershootMm = 3;
 // A piece shorter than this is not drawn.
 constexpr double kShortestPieceMm = 0.05;
 
-// The stretch's line placed in the room: a step's line solid, dashed where the cube hides it,
+// The scene's line placed in the room: a step's line solid, dashed where the solid hides it,
 // an edge's line dotted from the edge's end. Gives the ends of what it drew.
-std::optional<std::pair<FigurePoint, FigurePoint>> AddStretch(Figure& figure, const Frame& frame,
-                                                              const ConstructionStretch& stretch,
-                                                              double h, bool highlighted) {
-    const FigurePoint from = frame.Place(Project(stretch.from));
-    const FigurePoint to = frame.Place(Project(stretch.to));
+std::optional<std::pair<FigurePoint, FigurePoint>>
+AddLine(Figure& figure, const Frame& frame, const SceneLine& line, bool highlighted) {
+    const FigurePoint from = frame.Place(Project(line.from));
+    const FigurePoint to = frame.Place(Project(line.to));
     const FigurePoint way = Difference(to, from);
     const double length = Length(way);
     if (length < kShortestPieceMm)
         return std::nullopt;
     const double past = kOvershootMm / length;
     // An edge's line starts at the edge's end.
-    const auto [fromStops, toStops] = stretch.stops;
-    const std::optional<Stretch> drawn = frame.InRoom(
-        from, to, {stretch.edgeExtension || fromStops ? 0 : -past, toStops ? 1 : 1 + past});
+    const bool extension = line.role == LineRole::EdgeExtension;
+    const auto [fromStops, toStops] = line.stops;
+    const std::optional<Stretch> drawn =
+        frame.InRoom(from, to, {extension || fromStops ? 0 : -past, toStops ? 1 : 1 + past});
     if (!drawn)
         return std::nullopt;
     const std::pair ends{Sum(from, Scaled(way, drawn->first)),
                          Sum(from, Scaled(way, drawn->second))};
-    const LineRole role =
-        stretch.edgeExtension ? LineRole::EdgeExtension : LineRole::ConstructionLine;
     const auto piece = [&](double start, double end, LineStyle style) {
         start = std::max(start, drawn->first);
         end = std::min(end, drawn->second);
         if ((end - start) * length < kShortestPieceMm)
             return;
-        figure.segments.push_back(
-            {Sum(from, Scaled(way, start)), Sum(from, Scaled(way, end)), role, style, highlighted});
+        figure.segments.push_back({Sum(from, Scaled(way, start)), Sum(from, Scaled(way, end)),
+                                   line.role, style, highlighted});
     };
-    const std::optional<Stretch> hidden =
-        stretch.edgeExtension ? std::nullopt : HiddenPart(stretch.from, stretch.to, h);
-    if (!hidden) {
-        piece(-kEndless, kEndless, stretch.edgeExtension ? LineStyle::Dotted : LineStyle::Visible);
+    if (!line.hidden) {
+        piece(-kEndless, kEndless, extension ? LineStyle::Dotted : LineStyle::Visible);
         return ends;
     }
-    piece(-kEndless, hidden->first, LineStyle::Visible);
-    piece(hidden->first, hidden->second, LineStyle::Hidden);
-    piece(hidden->second, kEndless, LineStyle::Visible);
+    piece(-kEndless, line.hidden->first, LineStyle::Visible);
+    piece(line.hidden->first, line.hidden->second, LineStyle::Hidden);
+    piece(line.hidden->second, kEndless, LineStyle::Visible);
     return ends;
+}
+
+LineStyle StyleOf(const SceneLine& line) {
+    return WhollyHidden(line) ? LineStyle::Hidden : LineStyle::Visible;
 }
 
 // What a figure shows of the answer.
@@ -445,35 +395,40 @@ struct Shown {
     bool construction = false;
 };
 
-Figure Build(const answer::Answer& answer, const Shown& shown, double sizeMm) {
-    const ConstructionDrawing construction =
-        shown.construction ? DrawConstruction(answer) : ConstructionDrawing{};
+Figure Build(const answer::Answer& answer, const StepScene& scene, const Shown& shown,
+             double sizeMm) {
     const section::Problem& problem = answer.problem;
+    // The construction's lines and points, from its first step on.
+    const auto ofConstruction = [&](const auto& element) {
+        return shown.construction && element.shownFrom > 0;
+    };
     std::vector<FigurePoint> corners, given;
-    for (int vertex = 0; vertex < 8; ++vertex)
-        corners.push_back(Project(solid::Position(*problem.solid, solid::VertexId{vertex})));
-    for (const section::Point& point : problem.points)
-        given.push_back(Project(point));
+    for (const solid::Vertex& vertex : scene.solid.vertices)
+        corners.push_back(Project(vertex.position));
+    for (const ScenePoint& point : scene.given)
+        given.push_back(Project(point.at));
     // The points a pupil draws from are kept in the picture; the points only found may go out.
     std::vector<FigurePoint> kept = given;
-    for (const section::Point& point : construction.starts)
-        kept.push_back(Project(point));
+    if (shown.construction)
+        for (const section::Point& point : scene.starts)
+            kept.push_back(Project(point));
     std::vector<FigurePoint> all = corners;
     all.insert(all.end(), kept.begin(), kept.end());
-    for (const ConstructionStretch& stretch : construction.stretches)
-        all.insert(all.end(), {Project(stretch.from), Project(stretch.to)});
-    for (const ConstructionPoint& point : construction.points)
-        all.push_back(Project(point.point.position));
+    for (const SceneLine& line : scene.lines)
+        if (ofConstruction(line))
+            all.insert(all.end(), {Project(line.from), Project(line.to)});
+    for (const ScenePoint& point : scene.found)
+        if (ofConstruction(point))
+            all.push_back(Project(point.at));
     const Frame frame(BoundsOf(corners), kept, BoundsOf(all), sizeMm);
-    const FigureBox cubeBox = BoundsOf(corners);
-    const FigurePoint cubeCentre =
-        frame.Place({(cubeBox.left + cubeBox.right) / 2, (cubeBox.bottom + cubeBox.top) / 2});
+    const FigureBox solidBox = BoundsOf(corners);
+    const FigurePoint solidCentre =
+        frame.Place({(solidBox.left + solidBox.right) / 2, (solidBox.bottom + solidBox.top) / 2});
 
     Figure figure;
     figure.sizeMm = sizeMm;
-    const bool cubeIsPoint = problem.solid->size[0] == 0;
-    if (cubeIsPoint) {
-        figure.marks.push_back({cubeCentre, MarkRole::CubePoint});
+    if (scene.solidIsPoint) {
+        figure.marks.push_back({solidCentre, MarkRole::SolidPoint});
         const std::string note = "Kocka je jediný bod.";
         const TextSize size = LabelTextSize(note);
         const FigurePoint origin{(sizeMm - size.width * kLabelSizeMm) / 2,
@@ -484,50 +439,41 @@ Figure Build(const answer::Answer& answer, const Shown& shown, double sizeMm) {
                                 {origin.x, origin.y - size.descent * kLabelSizeMm,
                                  sizeMm - origin.x, sizeMm - kLabelGapMm}});
     } else {
-        for (const Edge& edge : CubeEdges()) {
-            figure.segments.push_back(
-                {frame.Place(corners[static_cast<std::size_t>(edge.from)]),
-                 frame.Place(corners[static_cast<std::size_t>(edge.to)]), LineRole::CubeEdge,
-                 Seen(EdgeName(edge)) ? LineStyle::Visible : LineStyle::Hidden});
-        }
+        for (const SceneLine& edge : scene.edges)
+            figure.segments.push_back({frame.Place(Project(edge.from)),
+                                       frame.Place(Project(edge.to)), LineRole::SolidEdge,
+                                       StyleOf(edge)});
     }
 
-    const std::vector<answer::NamedVertex>& vertices = answer.vertices;
     if (shown.section) {
         std::vector<FigurePoint> placed;
-        placed.reserve(vertices.size());
-        for (const answer::NamedVertex& vertex : vertices)
-            placed.push_back(frame.Place(Project(vertex.position)));
+        placed.reserve(scene.vertices.size());
+        for (const ScenePoint& vertex : scene.vertices)
+            placed.push_back(frame.Place(Project(vertex.at)));
         if (answer.area)
             figure.fills.push_back(placed);
-        // A side on an edge is seen with the edge; one inside a face, with the face.
-        for (std::size_t i = 0; i < answer.sides.size(); ++i) {
-            const answer::NamedSide& side = answer.sides[i];
-            const bool seen = Seen(side.edge.empty() ? side.face : side.edge);
-            figure.segments.push_back({placed[i], placed[(i + 1) % placed.size()],
-                                       LineRole::SectionSide,
-                                       seen ? LineStyle::Visible : LineStyle::Hidden});
-        }
+        for (const SceneLine& side : scene.sides)
+            figure.segments.push_back({frame.Place(Project(side.from)),
+                                       frame.Place(Project(side.to)), LineRole::SectionSide,
+                                       StyleOf(side)});
         for (const FigurePoint& corner : placed)
             figure.marks.push_back({corner, MarkRole::SectionVertex});
     }
-    const double h = exact::ToDouble(problem.solid->size[0] / 2);
-    // A parallel's name at the end of its line further from the cube, along the line.
+    // A parallel's name at the end of its line further from the solid, along the line.
     std::vector<std::tuple<std::string, FigurePoint, FigurePoint>> lineNames;
-    for (const ConstructionStretch& stretch : EdgeLinesToGivenPoints(problem))
-        AddStretch(figure, frame, stretch, h, false);
-    for (const ConstructionStretch& stretch : construction.stretches) {
-        if (stretch.step >= shown.steps)
+    for (const SceneLine& line : scene.lines) {
+        if (!ShowsAt(line, shown.steps) || (line.shownFrom > 0 && !shown.construction))
             continue;
-        const auto ends = AddStretch(figure, frame, stretch, h,
-                                     !stretch.edgeExtension && stretch.step == shown.highlighted);
-        if (!ends || stretch.name.empty())
+        const auto ends = AddLine(figure, frame, line,
+                                  line.role == LineRole::ConstructionLine && line.shownFrom > 0 &&
+                                      line.shownFrom == shown.highlighted);
+        if (!ends || line.name.empty())
             continue;
         auto [near, far] = *ends;
-        bool farStops = stretch.stops[1];
-        if (Length(Difference(near, cubeCentre)) > Length(Difference(far, cubeCentre))) {
+        bool farStops = line.stops[1];
+        if (Length(Difference(near, solidCentre)) > Length(Difference(far, solidCentre))) {
             std::swap(near, far);
-            farStops = stretch.stops[0];
+            farStops = line.stops[0];
         }
         const FigurePoint along = Difference(far, near);
         const double length = Length(along);
@@ -537,18 +483,19 @@ Figure Build(const answer::Answer& answer, const Shown& shown, double sizeMm) {
         // name is not.
         const FigurePoint unit = Scaled(along, 1 / length);
         lineNames.emplace_back(
-            stretch.name,
+            line.name,
             farStops ? Difference(far, Scaled(unit, std::min(kOvershootMm, length / 2))) : far,
             unit);
     }
-    for (const ConstructionPoint& point : construction.points) {
-        const FigurePoint at = frame.Place(Project(point.point.position));
-        if (point.step >= shown.steps || (point.sectionVertex && shown.section) ||
-            !frame.InRoom(at))
+    const auto foundShown = [&](const ScenePoint& point) {
+        return ofConstruction(point) && ShowsAt(point, shown.steps);
+    };
+    for (const ScenePoint& point : scene.found) {
+        const FigurePoint at = frame.Place(Project(point.at));
+        const bool sectionVertex = point.role == MarkRole::SectionVertex;
+        if (!foundShown(point) || (sectionVertex && shown.section) || !frame.InRoom(at))
             continue;
-        figure.marks.push_back(
-            {at, point.sectionVertex ? MarkRole::SectionVertex : MarkRole::AuxiliaryPoint,
-             point.step == shown.highlighted});
+        figure.marks.push_back({at, point.role, point.shownFrom == shown.highlighted});
     }
     for (const FigurePoint& point : given) {
         if (frame.InRoom(frame.Place(point)))
@@ -556,18 +503,17 @@ Figure Build(const answer::Answer& answer, const Shown& shown, double sizeMm) {
     }
 
     NamedPlaces places;
-    for (int vertex = 0; vertex < 8; ++vertex)
-        places.Add(solid::Position(*problem.solid, solid::VertexId{vertex}),
-                   std::string(1, section::VertexName(vertex)), false);
-    for (std::size_t i = 0; i < problem.points.size(); ++i)
-        places.Add(problem.points[i], problem.names[i], true);
+    for (const solid::Vertex& vertex : scene.solid.vertices)
+        places.Add(vertex.position, std::string(1, vertex.label), false);
+    for (const ScenePoint& point : scene.given)
+        places.Add(point.at, point.name, true);
     if (shown.section) {
-        for (const answer::NamedVertex& vertex : vertices)
-            places.Add(vertex.position, vertex.name, false);
+        for (const ScenePoint& vertex : scene.vertices)
+            places.Add(vertex.at, vertex.name, false);
     }
-    for (const ConstructionPoint& point : construction.points) {
-        if (point.step < shown.steps)
-            places.Add(point.point.position, point.point.name, false);
+    for (const ScenePoint& point : scene.found) {
+        if (foundShown(point))
+            places.Add(point.at, point.name, false);
     }
     // A place beyond the room gets its arrow, and its label there, with its coordinates.
     std::vector<std::pair<std::string, FigurePoint>> texts;
@@ -577,7 +523,7 @@ Figure Build(const answer::Answer& answer, const Shown& shown, double sizeMm) {
             texts.emplace_back(place.Text(), placed);
             continue;
         }
-        figure.arrows.push_back(frame.ArrowOut(cubeCentre, placed));
+        figure.arrows.push_back(frame.ArrowOut(solidCentre, placed));
         texts.emplace_back(place.Text() + answer::FormatPoint(place.position,
                                                               answer::Minus::Typeset,
                                                               problem.edgeName),
@@ -585,8 +531,8 @@ Figure Build(const answer::Answer& answer, const Shown& shown, double sizeMm) {
     }
     LabelPlacer placer(figure);
     for (const auto& [text, anchor] : texts) {
-        // Labels go outside the cube, away from its centre; one at the centre goes up right.
-        const FigurePoint away = Difference(anchor, cubeCentre);
+        // Labels go outside the solid, away from its centre; one at the centre goes up right.
+        const FigurePoint away = Difference(anchor, solidCentre);
         const double distance = Length(away);
         placer.Place(text, anchor,
                      distance > 1e-6
@@ -612,7 +558,7 @@ LineLook LookOf(const FigureSegment& segment) {
     constexpr Rgb kBlack{0, 0, 0};
     LineLook look{kBlack, kEdgeWidthMm};
     switch (segment.role) {
-    case LineRole::CubeEdge:
+    case LineRole::SolidEdge:
         break;
     case LineRole::SectionSide:
         look = {kSectionColour, kSideWidthMm};
@@ -645,7 +591,7 @@ MarkLook LookOf(const FigureMark& mark) {
     case MarkRole::AuxiliaryPoint:
         return {kConstructionColour, kVertexRadiusMm};
     case MarkRole::DefiningPoint:
-    case MarkRole::CubePoint:
+    case MarkRole::SolidPoint:
         break;
     }
     return {{0, 0, 0}, kPointRadiusMm};
@@ -682,12 +628,23 @@ std::vector<const FigureMark*> MarksInDrawingOrder(const Figure& figure) {
 }
 
 Figure BuildFigure(const answer::Answer& answer, bool solution, double sizeMm) {
-    return Build(answer, {solution, solution ? SIZE_MAX : 0, std::nullopt, solution}, sizeMm);
+    return BuildFigure(answer, BuildScene(answer), solution, sizeMm);
+}
+
+Figure BuildFigure(const answer::Answer& answer, const StepScene& scene, bool solution,
+                   double sizeMm) {
+    return Build(answer, scene, {solution, solution ? SIZE_MAX : 0, std::nullopt, solution},
+                 sizeMm);
 }
 
 Figure BuildStepFigure(const answer::Answer& answer, std::size_t steps, double sizeMm) {
-    return Build(answer, {false, steps, steps > 0 ? std::optional(steps - 1) : std::nullopt, true},
-                 sizeMm);
+    return BuildStepFigure(answer, BuildScene(answer), steps, sizeMm);
+}
+
+Figure BuildStepFigure(const answer::Answer& answer, const StepScene& scene, std::size_t steps,
+                       double sizeMm) {
+    return Build(answer, scene,
+                 {false, steps, steps > 0 ? std::optional(steps) : std::nullopt, true}, sizeMm);
 }
 
 } // namespace plandor::figure

@@ -7,6 +7,7 @@
 
 #include "answer/Answer.h"
 #include "figuremodel/FigureStyle.h"
+#include "figuremodel/StepScene.h"
 
 namespace plandor::figure {
 
@@ -17,20 +18,13 @@ struct FigurePoint {
 };
 
 enum class LineStyle { Visible, Hidden, Dotted }; // solid, dashed, dotted
-// Besides the cube and the section, the construction draws its steps' lines and continues the
-// cube's edges to the points it finds on them beyond the cube.
-enum class LineRole { CubeEdge, SectionSide, ConstructionLine, EdgeExtension };
 
 struct FigureSegment {
     FigurePoint from, to;
-    LineRole role = LineRole::CubeEdge;
+    LineRole role = LineRole::SolidEdge;
     LineStyle style = LineStyle::Visible;
     bool highlighted = false; // what the step on a page of the construction draws
 };
-
-// A cube of size 0 is one point, drawn as a given point is. An auxiliary point is one the
-// construction finds that is no vertex of the section, a point's foot on a face plane too.
-enum class MarkRole { DefiningPoint, SectionVertex, CubePoint, AuxiliaryPoint };
 
 struct FigureMark {
     FigurePoint at;
@@ -114,11 +108,16 @@ FigurePoint Project(const section::Point& point);
 // Without the solution the figure is laid out for the given points alone, so that it tells
 // nothing of where the construction's points lie.
 Figure BuildFigure(const answer::Answer& answer, bool solution, double sizeMm = kFigureSizeMm);
+// The same from the answer's scene, built once for all its figures.
+Figure BuildFigure(const answer::Answer& answer, const StepScene& scene, bool solution,
+                   double sizeMm = kFigureSizeMm);
 
 // The figure of the construction's first `steps` steps, the last of them highlighted: what that
 // step draws or finds; with 0 steps the task. Laid out as the whole construction's figure is, so
 // that the pictures of the steps follow one another; the section is drawn only by the steps.
 Figure BuildStepFigure(const answer::Answer& answer, std::size_t steps,
+                       double sizeMm = kFigureSizeMm);
+Figure BuildStepFigure(const answer::Answer& answer, const StepScene& scene, std::size_t steps,
                        double sizeMm = kFigureSizeMm);
 
 } // namespace plandor::figure

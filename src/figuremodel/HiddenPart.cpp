@@ -14,11 +14,11 @@ constexpr double kEndless = std::numeric_limits<double>::infinity();
 } // namespace
 
 // The points Q of the line from which the way towards the viewer, along w = (k, k, 1), passes
-// through the cube's inside: some t > 0 has −h < Q_i + t·w_i < h on each axis i. Each bound on
+// through the box's inside: some t > 0 has −h_i < Q_i + t·w_i < h_i on each axis i. Each bound on
 // t is linear in the parameter, so those points are where 0 and every lower bound stay below
 // every upper bound.
-std::optional<std::pair<double, double>> HiddenPart(const section::Point& a,
-                                                    const section::Point& b, double h) {
+std::optional<std::pair<double, double>> HiddenPart(const solid::Point& a, const solid::Point& b,
+                                                    const std::array<double, 3>& half) {
     const std::array<double, 3> from{exact::ToDouble(a.x), exact::ToDouble(a.y),
                                      exact::ToDouble(a.z)};
     const std::array<double, 3> to{exact::ToDouble(b.x), exact::ToDouble(b.y),
@@ -27,9 +27,9 @@ std::optional<std::pair<double, double>> HiddenPart(const section::Point& a,
     struct Linear {
         double start, change; // start + change·s
     };
-    // The bound (±h − Q_i)/w_i on t.
+    // The bound (±h_i − Q_i)/w_i on t.
     const auto bound = [&](std::size_t axis, double side) {
-        return Linear{(side * h - from[axis]) / towardsViewer[axis],
+        return Linear{(side * half[axis] - from[axis]) / towardsViewer[axis],
                       (from[axis] - to[axis]) / towardsViewer[axis]};
     };
     std::pair<double, double> hidden{-kEndless, kEndless};

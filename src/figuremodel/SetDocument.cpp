@@ -21,6 +21,10 @@ std::string KeyHeading(const taskset::TaskSet& set, std::size_t group) {
     return heading;
 }
 
+std::string SetTitle(const taskset::TaskSet& set) {
+    return set.request.solid->kind == solid::SolidKind::Cuboid ? "Rez kvádra" : "Rez kocky";
+}
+
 std::vector<std::string> SetTaskLines(const taskset::SetTask& task, std::size_t number) {
     std::vector<std::string> lines = TaskLines(task.answer.problem);
     lines.front().insert(0, std::to_string(number) + ". ");

@@ -32,7 +32,7 @@ inline bool BlankBefore(const SetLayout& layout, std::size_t pages) {
 // The line every task page starts with, for the pupil to fill in.
 inline constexpr const char* kFillInLine = "Meno: ________  Trieda: ______  Dátum: ________";
 
-// Where the set's figures draw a point of the cube, as the set's tasks are chosen by it.
+// Where the set's figures draw a point of the solid, as the set's tasks are chosen by it.
 std::array<double, 2> SetProjection(const section::Point& point);
 
 // "Skupina A" above the group's pages when the set has groups; empty when it has one.
@@ -41,7 +41,11 @@ std::string GroupHeading(const taskset::TaskSet& set, std::size_t group);
 // "Kľúč riešení – sada 7431", and ", skupina A" when the set has groups.
 std::string KeyHeading(const taskset::TaskSet& set, std::size_t group);
 
-// The task as its page states it: "1. Zostrojte rez kocky …" and the cube's edge.
+// The set's title: "Rez kocky", or "Rez kvádra" for a cuboid's set.
+std::string SetTitle(const taskset::TaskSet& set);
+
+// The task as its page states it: "1. Zostrojte rez kocky …" and the cube's edge, or the
+// cuboid's three.
 std::vector<std::string> SetTaskLines(const taskset::SetTask& task, std::size_t number);
 
 // The heading of a task's answer in the key: "Úloha 1 – úroveň 2".

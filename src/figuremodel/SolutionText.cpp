@@ -5,6 +5,7 @@
 
 #include "answer/Format.h"
 #include "section/Cube.h"
+#include "section/Radical.h"
 #include "task/Origin.h"
 #include "task/ReadPlace.h"
 #include "words/Words.h"
@@ -34,23 +35,40 @@ std::string Frame(const section::Problem& problem) {
     return words::Slovak().Frame(atA, corners);
 }
 
+// The cuboid's three lengths as a task gives them: "|AB| = 6, |AD| = 4, |AE| = 3".
+std::string CuboidEdges(const section::Problem& problem) {
+    std::string edges;
+    const char* names[] = {"AB", "AD", "AE"};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const exact::Rational& length = problem.solid->size[i];
+        edges += (i > 0 ? ", |" : "|") + std::string(names[i]) + "| = " +
+                 (problem.edgeName.empty() ? answer::FormatNumber(length, Minus::Typeset)
+                                           : section::FormatRational(length, problem.edgeName));
+    }
+    return edges;
+}
+
 } // namespace
 
 std::vector<std::string> TaskLines(const section::Problem& problem) {
     const std::string& unit = problem.edgeName;
     const std::string edge =
         unit.empty() ? answer::FormatNumber(problem.solid->size[0], Minus::Typeset) : unit;
-    // A task given by places reads as the textbook's; the cube's coordinates only matter when
+    const bool cuboid = problem.solid->kind == solid::SolidKind::Cuboid;
+    // A task given by places reads as the textbook's; the solid's coordinates only matter when
     // a point is given by its own.
     if (const auto given = task::GivenPointsOf(problem)) {
-        std::vector<std::string> lines{words::Slovak().TaskSentence(*given, unit),
-                                       words::Slovak().EdgeLine(edge)};
+        std::vector<std::string> lines{
+            words::Slovak().TaskSentence(*given, unit, problem.solid->kind),
+            cuboid ? words::Slovak().CuboidEdgesLine(CuboidEdges(problem))
+                   : words::Slovak().EdgeLine(edge)};
         // From A the answer's coordinates need it too.
         if (problem.origin == section::Origin::VertexA ||
             std::ranges::any_of(*given, [](const task::GivenPoint& point) {
                 return std::holds_alternative<task::AtCoordinates>(point.place);
             }))
-            lines.push_back(words::Slovak().CubeLine({}, {}, Frame(problem)));
+            lines.push_back(cuboid ? words::Slovak().CuboidLine({}, Frame(problem))
+                                   : words::Slovak().CubeLine({}, {}, Frame(problem)));
         return lines;
     }
     std::string points;
@@ -58,8 +76,10 @@ std::vector<std::string> TaskLines(const section::Problem& problem) {
         points +=
             (i > 0 ? ",   " : "") + problem.names[i] + Coordinates(problem.points[i], problem);
     }
-    return {words::Slovak().PlaneTask(problem.names),
-            words::Slovak().CubeLine(edge, unit, Frame(problem)), points + "."};
+    return {words::Slovak().PlaneTask(problem.names, problem.solid->kind),
+            cuboid ? words::Slovak().CuboidLine(CuboidEdges(problem), Frame(problem))
+                   : words::Slovak().CubeLine(edge, unit, Frame(problem)),
+            points + "."};
 }
 
 std::vector<std::string> SolutionLines(const answer::Answer& answer) {

@@ -9,20 +9,24 @@
 
 namespace plandor::figure {
 
-namespace {
-
-// Millimetres to a micrometre, without the locale's decimal comma or needless zeros; room for
-// every double's digits.
-std::string Number(double value) {
+std::string DecimalText(double value, int places) {
+    // Room for every double's digits.
     std::array<char, 400> digits{};
     char* end = std::to_chars(digits.data(), digits.data() + digits.size(), value,
-                              std::chars_format::fixed, 3)
+                              std::chars_format::fixed, places)
                     .ptr;
     std::string text(digits.data(), end);
     text.erase(text.find_last_not_of('0') + 1);
     if (text.back() == '.')
         text.pop_back();
     return text == "-0" ? "0" : text;
+}
+
+namespace {
+
+// Millimetres to a micrometre.
+std::string Number(double value) {
+    return DecimalText(value, 3);
 }
 
 std::string Colour(const Rgb& colour) {

@@ -11,4 +11,8 @@ namespace plandor::figure {
 // Qt, so a browser gets the very figure a worksheet shows.
 std::string SvgPicture(const Figure& figure);
 
+// A number to `places` decimals, without the locale's decimal comma or needless zeros, as the
+// SVG writes its millimetres.
+std::string DecimalText(double value, int places);
+
 } // namespace plandor::figure

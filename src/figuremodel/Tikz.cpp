@@ -189,9 +189,11 @@ std::string TikzPicture(const Figure& figure) {
 namespace {
 
 // The start of a document for pdflatex on A4 paper, up to its first words; `twoSided` for
-// printing on both sides, where \cleardoublepage goes on to an odd page.
-std::string DocumentStart(std::string_view title, bool twoSided = false) {
-    return "% Rez kocky: " + std::string(title) +
+// printing on both sides, where \cleardoublepage goes on to an odd page; `solid` names what is
+// cut in its first comment.
+std::string DocumentStart(std::string_view title, bool twoSided = false,
+                          std::string_view solid = "Rez kocky") {
+    return "% " + std::string(solid) + ": " + std::string(title) +
            " z programu Plandor, na preklad programom pdflatex.\n"
            "\\documentclass[a4paper,12pt" +
            std::string(twoSided ? ",twoside" : "") +
@@ -274,7 +276,7 @@ std::string LatexTaskSet(const taskset::TaskSet& set, const SetLayout& layout) {
     std::string tex = DocumentStart(layout.tasks && layout.key ? "sada úloh s kľúčom riešení"
                                     : layout.tasks             ? "sada úloh"
                                                                : "kľúč riešení sady úloh",
-                                    layout.duplex);
+                                    layout.duplex, SetTitle(set));
     // Every page before a group's first has ended; on both sides the group begins on a front.
     const std::string groupStart = layout.duplex ? "\\cleardoublepage\n" : "";
     for (const SetPage& page : layout.tasks ? TaskPages(set) : std::vector<SetPage>{})

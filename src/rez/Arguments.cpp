@@ -265,10 +265,12 @@ std::optional<std::string> CheckSet(const RezArguments& a, const std::vector<std
     // A single task may show a cube shrunk to a point; a set's tasks need a cube to cut.
     if (a.makeSet && a.problem.edgeName.empty() && section::SignedEdge(a.problem) <= 0)
         return "Hrana kocky sady musí byť kladná, zadali ste " + cube + ".";
+    // A cuboid's set draws its places on the cuboid, with the cuboid's own symmetries.
     const solid::Solid& solid = *a.problem.solid;
-    if (a.makeSet &&
-        (solid.kind != solid::SolidKind::Cube || exact::Denominator(solid.size[0]) != 1))
-        return "Sada zatiaľ vytvára úlohy iba na kocke s celou hranou, zadali ste " + cube + ".";
+    if (a.makeSet && solid.kind == solid::SolidKind::Cube && exact::Denominator(solid.size[0]) != 1)
+        return "Sada zatiaľ vytvára úlohy iba na kocke s celou hranou alebo na kvádri, zadali "
+               "ste " +
+               cube + ".";
     // A set is a document of many tasks: a PDF or a LaTeX one, never a single figure.
     for (const FigureFile& file : a.figures) {
         if (file.format != FigureFormat::Pdf && file.format != FigureFormat::Tikz)
@@ -453,8 +455,7 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments) {
         std::ranges::any_of(kSetOnly, [&](const char* option) { return Given(given, option); })) {
         if (auto error = CheckSet(a, given, points, cube))
             return fail(*error);
-        a.set.cubeSize = static_cast<std::int32_t>(
-            exact::ToInt64(exact::Numerator(section::SignedEdge(a.problem))));
+        a.set.solid = a.problem.solid;
         a.set.edgeName = a.problem.edgeName;
         a.set.origin = a.problem.origin;
         if (auto error = CheckTogether(a, given))

@@ -17,7 +17,8 @@ std::string TaskJson(const taskset::SetTask& task, std::size_t n) {
                 JsonString(task.given[i].name) +
                 ", \"place\": " + JsonString(task::PlaceCode(task.given[i].place)) + "}";
     }
-    json += "], \"sentence\": " + JsonString(AsciiMinus(words::Slovak().TaskSentence(task.given)));
+    json += "], \"sentence\": " + JsonString(AsciiMinus(words::Slovak().TaskSentence(
+                                      task.given, {}, task.answer.problem.solid->kind)));
     return json + ", \"answer\": " + JsonReport(task.answer) + "}";
 }
 

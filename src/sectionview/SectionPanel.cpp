@@ -713,6 +713,7 @@ void SectionPanel::Update() {
         SetLine(*taskNote_, QString(), kTaskWidth);
     }
     answer_ = answer::Solve(Problem());
+    scene_ = figure::BuildScene(answer_);
     summary_ = Summarize(answer_);
     steps_->clear();
     for (const std::string& line : answer::ConstructionLines(answer_))
@@ -762,11 +763,11 @@ void SectionPanel::ShowConstruction() {
     if (stepCount_ == 0)
         shown_ = 0;
     const bool result = ResultShown();
-    Overlay overlay = BoardOverlay(answer_, shown_, result);
+    Overlay overlay = BoardOverlay(scene_, shown_, result);
     std::optional<WorksheetPicture> picture;
     if (view_->currentIndex() == kWorksheetView) {
         overlay.colours = WorksheetColours();
-        picture = SectionPicture(answer_, shown_, result);
+        picture = SectionPicture(answer_, scene_, shown_, result);
         picture->zoom = static_cast<double>(form_.SpinEdit12->Value()) / kZoomField.value;
     }
     form_.GLSceneViewer1->SetOverlay(std::move(overlay));

@@ -161,6 +161,7 @@ private:
     QLabel* taskMessage_ = nullptr;
     QLabel* taskNote_ = nullptr;
     answer::Answer answer_;
+    figure::StepScene scene_; // what each step of answer_ shows
     std::size_t stepCount_ = 0;
     std::size_t shown_ = 0;
     bool revealed_ = false;

@@ -2,6 +2,7 @@
 
 #include "answer/Answer.h"
 #include "figuremodel/FigureRequest.h"
+#include "figuremodel/StepScene.h"
 #include "render/Overlay.h"
 #include "render/Worksheet.h"
 
@@ -24,10 +25,11 @@ struct SectionSummary {
 
 SectionSummary Summarize(const answer::Answer& answer);
 
-// The cube's vertices named beside their corners, outside the cube, whenever there is a cube to
+// The solid's vertices named beside their corners, outside it, whenever there is a solid to
 // name; the section's vertices as dots, and its outline when it has two or more, with the
-// sides the cube hides in the worksheet's view marked.
+// sides the solid hides in the worksheet's view marked.
 Overlay SectionOverlay(const answer::Answer& answer);
+Overlay SectionOverlay(const figure::StepScene& scene);
 
 // The marks of the answer's construction up to step `shown` (1 for the first): its lines, the
 // edges' lines continued to its auxiliary points, those points named, the given points named
@@ -36,6 +38,7 @@ Overlay SectionOverlay(const answer::Answer& answer);
 // construction over SectionOverlay's outline, nothing highlighted. An answer without steps
 // gets SectionOverlay.
 Overlay ConstructionOverlay(const answer::Answer& answer, std::size_t shown);
+Overlay ConstructionOverlay(const figure::StepScene& scene, std::size_t shown);
 
 // What the board draws over its view at step `shown` of a task: the construction up to it as
 // ConstructionOverlay draws it, and with `result` the section whole, its outline over the
@@ -44,6 +47,8 @@ Overlay ConstructionOverlay(const answer::Answer& answer, std::size_t shown);
 // outline with every point named, the given points and the section's vertices. A given point
 // on an edge's line beyond the edge has the line dotted out to it at every step.
 Overlay BoardOverlay(const answer::Answer& answer, std::size_t shown, bool result);
+// The same from the answer's scene, built once per answer.
+Overlay BoardOverlay(const figure::StepScene& scene, std::size_t shown, bool result);
 
 // The colours of the worksheet's figure, for the marks over the worksheet's view.
 OverlayColours WorksheetColours();
@@ -51,8 +56,9 @@ OverlayColours WorksheetColours();
 // Whether the answer's construction up to step `shown`, as ConstructionOverlay counts them, has
 // made every side of the section; an answer without steps has its section whole.
 bool SectionComplete(const answer::Answer& answer, std::size_t shown);
+bool SectionComplete(const figure::StepScene& scene, std::size_t shown);
 
-// The cube's edges, hidden where both faces at them turn away from the worksheet's viewer, the
+// The solid's edges, hidden where both faces at them turn away from the worksheet's viewer, the
 // section's fill and the given points, for the view to draw as the worksheet does, framed to
 // hold every point of the whole construction, so that the picture stands still from step to
 // step. The section is filled once the construction up to step `shown` is complete, so an early
@@ -61,6 +67,8 @@ bool SectionComplete(const answer::Answer& answer, std::size_t shown);
 WorksheetPicture SectionPicture(const answer::Answer& answer,
                                 std::size_t shown = std::numeric_limits<std::size_t>::max(),
                                 bool result = false);
+WorksheetPicture SectionPicture(const answer::Answer& answer, const figure::StepScene& scene,
+                                std::size_t shown, bool result);
 
 // The save dialog's file types, one name filter each: "Obrázok SVG (*.svg)".
 QStringList FigureNameFilters();

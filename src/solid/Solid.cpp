@@ -268,7 +268,26 @@ Rational SquaredArea(const Solid& solid, const Point& cross) {
 }
 
 Point Apply(const Symmetry& symmetry, const Point& p) {
-    return Times(symmetry.matrix, p) + symmetry.shift;
+    // A box's maps are signed permutations about its centre: most products are by 0 and most
+    // shifts are 0, and sets apply them to every place of a solid, so those are passed over.
+    const std::array<const Rational*, 3> in{&p.x, &p.y, &p.z};
+    const std::array<const Rational*, 3> shift{&symmetry.shift.x, &symmetry.shift.y,
+                                               &symmetry.shift.z};
+    Point image;
+    const std::array<Rational*, 3> out{&image.x, &image.y, &image.z};
+    for (std::size_t i = 0; i < 3; ++i) {
+        *out[i] = *shift[i];
+        for (std::size_t j = 0; j < 3; ++j) {
+            const Rational& m = symmetry.matrix[i][j];
+            if (m == 1)
+                *out[i] += *in[j];
+            else if (m == -1)
+                *out[i] -= *in[j];
+            else if (m != 0)
+                *out[i] += m * *in[j];
+        }
+    }
+    return image;
 }
 
 } // namespace plandor::solid

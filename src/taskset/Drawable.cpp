@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <map>
 #include <numbers>
 #include <variant>
@@ -20,15 +21,16 @@ bool NearACorner(const section::Section& section) {
     });
 }
 
-double FlattestMeeting(const construction::Constructed& construction, Projection project) {
-    // Every line a step may meet by its name: the cube's edges and the lines the steps draw.
+double FlattestMeeting(const solid::Solid& solid, const construction::Constructed& construction,
+                       Projection project) {
+    // Every line a step may meet by its name: the solid's edges and the lines the steps draw.
     // The figure's projection is affine, so a direction is drawn as the image of its end less
     // that of the origin.
     std::map<std::string, section::Point> directions;
-    for (const section::Edge& edge : section::CubeEdges()) {
-        const section::Point from = section::CubeVertex(edge.from, 2);
-        const section::Point to = section::CubeVertex(edge.to, 2);
-        directions[section::EdgeName(edge)] = {to.x - from.x, to.y - from.y, to.z - from.z};
+    for (std::size_t e = 0; e < solid.edges.size(); ++e) {
+        const solid::Edge& edge = solid.edges[e];
+        directions[solid::EdgeName(solid, solid::EdgeId{static_cast<int>(e)})] =
+            solid::Position(solid, edge.to) - solid::Position(solid, edge.from);
     }
     for (const construction::Step& step : construction.steps) {
         if (const auto* join = std::get_if<construction::Join>(&step))

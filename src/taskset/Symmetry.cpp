@@ -5,44 +5,41 @@
 
 namespace plandor::taskset {
 
-const std::array<Symmetry, 48>& CubeSymmetries() {
-    static const std::array<Symmetry, 48> symmetries = [] {
-        std::array<Symmetry, 48> all{};
-        std::array<int, 3> axis{0, 1, 2};
-        std::size_t n = 0;
-        do {
-            for (int signs = 0; signs < 8; ++signs)
-                all[n++] = {axis, {signs & 1 ? -1 : 1, signs & 2 ? -1 : 1, signs & 4 ? -1 : 1}};
-        } while (std::next_permutation(axis.begin(), axis.end()));
-        return all;
-    }();
-    return symmetries;
+namespace {
+
+std::string PointText(const solid::Point& point) {
+    return exact::ToString(point.x) + "," + exact::ToString(point.y) + "," +
+           exact::ToString(point.z);
 }
 
-section::Point Apply(const Symmetry& symmetry, const section::Point& point) {
-    const std::array<const section::Rational*, 3> c{&point.x, &point.y, &point.z};
-    return {symmetry.sign[0] * *c[symmetry.axis[0]], symmetry.sign[1] * *c[symmetry.axis[1]],
-            symmetry.sign[2] * *c[symmetry.axis[2]]};
+} // namespace
+
+bool PointLess::operator()(const solid::Point& a, const solid::Point& b) const {
+    if (a.x != b.x)
+        return a.x < b.x;
+    if (a.y != b.y)
+        return a.y < b.y;
+    return a.z < b.z;
 }
 
-std::string SymmetryKey(std::span<const section::Point> points) {
-    std::string least;
-    for (const Symmetry& symmetry : CubeSymmetries()) {
-        std::vector<std::string> images;
-        for (const section::Point& p : points) {
-            const section::Point q = Apply(symmetry, p);
-            images.push_back(exact::ToString(q.x) + "," + exact::ToString(q.y) + "," +
-                             exact::ToString(q.z));
-        }
-        // The names go with the points, so only the set of images counts.
-        std::ranges::sort(images);
-        std::string key;
-        for (const std::string& image : images)
-            key += (key.empty() ? "" : ";") + image;
-        if (least.empty() || key < least)
-            least = key;
+std::string SymmetryKey(const solid::Solid& solid, std::span<const solid::Point> points) {
+    // The least of the images, each sorted as the names go with the points and only the set of
+    // images counts; compared as numbers, written out once.
+    std::vector<solid::Point> least, image(points.size());
+    const auto before = [](const std::vector<solid::Point>& a, const std::vector<solid::Point>& b) {
+        return std::ranges::lexicographical_compare(a, b, PointLess{});
+    };
+    for (const solid::Symmetry& symmetry : solid.symmetries) {
+        std::ranges::transform(points, image.begin(),
+                               [&](const solid::Point& p) { return solid::Apply(symmetry, p); });
+        std::ranges::sort(image, PointLess{});
+        if (least.empty() || before(image, least))
+            least = image;
     }
-    return least;
+    std::string key;
+    for (const solid::Point& p : least)
+        key += (key.empty() ? "" : ";") + PointText(p);
+    return key;
 }
 
 } // namespace plandor::taskset

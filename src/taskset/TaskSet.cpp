@@ -1,6 +1,7 @@
 #include "taskset/TaskSet.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <random>
@@ -19,16 +20,15 @@ namespace {
 
 using section::Point;
 
-// Where a textbook puts its points, as the task reader takes them: the vertices, and on every
-// edge its midpoint and the small ratios; from the advanced level on also points on an edge's
-// line beyond a vertex and points of the faces.
-std::vector<std::string> Places(Level level) {
+// Where a textbook puts its points, as the task reader takes them: the solid's vertices, and on
+// every edge its midpoint and the small ratios; from the advanced level on also points on an
+// edge's line beyond a vertex and points of the faces.
+std::vector<std::string> Places(const solid::Solid& solid, Level level) {
     std::vector<std::string> places;
-    places.reserve(8 + 12 * 11 + 6 * 9);
-    for (int v = 0; v < 8; ++v)
-        places.emplace_back(1, section::VertexName(v));
-    for (const section::Edge& edge : section::CubeEdges()) {
-        const std::string name = section::EdgeName(edge);
+    for (const solid::Vertex& vertex : solid.vertices)
+        places.emplace_back(1, vertex.label);
+    for (std::size_t e = 0; e < solid.edges.size(); ++e) {
+        const std::string name = solid::EdgeName(solid, solid::EdgeId{static_cast<int>(e)});
         places.push_back(name);
         for (const char* ratio : {":1:2", ":2:1", ":1:3", ":3:1", ":2:3", ":3:2"})
             places.push_back(name + ratio);
@@ -38,8 +38,8 @@ std::vector<std::string> Places(Level level) {
         }
     }
     if (level == Level::Advanced) {
-        for (const section::Face& face : section::CubeFaces()) {
-            const std::string name = section::FaceName(face);
+        for (std::size_t f = 0; f < solid.faces.size(); ++f) {
+            const std::string name = solid::FaceName(solid, solid::FaceId{static_cast<int>(f)});
             places.push_back(name);
             for (const char* at : {"@1/4;1/4", "@1/4;3/4", "@3/4;1/4", "@3/4;3/4", "@1/2;1/4",
                                    "@1/4;1/2", "@3/4;1/2", "@1/2;3/4"})
@@ -47,14 +47,6 @@ std::vector<std::string> Places(Level level) {
         }
     }
     return places;
-}
-
-// Two points on one edge's line make that edge a side of the triangle: no task for a test.
-bool OnOneEdgeLine(const Point& p, const Point& q, const section::Rational& h) {
-    int shared = 0;
-    for (const auto& [a, b] : {std::pair{&p.x, &q.x}, {&p.y, &q.y}, {&p.z, &q.z}})
-        shared += (*a == *b && abs(*a) == h) ? 1 : 0;
-    return shared >= 2;
 }
 
 // How many of a set's tasks each level has: all of the one asked for, or the levels mixed as
@@ -71,34 +63,61 @@ std::map<Level, int> Slots(const SetRequest& request) {
     return slots;
 }
 
-// The points a level's tasks are drawn from, read once: each place, where it lies, and its
-// images under the cube's symmetries, which make a task's key without any arithmetic.
-struct Pool {
-    std::vector<task::Place> places;
-    std::vector<section::Point> positions;
-    std::vector<std::array<std::string, 48>> images;
+// A task up to the solid's symmetries: of its three points' images under one symmetry, by the
+// images' numbers in ascending order, the least over all symmetries.
+using TaskKey = std::array<std::size_t, 3>;
+
+// Numbers for points, the same for the same point, so that a task's key is compared without
+// any arithmetic or text.
+class PointNumbers {
+public:
+    std::size_t Of(const Point& point) {
+        return numbers_.try_emplace(point, numbers_.size()).first->second;
+    }
+
+private:
+    std::map<Point, std::size_t, PointLess> numbers_;
 };
 
-Pool PoolOf(Level level, const solid::Solid& solid) {
+// The points a level's tasks are drawn from, read once: each place, the edges on whose lines it
+// lies, and the numbers of its images under the solid's symmetries.
+struct Pool {
+    std::vector<task::Place> places;
+    std::vector<std::vector<std::size_t>> edgeLines;
+    std::vector<std::vector<std::size_t>> images;
+};
+
+Pool PoolOf(const solid::Solid& solid, Level level, PointNumbers& numbers) {
     Pool pool;
-    for (const std::string& code : Places(level)) {
+    for (const std::string& code : Places(solid, level)) {
         const task::Reading<task::Place> place = task::ReadPlace(code);
-        const section::Point position = task::PositionOf(*place.Value(), solid);
-        std::array<std::string, 48> images;
-        for (std::size_t s = 0; s < images.size(); ++s) {
-            const section::Point q = Apply(CubeSymmetries()[s], position);
-            images[s] =
-                exact::ToString(q.x) + "," + exact::ToString(q.y) + "," + exact::ToString(q.z);
+        const Point position = task::PositionOf(*place.Value(), solid);
+        std::vector<std::size_t> lines;
+        for (std::size_t e = 0; e < solid.edges.size(); ++e) {
+            const Point& from = solid::Position(solid, solid.edges[e].from);
+            if (solid::OnLine(from, solid::Position(solid, solid.edges[e].to) - from, position))
+                lines.push_back(e);
         }
+        std::vector<std::size_t> images;
+        images.reserve(solid.symmetries.size());
+        for (const solid::Symmetry& symmetry : solid.symmetries)
+            images.push_back(numbers.Of(solid::Apply(symmetry, position)));
         pool.places.push_back(*place.Value());
-        pool.positions.push_back(position);
+        pool.edgeLines.push_back(std::move(lines));
         pool.images.push_back(std::move(images));
     }
     return pool;
 }
 
+// Two points on one edge's line make that edge a side of the triangle: no task for a test.
+bool OnOneEdgeLine(const Pool& pool, std::size_t p, std::size_t q) {
+    return std::ranges::any_of(pool.edgeLines[p], [&](std::size_t e) {
+        return std::ranges::find(pool.edgeLines[q], e) != pool.edgeLines[q].end();
+    });
+}
+
 // A task drawn, with what places it in a set: its named shape, its construction's step count
-// and its section up to the cube's symmetries.
+// and its section up to the solid's symmetries.
 struct Candidate {
     SetTask task;
     section::Shape shape;
@@ -110,18 +129,20 @@ struct Candidate {
 // The tasks of one level drawn so far, in the order drawn, and the tasks tried for it.
 struct LevelPool {
     Pool places;
-    std::set<std::string> tried;
+    std::set<TaskKey> tried;
     std::vector<Candidate> candidates;
     std::size_t tries = 0;
 };
 
-// Draws the tasks a pupil can draw, none the same as another's up to the cube's symmetries,
+// Draws the tasks a pupil can draw, none the same as another's up to the solid's symmetries,
 // nor as any drawn before for another level.
 class Drawer {
 public:
     Drawer(const SetRequest& request, std::shared_ptr<const solid::Solid> solid,
            std::mt19937_64& random)
-        : request_(request), solid_(std::move(solid)), random_(random), h_(solid_->size[0] / 2) {}
+        : request_(request), solid_(std::move(solid)), random_(random) {}
+
+    Pool PoolFor(Level level) { return PoolOf(*solid_, level, numbers_); }
 
     // Draws on until the pool holds `count` tasks or its bounded tries are spent; gives whether
     // any tries are left.
@@ -137,17 +158,13 @@ public:
     }
 
 private:
-    // The least of the three points' images under one symmetry, sorted, over all symmetries.
-    static std::string KeyOf(const Pool& pool, const std::array<std::size_t, 3>& pick) {
-        std::string least;
-        for (std::size_t s = 0; s < 48; ++s) {
-            std::array<const std::string*, 3> images{};
-            for (std::size_t i = 0; i < 3; ++i)
-                images[i] = &pool.images[pick[i]][s];
-            std::ranges::sort(images, [](const auto* a, const auto* b) { return *a < *b; });
-            std::string key = *images[0] + ";" + *images[1] + ";" + *images[2];
-            if (least.empty() || key < least)
-                least = std::move(key);
+    static TaskKey KeyOf(const Pool& pool, const std::array<std::size_t, 3>& pick) {
+        TaskKey least{};
+        for (std::size_t s = 0; s < pool.images[pick[0]].size(); ++s) {
+            TaskKey key{pool.images[pick[0]][s], pool.images[pick[1]][s], pool.images[pick[2]][s]};
+            std::ranges::sort(key);
+            if (s == 0 || key < least)
+                least = key;
         }
         return least;
     }
@@ -155,17 +172,16 @@ private:
     std::optional<Candidate> CandidateAt(LevelPool& levelPool,
                                          const std::array<std::size_t, 3>& pick, Level level) {
         const Pool& pool = levelPool.places;
-        const auto& p = pool.positions;
         const auto vertex = [&](std::size_t i) {
             return std::holds_alternative<task::AtVertex>(pool.places[pick[i]]) ? 1 : 0;
         };
         if (pick[0] == pick[1] || pick[1] == pick[2] || pick[0] == pick[2] ||
-            vertex(0) + vertex(1) + vertex(2) > 1 || OnOneEdgeLine(p[pick[0]], p[pick[1]], h_) ||
-            OnOneEdgeLine(p[pick[1]], p[pick[2]], h_) || OnOneEdgeLine(p[pick[0]], p[pick[2]], h_))
+            vertex(0) + vertex(1) + vertex(2) > 1 || OnOneEdgeLine(pool, pick[0], pick[1]) ||
+            OnOneEdgeLine(pool, pick[1], pick[2]) || OnOneEdgeLine(pool, pick[0], pick[2]))
             return std::nullopt;
         // A task like one tried before is not worked out again; one like a task of the set is
         // no new task.
-        std::string key = KeyOf(pool, pick);
+        const TaskKey key = KeyOf(pool, pick);
         if (used_.contains(key) || !levelPool.tried.insert(key).second)
             return std::nullopt;
         std::vector<task::GivenPoint> points;
@@ -185,16 +201,16 @@ private:
         const auto* steps = std::get_if<construction::Constructed>(&built);
         if (LevelOf(built) != level ||
             (request_.project != nullptr &&
-             FlattestMeeting(*steps, request_.project) < kLeastMeetingDegrees))
+             FlattestMeeting(*solid_, *steps, request_.project) < kLeastMeetingDegrees))
             return std::nullopt;
-        used_.insert(std::move(key));
+        used_.insert(key);
         std::vector<section::Point> corners;
         for (const section::SectionVertex& v : polygon->vertices)
             corners.push_back(v.position);
         Candidate candidate{{given, level, answer::MakeAnswer(section)},
                             polygon->shape,
                             steps->steps.size(),
-                            SymmetryKey(corners)};
+                            SymmetryKey(*solid_, corners)};
         candidate.task.answer.construction = std::move(built);
         return candidate;
     }
@@ -202,8 +218,8 @@ private:
     const SetRequest& request_;
     std::shared_ptr<const solid::Solid> solid_;
     std::mt19937_64& random_;
-    std::set<std::string> used_;
-    section::Rational h_;
+    PointNumbers numbers_;
+    std::set<TaskKey> used_;
 };
 
 // One task for each group at a place, all of one shape, their step counts within kStepSpread,
@@ -285,12 +301,11 @@ std::variant<TaskSet, SetShortage> MakeTaskSet(const SetRequest& request) {
     // The engine's sequence is the same everywhere; only numbers taken modulo the pool's size
     // are drawn from it, never through a distribution, whose algorithm varies.
     std::mt19937_64 random(request.seed);
-    const std::shared_ptr<const solid::Solid> solid = section::SharedCube(request.cubeSize);
-    Drawer drawer(request, solid, random);
+    Drawer drawer(request, request.solid, random);
     const std::size_t groups = set.groups.size();
     for (const auto& [level, slots] : Slots(request)) {
         const std::size_t needed = static_cast<std::size_t>(slots) * groups;
-        LevelPool pool{PoolOf(level, *solid), {}, {}, 0};
+        LevelPool pool{drawer.PoolFor(level), {}, {}, 0};
         // Half as many again to choose shapes from, more while the places cannot be filled;
         // every try past those is bounded too.
         const std::size_t tries = 40 * needed + 4000;

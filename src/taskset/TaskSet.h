@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
@@ -25,10 +26,11 @@ struct SetRequest {
     std::optional<Level> level; // none: the levels mixed, easiest first
     int groups = 1;             // 1 to kMaxGroups
     std::uint64_t seed = 0;
-    std::int32_t cubeSize = 4;
+    // The solid every task cuts, shared by their problems.
+    std::shared_ptr<const solid::Solid> solid = section::SharedCube(4);
     std::string edgeName; // "a" when lengths are in multiples of the edge
     section::Origin origin = section::Origin::Centre; // of the coordinates the answers write
-    // How the worksheet's figure draws the cube, by which the angles of the construction's
+    // How the worksheet's figure draws the solid, by which the angles of the construction's
     // lines are judged; without one they are not.
     Projection project = nullptr;
 };
@@ -53,10 +55,10 @@ struct SetShortage {
 
 // Different tasks at the level asked, the same seed giving the same set: every section a
 // polygon with a construction a pupil can draw (no vertex of it near a corner, no lines
-// meeting at too flat an angle), no two tasks of the set the same up to the cube's symmetries,
+// meeting at too flat an angle), no two tasks of the set the same up to the solid's symmetries,
 // the shapes mixed. Groups are equal place by place: every group's task i has the same level
 // and the same named shape as the others', and their constructions' step counts differ by
-// kStepSpread at most; no section comes twice within a group, up to the cube's symmetries.
+// kStepSpread at most; no section comes twice within a group, up to the solid's symmetries.
 // Bounded: after a fixed number of tries it says how many tasks it could place instead.
 [[nodiscard]] std::variant<TaskSet, SetShortage> MakeTaskSet(const SetRequest& request);
 

@@ -30,6 +30,11 @@ EMSCRIPTEN_KEEPALIVE const char* plandor_figure(const char* words, const char* f
     return Result().c_str();
 }
 
+EMSCRIPTEN_KEEPALIVE const char* plandor_scene(const char* words) {
+    Result() = plandor::web::SceneText(words != nullptr ? words : "");
+    return Result().c_str();
+}
+
 EMSCRIPTEN_KEEPALIVE const char* plandor_sheet(const char* words) {
     Result() = plandor::web::SheetJson(words != nullptr ? words : "");
     return Result().c_str();

@@ -19,6 +19,7 @@
 #include "section/Radical.h"
 #include "task/Origin.h"
 #include "task/ReadTask.h"
+#include "web/SceneJson.h"
 #include "words/Words.h"
 
 namespace plandor::web {
@@ -102,7 +103,13 @@ Task FromArguments(const std::vector<std::string>& arguments) {
     return {parsed.arguments, {}};
 }
 
-// The words are the task line as typed and the page's own edge after it, "--cube 6". The line
+// A length as the command takes it: its letter, or its number.
+std::string Typed(const task::TaskEdge& edge) {
+    return edge.letter.empty() ? section::FormatRational(edge.length) : edge.letter;
+}
+
+// The words are the task line as typed and the page's own edge after it, "--cube 6", or its
+// cuboid in the line, "teleso=kvader:6:4:3". The line
 // is read as the window's task line is, then handed to the command's reading in its canonical
 // form, so both compute the same problem. The command's options in the line are the command's
 // business: those only it does say so, any other is not part of a task.
@@ -144,12 +151,22 @@ Task Read(std::string_view words) {
     for (const task::GivenPoint& point : read.Value()->points)
         canonical.push_back(point.name + "=" + task::PlaceCode(point.place));
     if (const auto& taskEdge = read.Value()->edge) {
-        const std::string typed =
-            taskEdge->letter.empty() ? section::FormatRational(taskEdge->length) : taskEdge->letter;
+        const std::string typed = Typed(*taskEdge);
         if (cube && !(*edge.Value() == *taskEdge))
             return {std::nullopt, "Hrana kocky je zadaná dvakrát: v úlohe " + typed +
                                       " a v poli hrany " + *cube + "."};
         cube = typed;
+    }
+    if (const auto& solid = read.Value()->solid) {
+        // The line's solid is the page's choice, never beside the cube's edge field.
+        if (cube)
+            return {std::nullopt,
+                    "Teleso je zadané dvakrát: v úlohe a v poli hrany " + *cube + "."};
+        std::string code = solid->kind == solid::SolidKind::Cube ? "cube" : "cuboid";
+        for (std::size_t i = 0; i < (solid->kind == solid::SolidKind::Cube ? 1U : 3U); ++i)
+            code += ":" + Typed(solid->edges[i]);
+        canonical.emplace_back("--solid");
+        canonical.push_back(code);
     }
     if (cube) {
         canonical.emplace_back("--cube");
@@ -205,6 +222,15 @@ std::string FigureText(std::string_view words, std::string_view format, bool sol
         if (step < 0 || static_cast<std::size_t>(step) > steps)
             return Error("Konštrukcia nemá krok " + std::to_string(step) + ".");
         return text(figure::BuildStepFigure(answer, static_cast<std::size_t>(step)));
+    });
+}
+
+std::string SceneText(std::string_view words) {
+    return Guarded(words, [&] {
+        const Task task = Read(words);
+        if (!task.arguments)
+            return Error(task.error, words, task.span);
+        return SceneJson(figure::BuildScene(answer::Solve(task.arguments->problem)));
     });
 }
 

@@ -20,6 +20,10 @@ std::string AnswerJson(std::string_view words);
 // them.
 std::string FigureText(std::string_view words, std::string_view format, bool solution, int step);
 
+// What each step of the words' task shows, as SceneJson writes it; errors as AnswerJson gives
+// them.
+std::string SceneText(std::string_view words);
+
 // The printed worksheet's texts, as the PDF worksheet writes them: {"task": [lines],
 // "solution": [lines], "construction": [lines]}; errors as AnswerJson gives them.
 std::string SheetJson(std::string_view words);

@@ -123,6 +123,11 @@ std::string MeetSentence(const construction::MeetFacts& meet) {
     return text + "pomocný bod, leží aj " + FacePlanes(meet.faces, false) + ".";
 }
 
+// What a task cuts, as "rez" takes it: "rez kocky", "rez kvádra".
+std::string SolidGenitive(solid::SolidKind solid) {
+    return solid == solid::SolidKind::Cuboid ? "kvádra" : "kocky";
+}
+
 // The form of a noun a count takes: 1 úloha, 2 až 4 úlohy, 0 and 5 or more úloh.
 std::string_view ForCount(std::size_t count, std::string_view one, std::string_view twoToFour,
                           std::string_view many) {
@@ -161,7 +166,7 @@ public:
 
     std::string VertexPlace(std::string_view name, const section::VertexPlace& place,
                             const solid::Solid& solid) const override {
-        const std::string of = solid.kind == solid::SolidKind::Cuboid ? "kvádra" : "kocky";
+        const std::string of = SolidGenitive(solid.kind);
         const auto* inside = std::get_if<section::InsideEdge>(&place);
         if (inside == nullptr)
             return std::holds_alternative<section::AtSolidVertex>(place) ? "vrchol " + of
@@ -207,8 +212,20 @@ public:
         return cube + std::string(frame);
     }
 
-    std::string PlaneTask(const std::array<std::string, 3>& names) const override {
-        return "Zostrojte rez kocky ABCDEFGH rovinou " + names[0] + names[1] + names[2] + ".";
+    std::string CuboidEdgesLine(std::string_view edges) const override {
+        return "Hrany kvádra majú dĺžky " + std::string(edges) + ".";
+    }
+
+    std::string CuboidLine(std::string_view edges, std::string_view frame) const override {
+        return (edges.empty() ? "Kváder má "
+                              : "Kváder ABCDEFGH má hrany " + std::string(edges) + " a ") +
+               std::string(frame);
+    }
+
+    std::string PlaneTask(const std::array<std::string, 3>& names,
+                          solid::SolidKind solid) const override {
+        return "Zostrojte rez " + SolidGenitive(solid) + " ABCDEFGH rovinou " + names[0] +
+               names[1] + names[2] + ".";
     }
 
     std::string SidesLine(const std::vector<std::string>& sides) const override {
@@ -235,10 +252,10 @@ public:
         return PlaceSentence(points[0], unit) + "; " + PlaceSentence(points[1], unit) + "; " +
                PlaceSentence(points[2], unit);
     }
-    std::string TaskSentence(const std::array<GivenPoint, 3>& points,
-                             std::string_view unit) const override {
-        return "Zostrojte rez kocky ABCDEFGH rovinou " + points[0].name + points[1].name +
-               points[2].name + ", kde " + PlaceSentences(points, unit) + ".";
+    std::string TaskSentence(const std::array<GivenPoint, 3>& points, std::string_view unit,
+                             solid::SolidKind solid) const override {
+        return "Zostrojte rez " + SolidGenitive(solid) + " ABCDEFGH rovinou " + points[0].name +
+               points[1].name + points[2].name + ", kde " + PlaceSentences(points, unit) + ".";
     }
 
 private:

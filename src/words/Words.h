@@ -79,8 +79,15 @@ public:
     // frame, or with the edge's letter "Kocka ABCDEFGH s hranou a má " and the frame.
     virtual std::string CubeLine(std::string_view edge, std::string_view unit,
                                  std::string_view frame) const = 0;
-    // The task of points given by coordinates: "Zostrojte rez kocky ABCDEFGH rovinou XYZ."
-    virtual std::string PlaneTask(const std::array<std::string, 3>& names) const = 0;
+    // "Hrany kvádra majú dĺžky |AB| = 6, |AD| = 4, |AE| = 3." from the cuboid's three edges.
+    virtual std::string CuboidEdgesLine(std::string_view edges) const = 0;
+    // "Kváder má " and the frame; with its edges, "Kváder ABCDEFGH má hrany |AB| = 6, |AD| = 4,
+    // |AE| = 3 a " and the frame.
+    virtual std::string CuboidLine(std::string_view edges, std::string_view frame) const = 0;
+    // The task of points given by coordinates: "Zostrojte rez kocky ABCDEFGH rovinou XYZ.", on a
+    // cuboid "Zostrojte rez kvádra ABCDEFGH rovinou XYZ."
+    virtual std::string PlaneTask(const std::array<std::string, 3>& names,
+                                  solid::SolidKind solid = solid::SolidKind::Cube) const = 0;
     // "Strany rezu: KX na hrane AB, XL v stene BCGF." from each side's letters and place.
     virtual std::string SidesLine(const std::vector<std::string>& sides) const = 0;
     // "Obsah rezu: S = 12√3 ≈ 20,7846."
@@ -93,9 +100,11 @@ public:
     // The three, one after another: "K je stred hrany AE; L leží …; M = G".
     virtual std::string PlaceSentences(const std::array<task::GivenPoint, 3>& points,
                                        std::string_view unit = {}) const = 0;
-    // The whole task: "Zostrojte rez kocky ABCDEFGH rovinou KLM, kde K je stred hrany AE; …."
+    // The whole task: "Zostrojte rez kocky ABCDEFGH rovinou KLM, kde K je stred hrany AE; …."; on
+    // a cuboid "Zostrojte rez kvádra ABCDEFGH …".
     virtual std::string TaskSentence(const std::array<task::GivenPoint, 3>& points,
-                                     std::string_view unit = {}) const = 0;
+                                     std::string_view unit = {},
+                                     solid::SolidKind solid = solid::SolidKind::Cube) const = 0;
 };
 
 // Slovak, as Slovak schools write it.

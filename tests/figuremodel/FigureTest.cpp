@@ -87,8 +87,8 @@ TEST_P(SectionSides, AreDashedExactlyOnHiddenFaces) {
 
 TEST_P(SectionSides, LeaveOnlyTheThreeBackEdgesOfTheCubeHidden) {
     const Points& points = GetParam().points;
-    EXPECT_EQ(Places(points, LineRole::CubeEdge, LineStyle::Hidden), (Names{"AD", "CD", "DH"}));
-    EXPECT_EQ(Places(points, LineRole::CubeEdge, LineStyle::Visible).size(), 9U);
+    EXPECT_EQ(Places(points, LineRole::SolidEdge, LineStyle::Hidden), (Names{"AD", "CD", "DH"}));
+    EXPECT_EQ(Places(points, LineRole::SolidEdge, LineStyle::Visible).size(), 9U);
 }
 
 INSTANTIATE_TEST_SUITE_P(NamedCases, SectionSides, ::testing::ValuesIn(kSideCases),
@@ -352,7 +352,7 @@ TEST(Figure, SaysThatACubeOfSizeZeroIsOnePointAndMarksIt) {
     ASSERT_EQ(figure.notes.size(), 1U);
     EXPECT_EQ(figure.notes.front().text, "Kocka je jediný bod.");
     EXPECT_THAT(figure.segments, IsEmpty());
-    EXPECT_EQ(std::ranges::count(figure.marks, MarkRole::CubePoint, &FigureMark::role), 1);
+    EXPECT_EQ(std::ranges::count(figure.marks, MarkRole::SolidPoint, &FigureMark::role), 1);
 }
 
 struct FarCase {

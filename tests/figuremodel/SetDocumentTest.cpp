@@ -1,7 +1,9 @@
 #include "figuremodel/SetDocument.h"
 
+#include "solid/Box.h"
 #include "support/ClassSet.h"
 #include "support/NamedCase.h"
+#include "task/ReadPlace.h"
 #include "words/Words.h"
 
 #include <gmock/gmock.h>
@@ -33,6 +35,29 @@ TEST(SetDocument, NumbersTheTaskSentenceAndGivesTheEdge) {
                                                    "Hrana kocky má dĺžku 4."));
     EXPECT_EQ(KeyTaskHeading(task, 3),
               "Úloha 3 – úroveň " + std::to_string(static_cast<int>(task.level)));
+}
+
+TEST(SetDocument, NamesTheSolidInTheTitle) {
+    taskset::TaskSet set{MakeClassSet(1, 1)};
+    EXPECT_EQ(SetTitle(set), "Rez kocky");
+    set.request.solid = std::make_shared<const solid::Solid>(solid::Cuboid(6, 4, 3));
+    EXPECT_EQ(SetTitle(set), "Rez kvádra");
+}
+
+// A cuboid's set says its three edges where the cube's says its edge.
+TEST(SetDocument, GivesACuboidsEdges) {
+    const std::array<task::GivenPoint, 3> given =
+        *task::ThreeGivenPoints({*task::ReadGivenPoint("K=AE").Value(),
+                                 *task::ReadGivenPoint("L=BF:1:2").Value(),
+                                 *task::ReadGivenPoint("M=GH").Value()})
+             .Value();
+    taskset::SetTask task{given, taskset::Level::Basic, {}};
+    task.answer.problem.solid = std::make_shared<const solid::Solid>(solid::Cuboid(6, 4, 3));
+    task::SetGivenPoints(task.answer.problem, task.given);
+    EXPECT_THAT(SetTaskLines(task, 2),
+                ElementsAre("2. Zostrojte rez kvádra ABCDEFGH rovinou KLM, kde K je stred hrany "
+                            "AE; L leží na hrane BF, |BL| : |LF| = 1 : 2; M je stred hrany GH.",
+                            "Hrany kvádra majú dĺžky |AB| = 6, |AD| = 4, |AE| = 3."));
 }
 
 struct KeyCase : NamedCase {

@@ -1,7 +1,10 @@
 #include "figuremodel/SolutionText.h"
+#include "solid/Box.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace plandor::figure {
 namespace {
@@ -76,6 +79,23 @@ TEST(SolutionText, StatesATaskGivenByPlacesAsATextbookDoes) {
                             "Hrana kocky má dĺžku 6.",
                             "Kocka má stred v začiatku sústavy súradníc: A[−3; −3; 3], "
                             "G[3; 3; −3]."));
+}
+
+// A cuboid's task names the cuboid and gives its three edges where the cube's gives its one.
+TEST(SolutionText, StatesATaskOnACuboidWithItsEdges) {
+    const auto box = std::make_shared<const solid::Solid>(solid::Cuboid(6, 4, 3));
+    section::Problem problem{kHexagon.points, box, {"K", "L", "M"}, {"AE", "BF:1:2", "GH"}};
+    EXPECT_THAT(TaskLines(problem),
+                ElementsAre("Zostrojte rez kvádra ABCDEFGH rovinou KLM, kde K je stred hrany AE; "
+                            "L leží na hrane BF, |BL| : |LF| = 1 : 2; M je stred hrany GH.",
+                            "Hrany kvádra majú dĺžky |AB| = 6, |AD| = 4, |AE| = 3."));
+    problem.places = {};
+    problem.points = {{{3, 0, 2}, {0, {3, 2}, -2}, {-3, {-1, 2}, 0}}};
+    EXPECT_THAT(TaskLines(problem),
+                ElementsAre("Zostrojte rez kvádra ABCDEFGH rovinou KLM.",
+                            "Kváder ABCDEFGH má hrany |AB| = 6, |AD| = 4, |AE| = 3 a stred v "
+                            "začiatku sústavy súradníc: A[−3; −3/2; 2], G[3; 3/2; −2].",
+                            "K[3; 0; 2],   L[0; 3/2; −2],   M[−3; −1/2; 0]."));
 }
 
 TEST(SolutionText, ListsTheVerticesAndSidesWhereTheyLieAndTheArea) {

@@ -87,9 +87,17 @@ TEST(Arguments, ASetTakesItsCountLevelGroupsAndCube) {
     EXPECT_EQ(a.set.level, taskset::Level::Auxiliary);
     EXPECT_EQ(a.set.groups, 3);
     EXPECT_EQ(a.set.edgeName, "a");
-    EXPECT_EQ(a.set.cubeSize, 1);
+    EXPECT_EQ(a.set.solid->kind, solid::SolidKind::Cube);
+    EXPECT_EQ(a.set.solid->size[0], 1);
     EXPECT_EQ(a.seed, std::nullopt);
     EXPECT_EQ(ParseArguments({"--set", "1", "--seed", "0", "--json"}).arguments.seed, 0U);
+    // A cuboid's set: its tasks cut the cuboid.
+    const ParsedArguments cuboid =
+        ParseArguments({"--set", "4", "--solid", "cuboid:6:4:3", "--json"});
+    ASSERT_EQ(cuboid.error, std::nullopt);
+    const solid::Solid& box = *cuboid.arguments.set.solid;
+    EXPECT_EQ(box.kind, solid::SolidKind::Cuboid);
+    EXPECT_EQ(box.size, (std::array<section::Rational, 3>{6, 4, 3}));
 }
 
 // The key in a file of its own: a LaTeX document by its name's ending, a PDF otherwise; a key
@@ -286,9 +294,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"TwoSolids",
                 {"K=AE", "L=BF", "M=CG", "teleso=kvader:6:4:3", "--solid", "cube:2"},
                 "Teleso je zadané dvakrát."},
-        BadCase{"SetOnACuboid",
-                {"--set", "5", "--json", "--solid", "cuboid:6:4:3"},
-                "Sada zatiaľ vytvára úlohy iba na kocke s celou hranou, zadali ste cuboid:6:4:3."},
+        BadCase{"SetOnACubeOfAFractionalEdge",
+                {"--set", "5", "--json", "--cube", "5/2"},
+                "Sada zatiaľ vytvára úlohy iba na kocke s celou hranou alebo na kvádri, zadali ste "
+                "5/2."},
         BadCase{"CubeBeyondTheRange", NinePlus({"--cube", "4294967296/2"}),
                 "Číslo „4294967296/2“ je mimo rozsahu od -2147483648 do 2147483647."},
         BadCase{"EdgeByOptionAndByTheTask",

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "figuremodel/SetDocument.h"
+#include "solid/Box.h"
 #include "support/NamedCase.h"
 #include "task/ReadPlace.h"
 #include "taskset/Drawable.h"
@@ -73,7 +74,8 @@ class MeetingTest : public testing::TestWithParam<MeetingCase> {};
 
 TEST_P(MeetingTest, IsTheFlattestAngleAsDrawn) {
     const construction::Constructed construction{{}, GetParam().steps, {}};
-    EXPECT_NEAR(FlattestMeeting(construction, figure::SetProjection), GetParam().degrees, 1e-3);
+    EXPECT_NEAR(FlattestMeeting(solid::Cube(2), construction, figure::SetProjection),
+                GetParam().degrees, 1e-3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Constructions, MeetingTest, testing::ValuesIn(kMeetingCases), CaseName());

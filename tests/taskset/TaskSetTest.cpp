@@ -3,13 +3,16 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <set>
 #include <variant>
 
 #include "construction/Construction.h"
 #include "figuremodel/SetDocument.h"
 #include "section/Section.h"
-#include "taskset/Symmetry.h"
+#include "solid/Box.h"
+#include "task/GivenPoint.h"
+#include "taskset/AxisMaps.h"
 #include "taskset/TaskSet.h"
 
 namespace {
@@ -31,67 +34,95 @@ TaskSet Made(const SetRequest& request) {
 struct Recomputed {
     std::array<section::Point, 3> points;
     section::Section section;
+    construction::Construction built;
     std::optional<Level> level;
 };
 
-Recomputed Recompute(const SetTask& task, std::int32_t cubeSize) {
+Recomputed Recompute(const SetTask& task, const std::shared_ptr<const solid::Solid>& solid) {
     section::Problem problem;
-    problem.solid = section::SharedCube(cubeSize);
+    problem.solid = solid;
     for (std::size_t i = 0; i < 3; ++i) {
         problem.points[i] = task::PositionOf(task.given[i].place, *problem.solid);
         problem.names[i] = task.given[i].name;
     }
     section::Section section = section::ComputeSection(problem);
-    const auto level = taskset::LevelOf(construction::BuildConstruction(section));
-    return {problem.points, std::move(section), level};
-}
-
-class LevelSetTest : public testing::TestWithParam<Level> {};
-
-// Thirty tasks of each level: every one of that level by its own construction, a polygon, no
-// two alike up to the cube's symmetries, and more than one shape.
-TEST_P(LevelSetTest, ThirtyDifferentTasksOfTheLevel) {
-    SetRequest request;
-    request.tasks = 30;
-    request.level = GetParam();
-    request.seed = 20261216;
-    request.cubeSize = 12;
-    const TaskSet set = Made(request);
-    ASSERT_EQ(set.groups.size(), 1U);
-    ASSERT_EQ(set.groups[0].size(), 30U);
-    std::set<std::string> keys;
-    std::set<std::size_t> shapes;
-    for (const SetTask& task : set.groups[0]) {
-        const Recomputed again = Recompute(task, request.cubeSize);
-        EXPECT_EQ(again.level, GetParam());
-        EXPECT_EQ(section::KindOf(again.section), section::SectionKind::Polygon);
-        EXPECT_TRUE(keys.insert(taskset::SymmetryKey(again.points)).second)
-            << "a task twice: " << task.answer.message;
-        shapes.insert(section::VerticesOf(again.section).size());
-    }
-    EXPECT_GE(shapes.size(), 2U);
+    construction::Construction built = construction::BuildConstruction(section);
+    const auto level = taskset::LevelOf(built);
+    return {problem.points, std::move(section), std::move(built), level};
 }
 
 // A teacher's test for a class: thirty places in four groups, made once for the checks that
-// share it where they run in one process. The sanitizers make every task some ten times
-// slower; ten places still hold every kind of shape, and the plain build makes all thirty.
+// share it where they run in one process, every task worked out again once for them. The
+// sanitizers make every task some ten times slower; ten places still hold every kind of shape,
+// and the plain build makes all thirty.
 #ifdef PLANDOR_SANITIZE
 constexpr std::size_t kPlaces = 10;
 #else
 constexpr std::size_t kPlaces = 30;
 #endif
-const TaskSet& ClassTest(Level level) {
-    static std::map<Level, TaskSet> made;
-    if (const auto found = made.find(level); found != made.end())
+
+// A class test's solid and level, with the solid's symmetries written out by hand.
+struct ClassCase {
+    const char* solid;
+    Level level;
+};
+
+std::shared_ptr<const solid::Solid> SolidOf(const ClassCase& c) {
+    if (std::string(c.solid) == "Cube")
+        return section::SharedCube(6);
+    return std::make_shared<const solid::Solid>(solid::Cuboid(6, 4, 3));
+}
+
+std::vector<taskset::AxisMap> MapsOf(const ClassCase& c) {
+    return std::string(c.solid) == "Cube" ? taskset::CubeMaps() : taskset::CuboidMaps();
+}
+
+struct ClassSet {
+    TaskSet set;
+    std::vector<std::vector<Recomputed>> again; // by group and place
+};
+
+const ClassSet& ClassTest(const ClassCase& c) {
+    static std::map<std::pair<std::string, Level>, ClassSet> made;
+    const std::pair<std::string, Level> key{c.solid, c.level};
+    if (const auto found = made.find(key); found != made.end())
         return found->second;
     SetRequest request;
     request.tasks = kPlaces;
     request.groups = 4;
-    request.level = level;
+    request.level = c.level;
     request.seed = 35;
-    request.cubeSize = 6;
+    request.solid = SolidOf(c);
     request.project = figure::SetProjection;
-    return made.emplace(level, Made(request)).first->second;
+    ClassSet test{Made(request), {}};
+    for (const auto& group : test.set.groups) {
+        test.again.emplace_back();
+        for (const SetTask& task : group)
+            test.again.back().push_back(Recompute(task, request.solid));
+    }
+    return made.emplace(key, std::move(test)).first->second;
+}
+
+class LevelSetTest : public testing::TestWithParam<ClassCase> {};
+
+// Every task of that level by its own construction, a polygon, no two of the whole set alike
+// up to the solid's symmetries, and more than one shape.
+TEST_P(LevelSetTest, DifferentTasksOfTheLevel) {
+    const ClassSet& test = ClassTest(GetParam());
+    const std::vector<taskset::AxisMap> maps = MapsOf(GetParam());
+    std::set<std::vector<std::string>> keys;
+    std::set<std::size_t> shapes;
+    for (std::size_t g = 0; g < test.set.groups.size(); ++g) {
+        for (std::size_t i = 0; i < test.again[g].size(); ++i) {
+            const Recomputed& again = test.again[g][i];
+            EXPECT_EQ(again.level, GetParam().level);
+            EXPECT_EQ(section::KindOf(again.section), section::SectionKind::Polygon);
+            EXPECT_TRUE(keys.insert(taskset::CanonicalForm(maps, again.points)).second)
+                << "a task twice: " << test.set.groups[g][i].answer.message;
+            shapes.insert(section::VerticesOf(again.section).size());
+        }
+    }
+    EXPECT_GE(shapes.size(), 2U);
 }
 
 // The squared distance of two points.
@@ -99,20 +130,26 @@ section::Rational Squared(const section::Point& p, const section::Point& q) {
     return (p.x - q.x) * (p.x - q.x) + (p.y - q.y) * (p.y - q.y) + (p.z - q.z) * (p.z - q.z);
 }
 
-// Every vertex of the section at a corner, or a sixth of the edge from every corner or more.
+// Every vertex of the section at a corner, or a sixth of its edge from both its ends or more.
 TEST_P(LevelSetTest, NoVertexBesideACorner) {
-    const TaskSet& set = ClassTest(GetParam());
-    const section::Rational sixth = 1; // of the edge 6
-    for (const auto& group : set.groups) {
-        for (const SetTask& task : group) {
-            const Recomputed again = Recompute(task, 6);
-            for (const auto& vertex : section::VerticesOf(again.section)) {
-                for (int corner = 0; corner < 8; ++corner) {
-                    const section::Rational d =
-                        Squared(vertex.position, section::CubeVertex(corner, 6));
-                    EXPECT_TRUE(d == 0 || d >= sixth * sixth)
-                        << task.answer.message << " "
-                        << section::PlaceName(*again.section.problem.solid, vertex.place);
+    const ClassSet& test = ClassTest(GetParam());
+    const solid::Solid& box = *test.set.request.solid;
+    for (std::size_t g = 0; g < test.set.groups.size(); ++g) {
+        for (std::size_t i = 0; i < test.again[g].size(); ++i) {
+            for (const auto& vertex : section::VerticesOf(test.again[g][i].section)) {
+                for (const solid::Edge& edge : box.edges) {
+                    const section::Point& a = solid::Position(box, edge.from);
+                    const section::Point& b = solid::Position(box, edge.to);
+                    const section::Rational length = Squared(a, b);
+                    const section::Rational toA = Squared(vertex.position, a);
+                    const section::Rational toB = Squared(vertex.position, b);
+                    // Inside the edge: on its line, nearer each end than the other end is.
+                    const bool inside =
+                        solid::OnLine(a, b - a, vertex.position) && toA < length && toB < length;
+                    EXPECT_TRUE(!inside || (toA == 0 || toB == 0) ||
+                                (36 * toA >= length && 36 * toB >= length))
+                        << test.set.groups[g][i].answer.message << " "
+                        << section::PlaceName(box, vertex.place);
                 }
             }
         }
@@ -122,22 +159,22 @@ TEST_P(LevelSetTest, NoVertexBesideACorner) {
 // Task i of every group: the same named shape and level, step counts at most two apart, and
 // lines that meet at angles a pupil can draw.
 TEST_P(LevelSetTest, GroupsAreEqualPlaceByPlace) {
-    const TaskSet& set = ClassTest(GetParam());
-    ASSERT_EQ(set.groups.size(), 4U);
+    const ClassSet& test = ClassTest(GetParam());
+    ASSERT_EQ(test.set.groups.size(), 4U);
     for (std::size_t i = 0; i < kPlaces; ++i) {
         std::vector<section::Shape> shapes;
         std::set<std::size_t> steps;
-        for (const auto& group : set.groups) {
+        for (const auto& group : test.again) {
             ASSERT_EQ(group.size(), kPlaces);
-            const Recomputed task = Recompute(group[i], 6);
-            EXPECT_EQ(task.level, GetParam());
+            const Recomputed& task = group[i];
+            EXPECT_EQ(task.level, GetParam().level);
             const section::Shape shape = std::get<section::Polygon>(task.section.result).shape;
             if (std::ranges::find(shapes, shape) == shapes.end())
                 shapes.push_back(shape);
-            const auto built = construction::BuildConstruction(task.section);
-            const auto& constructed = std::get<construction::Constructed>(built);
+            const auto& constructed = std::get<construction::Constructed>(task.built);
             steps.insert(constructed.steps.size());
-            EXPECT_GE(taskset::FlattestMeeting(constructed, figure::SetProjection),
+            EXPECT_GE(taskset::FlattestMeeting(*test.set.request.solid, constructed,
+                                               figure::SetProjection),
                       taskset::kLeastMeetingDegrees);
         }
         EXPECT_EQ(shapes.size(), 1U) << "place " << i + 1;
@@ -145,41 +182,39 @@ TEST_P(LevelSetTest, GroupsAreEqualPlaceByPlace) {
     }
 }
 
-// The section's vertices as a symmetry of the cube takes them, as text in any order.
-std::set<std::string> Corners(const section::Section& section, const taskset::Symmetry& symmetry) {
-    std::set<std::string> corners;
-    for (const auto& vertex : section::VerticesOf(section)) {
-        const section::Point p = taskset::Apply(symmetry, vertex.position);
-        corners.insert(exact::ToString(p.x) + " " + exact::ToString(p.y) + " " +
-                       exact::ToString(p.z));
-    }
+// The section's vertices.
+std::vector<section::Point> Corners(const section::Section& section) {
+    std::vector<section::Point> corners;
+    for (const auto& vertex : section::VerticesOf(section))
+        corners.push_back(vertex.position);
     return corners;
 }
 
-// No two tasks of a group have sections that a symmetry of the cube takes one onto the other.
+// No two tasks of a group have sections that a symmetry of the solid takes one onto the other.
 TEST_P(LevelSetTest, NoSectionTwiceInAGroup) {
-    const TaskSet& set = ClassTest(GetParam());
-    for (const auto& group : set.groups) {
-        // Each section's images under all the symmetries, the identity's among them.
-        std::vector<std::set<std::set<std::string>>> images;
-        for (const SetTask& task : group) {
-            const Recomputed again = Recompute(task, 6);
-            images.emplace_back();
-            for (const taskset::Symmetry& symmetry : taskset::CubeSymmetries())
-                images.back().insert(Corners(again.section, symmetry));
-        }
-        for (std::size_t a = 0; a < images.size(); ++a) {
-            for (std::size_t b = a + 1; b < images.size(); ++b)
-                EXPECT_NE(images[a], images[b])
-                    << group[a].answer.message << " / " << group[b].answer.message;
+    const ClassSet& test = ClassTest(GetParam());
+    const std::vector<taskset::AxisMap> maps = MapsOf(GetParam());
+    for (std::size_t g = 0; g < test.set.groups.size(); ++g) {
+        std::vector<std::vector<std::string>> forms;
+        for (const Recomputed& again : test.again[g])
+            forms.push_back(taskset::CanonicalForm(maps, Corners(again.section)));
+        for (std::size_t a = 0; a < forms.size(); ++a) {
+            for (std::size_t b = a + 1; b < forms.size(); ++b)
+                EXPECT_NE(forms[a], forms[b]) << test.set.groups[g][a].answer.message << " / "
+                                              << test.set.groups[g][b].answer.message;
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, LevelSetTest,
-                         testing::Values(Level::Basic, Level::Auxiliary, Level::Advanced),
+const ClassCase kClassCases[] = {
+    {"Cube", Level::Basic},   {"Cube", Level::Auxiliary},   {"Cube", Level::Advanced},
+    {"Cuboid", Level::Basic}, {"Cuboid", Level::Auxiliary}, {"Cuboid", Level::Advanced},
+};
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelSetTest, testing::ValuesIn(kClassCases),
                          [](const auto& info) {
-                             return "Level" + std::to_string(static_cast<int>(info.param));
+                             return std::string(info.param.solid) + "Level" +
+                                    std::to_string(static_cast<int>(info.param.level));
                          });
 
 // Without a level the set goes from the easiest to the hardest, each level a third of it.
@@ -190,7 +225,7 @@ TEST(TaskSetTest, MixedLevelsEasiestFirst) {
     const TaskSet set = Made(request);
     std::vector<int> levels;
     for (const SetTask& task : set.groups[0])
-        levels.push_back(static_cast<int>(*Recompute(task, request.cubeSize).level));
+        levels.push_back(static_cast<int>(*Recompute(task, request.solid).level));
     EXPECT_EQ(levels, (std::vector<int>{1, 1, 1, 2, 2, 3, 3}));
 }
 
@@ -202,16 +237,17 @@ TEST(TaskSetTest, GroupsMatchPlaceByPlaceAndShareNoTask) {
     request.seed = 77;
     const TaskSet set = Made(request);
     ASSERT_EQ(set.groups.size(), 4U);
-    std::set<std::string> keys;
+    std::set<std::vector<std::string>> keys;
     for (std::size_t i = 0; i < 9; ++i) {
-        const Recomputed first = Recompute(set.groups[0][i], request.cubeSize);
+        const Recomputed first = Recompute(set.groups[0][i], request.solid);
         for (const auto& group : set.groups) {
             ASSERT_EQ(group.size(), 9U);
-            const Recomputed task = Recompute(group[i], request.cubeSize);
+            const Recomputed task = Recompute(group[i], request.solid);
             EXPECT_EQ(task.level, first.level);
             EXPECT_EQ(section::VerticesOf(task.section).size(),
                       section::VerticesOf(first.section).size());
-            EXPECT_TRUE(keys.insert(taskset::SymmetryKey(task.points)).second);
+            EXPECT_TRUE(
+                keys.insert(taskset::CanonicalForm(taskset::CubeMaps(), task.points)).second);
         }
     }
 }

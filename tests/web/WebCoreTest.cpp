@@ -54,6 +54,39 @@ TEST(WebCore, DrawsTheWholeConstructionOrItsFirstSteps) {
 }
 
 // The printed sheet says what the PDF worksheet says.
+std::size_t Count(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+// The page's cuboid comes in its task line, as the command's --solid takes it.
+TEST(WebCore, ReadsTheCuboidInTheTaskLineAsTheCommandsSolid) {
+    EXPECT_EQ(AnswerJson("K=AE L=BF:1:2 M=GH teleso=kvader:6:4:3"),
+              rez::JsonReport(Solved({"K=AE", "L=BF:1:2", "M=GH", "--solid", "cuboid:6:4:3"})));
+    EXPECT_EQ(AnswerJson("K=AE L=BF M=GH teleso=kocka:6"),
+              rez::JsonReport(Solved({"K=AE", "L=BF", "M=GH", "--cube", "6"})));
+    EXPECT_EQ(AnswerJson("K=AE L=BF M=GH teleso=kvader:6:4:3 --cube 4").rfind("{\"error\": ", 0),
+              0U);
+}
+
+// The page draws the scene the figures draw from: the cube's three faces towards the
+// worksheet's viewer, its twelve edges, the hexagon's six sides, and the task's three points,
+// wherever the task line puts its origin.
+TEST(WebCore, GivesTheSceneOfEachStep) {
+    const std::string scene = SceneText("K=AB L=CG M=EH --cube 4");
+    EXPECT_EQ(Count(scene, "\"seen\": true"), 3U);
+    EXPECT_EQ(Count(scene, "\"role\": \"edge\""), 12U);
+    EXPECT_EQ(Count(scene, "\"role\": \"side\""), 6U);
+    EXPECT_EQ(Count(scene, "\"role\": \"given\""), 3U);
+    EXPECT_NE(scene.find("{\"name\": \"K\", \"at\": [0, -2, 2], \"role\": \"given\""),
+              std::string::npos);
+    EXPECT_EQ(SceneText("K=[2;0;0] L=[4;4;2] M=[0;2;4] pociatok=A --cube 4"),
+              SceneText("K=AB L=CG M=EH --cube 4"));
+    EXPECT_EQ(SceneText("K=AE L=XY M=GH").rfind("{\"error\": ", 0), 0U);
+}
+
 TEST(WebCore, GivesTheWorksheetsTexts) {
     const answer::Answer answer = Solved({"K=AB", "L=AD", "M=CG:2:1", "--cube", "a"});
     const auto lines = [](const std::vector<std::string>& texts) {

@@ -159,6 +159,17 @@ test('the wrong part of a task is selected in the line, and a kocka= typed there
   await page.close();
 });
 
+// A link to a cuboid opens it, its lengths in the edge field, answered as the command answers.
+test('the link teleso=kvader:6:4:3 opens the cuboid of those edges', async () => {
+  const page = await opened('#teleso=kvader:6:4:3;K=AE;L=BF:1:2;M=GH');
+  assert.equal(await page.$eval('#solid', (e) => e.value), 'kvader');
+  assert.equal(await page.$eval('#cube', (e) => e.value), '6:4:3');
+  const out = execFileSync(rez, ['K=AE', 'L=BF:1:2', 'M=GH', '--solid', 'cuboid:6:4:3'], { encoding: 'utf8' });
+  assert.equal((await panel(page)).given, out.split('\n').find((l) => l.startsWith('Zadané body:')));
+  assert.equal((await panel(page)).error, '');
+  await page.close();
+});
+
 const drawing = (page) => page.evaluate(() => {
   const canvas = document.getElementById('canvas');
   return canvas.hidden ? document.getElementById('sheet-view').innerHTML : canvas.toDataURL();

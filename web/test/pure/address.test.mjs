@@ -70,3 +70,19 @@ test('an address written is read back as the same task', () => {
     assert.deepEqual(address.fromHash(address.toHash(task, cube, EDGE), EDGE), { task, cube });
   }
 });
+
+// A cuboid's lengths travel in the address as the task line writes them, first.
+test('fromHash and toHash: the cuboid teleso=kvader:6:4:3 and back', () => {
+  const hash = '#teleso=kvader:6:4:3;K=AE;L=BF:1:2;M=GH';
+  assert.deepEqual(address.fromHash(hash, EDGE), {
+    task: 'K=AE L=BF:1:2 M=GH',
+    cube: '6:4:3',
+    solid: 'kvader',
+  });
+  assert.equal(address.toHash('K=AE L=BF:1:2 M=GH', '6:4:3', EDGE, 'kvader'), hash);
+  assert.deepEqual(address.fromHash('#K=AE;teleso=kocka:6', EDGE), {
+    task: 'K=AE',
+    cube: '6',
+    solid: 'kocka',
+  });
+});
