@@ -339,6 +339,7 @@ std::vector<std::string> ConstructionStepLines(const Answer& answer) {
     };
     for (const Step& step : constructed->steps) {
         construction::StepFacts facts;
+        facts.solid = solid.kind;
         if (const auto* join = std::get_if<Join>(&step)) {
             facts.step = JoinOf(*constructed, *join);
             if (inSection(join->line))
