@@ -158,6 +158,27 @@ std::int32_t Nearest(const section::Rational& q) {
                                                                    : floor));
 }
 
+// The whole numbers nearest to the points' coordinates, as the fields hold them, and whether
+// any of them is not the coordinate itself.
+struct FieldValues {
+    std::array<std::array<std::int32_t, 3>, 3> values{};
+    bool rounded = false;
+};
+
+FieldValues Rounded(const std::array<section::Point, 3>& points) {
+    FieldValues fields;
+    for (size_t i = 0; i < points.size(); ++i) {
+        const section::Point& p = points[i];
+        const std::array<const section::Rational*, 3> coordinates{&p.x, &p.y, &p.z};
+        for (size_t axis = 0; axis < 3; ++axis) {
+            fields.values[i][axis] = Nearest(*coordinates[axis]);
+            fields.rounded =
+                fields.rounded || section::Rational(fields.values[i][axis]) != *coordinates[axis];
+        }
+    }
+    return fields;
+}
+
 // The task on the window's cube: its edge, the fields' values, and the points on it.
 struct WindowTask {
     std::int32_t size;
@@ -493,16 +514,7 @@ std::optional<QString> SectionPanel::TakeBox(const task::Task& task) {
     std::int32_t size = std::max(Nearest(longest), 1);
     if (section::Rational(size) < longest && size < std::numeric_limits<std::int32_t>::max())
         ++size;
-    std::array<std::array<std::int32_t, 3>, 3> values{};
-    bool rounded = false;
-    for (size_t i = 0; i < 3; ++i) {
-        const section::Point& p = problem.points[i];
-        const std::array<const section::Rational*, 3> coordinates{&p.x, &p.y, &p.z};
-        for (size_t axis = 0; axis < 3; ++axis) {
-            values[i][axis] = Nearest(*coordinates[axis]);
-            rounded = rounded || section::Rational(values[i][axis]) != *coordinates[axis];
-        }
-    }
+    const auto [values, rounded] = Rounded(problem.points);
     {
         // One change for the panel, after every field holds the task.
         const QSignalBlocker quiet(&form_);
@@ -571,21 +583,14 @@ void SectionPanel::FollowCubeSize() {
         return;
     // The points stay where the task puts them on the cube, grown or shrunk with it; the
     // fields hold the nearest whole numbers.
-    const section::Problem problem = Problem();
-    bool rounded = false;
+    const auto [values, rounded] = Rounded(Problem().points);
     {
         const QSignalBlocker quiet(&form_);
-        for (size_t i = 0; i < 3; ++i) {
-            const section::Point& p = problem.points[i];
-            const std::array<const section::Rational*, 3> coordinates{&p.x, &p.y, &p.z};
-            for (size_t axis = 0; axis < 3; ++axis) {
-                const std::int32_t value = Nearest(*coordinates[axis]);
-                rounded = rounded || section::Rational(value) != *coordinates[axis];
-                form_.Fields()[i * 3 + axis]->SetValue(value);
-                taken_->values[i][axis] = value;
-            }
-        }
+        for (size_t i = 0; i < 3; ++i)
+            for (size_t axis = 0; axis < 3; ++axis)
+                form_.Fields()[i * 3 + axis]->SetValue(values[i][axis]);
     }
+    taken_->values = values;
     taken_->fieldsSize = size;
     SetLine(*taskNote_, CubeNote(size, taken_->taskEdge, rounded), kTaskWidth);
 }

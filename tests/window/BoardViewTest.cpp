@@ -77,6 +77,28 @@ struct BoardViewTest : ShownFormTest {
         pointer.Send(&view, event);
     }
 
+    // The view's GL matrices as it last drew.
+    struct GLView {
+        std::array<GLdouble, 16> modelview{}, projection{};
+        std::array<GLint, 4> viewport{};
+        // Where GL puts `p` in the frame, in the screen's pixels from the bottom left.
+        QPointF Pixel(const Vec3f& p) const {
+            std::array<GLdouble, 3> gl{};
+            EXPECT_TRUE(gluProject(p.x, p.y, p.z, modelview.data(), projection.data(),
+                                   viewport.data(), &gl[0], &gl[1], &gl[2]));
+            return {gl[0], gl[1]};
+        }
+    };
+    GLView ReadGLView() {
+        GLView gl;
+        EXPECT_TRUE(view.Context()->makeCurrent(&view));
+        glGetDoublev(GL_MODELVIEW_MATRIX, gl.modelview.data());
+        glGetDoublev(GL_PROJECTION_MATRIX, gl.projection.data());
+        glGetIntegerv(GL_VIEWPORT, gl.viewport.data());
+        view.Context()->doneCurrent();
+        return gl;
+    }
+
     // The colour of the last frame at a pixel given from the bottom left.
     QColor FrameColour(QPointF at) const {
         const QImage& frame = view.LastFrame();
@@ -118,28 +140,22 @@ struct BoardViewSizeTest : BoardViewTest, testing::WithParamInterface<SizeCase> 
 TEST_P(BoardViewSizeTest, CornersLandWhereTheWorksheetPutsThem) {
     const std::int32_t size = GetParam().cubeSize;
     SetCubeSize(size);
-    std::array<GLdouble, 16> modelview{}, projection{};
-    std::array<GLint, 4> viewport{};
-    ASSERT_TRUE(view.Context()->makeCurrent(&view));
-    glGetDoublev(GL_MODELVIEW_MATRIX, modelview.data());
-    glGetDoublev(GL_PROJECTION_MATRIX, projection.data());
-    glGetIntegerv(GL_VIEWPORT, viewport.data());
-    view.Context()->doneCurrent();
+    const GLView gl = ReadGLView();
+    const auto& viewport = gl.viewport;
     const double shorter = std::min(viewport[2], viewport[3]);
     for (int i = 0; i < 8; ++i) {
         SCOPED_TRACE(testing::Message() << "corner " << section::VertexName(i));
         const section::Point corner = section::CubeVertex(i, size);
-        std::array<GLdouble, 3> gl{};
-        ASSERT_TRUE(gluProject(exact::ToDouble(corner.x), exact::ToDouble(corner.y),
-                               exact::ToDouble(corner.z), modelview.data(), projection.data(),
-                               viewport.data(), &gl[0], &gl[1], &gl[2]));
+        const QPointF at = gl.Pixel({static_cast<float>(exact::ToDouble(corner.x)),
+                                     static_cast<float>(exact::ToDouble(corner.y)),
+                                     static_cast<float>(exact::ToDouble(corner.z))});
         const QPointF expected = FigurePixel(corner);
-        EXPECT_NEAR(gl[0], expected.x(), 0.5);
-        EXPECT_NEAR(gl[1], expected.y(), 0.5);
+        EXPECT_NEAR(at.x(), expected.x(), 0.5);
+        EXPECT_NEAR(at.y(), expected.y(), 0.5);
         // In the view, clear of its border by a tenth of its shorter side for the names.
-        EXPECT_GE(std::min(gl[0], gl[1]), 0.1 * shorter);
-        EXPECT_LE(gl[0], viewport[2] - 0.1 * shorter);
-        EXPECT_LE(gl[1], viewport[3] - 0.1 * shorter);
+        EXPECT_GE(std::min(at.x(), at.y()), 0.1 * shorter);
+        EXPECT_LE(at.x(), viewport[2] - 0.1 * shorter);
+        EXPECT_LE(at.y(), viewport[3] - 0.1 * shorter);
     }
     // The cube fills the view: its picture spans most of the shorter side.
     const QPointF a = FigurePixel(section::CubeVertex(0, size));
@@ -591,24 +607,12 @@ TEST_P(BoardSolidTest, ViewShowsTheTasksSolid) {
     EXPECT_FLOAT_EQ(form.GLSphere1->Position()[1], -c.halves[1]);
     // In the frame, AB and AE are drawn, AB much the longer on the box of 6 × 4 × 3, not on
     // the cube.
-    std::array<GLdouble, 16> modelview{}, projection{};
-    std::array<GLint, 4> viewport{};
     WaitForNextFrame(view);
-    ASSERT_TRUE(view.Context()->makeCurrent(&view));
-    glGetDoublev(GL_MODELVIEW_MATRIX, modelview.data());
-    glGetDoublev(GL_PROJECTION_MATRIX, projection.data());
-    glGetIntegerv(GL_VIEWPORT, viewport.data());
-    view.Context()->doneCurrent();
-    const auto pixel = [&](float x, float y, float z) {
-        std::array<GLdouble, 3> gl{};
-        EXPECT_TRUE(gluProject(x, y, z, modelview.data(), projection.data(), viewport.data(),
-                               &gl[0], &gl[1], &gl[2]));
-        return QPointF(gl[0], gl[1]);
-    };
+    const GLView gl = ReadGLView();
     const auto& h = c.halves;
-    const QPointF a = pixel(-h[0], -h[1], h[2]);
-    const QPointF b = pixel(h[0], -h[1], h[2]);
-    const QPointF e = pixel(-h[0], h[1], h[2]);
+    const QPointF a = gl.Pixel({-h[0], -h[1], h[2]});
+    const QPointF b = gl.Pixel({h[0], -h[1], h[2]});
+    const QPointF e = gl.Pixel({-h[0], h[1], h[2]});
     const double ab = std::hypot(b.x() - a.x(), b.y() - a.y());
     const double ae = std::hypot(e.x() - a.x(), e.y() - a.y());
     // The edges drawn there: the frame is dark along the middle of both.
