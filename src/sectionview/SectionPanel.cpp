@@ -527,7 +527,7 @@ std::optional<QString> SectionPanel::TakeBox(const task::Task& task) {
                              problem.origin, task.solid});
     QStringList edges;
     for (const section::Rational& edge : problem.solid->size)
-        edges << QString::fromStdString(section::FormatRational(edge));
+        edges << QString::fromStdString(section::FormatRational(edge, problem.edgeName));
     QString note = QStringLiteral("Kváder s hranami %1, %2 a %3: veľkosť kocky preň neplatí.")
                        .arg(edges[0], edges[1], edges[2]);
     if (rounded)
