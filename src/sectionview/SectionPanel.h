@@ -92,8 +92,9 @@ public:
     void RevealResult();
 
     // Takes a task "K=AE L=BF:1:2 M=GH kocka=6" into the fields, on the task's edge or the
-    // smallest even one with whole coordinates, the note under the line saying which; the
-    // Slovak sentence why not, with nothing changed.
+    // smallest even one with whole coordinates, the note under the line saying which; a
+    // cuboid's ("teleso=kvader:6:4:3") on its own box; the Slovak sentence why not, with
+    // nothing changed.
     std::optional<QString> TakeTask(const QString& text);
 
     // How a lesson at the board begins: the cube as the worksheet draws it, with the example
