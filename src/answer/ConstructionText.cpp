@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "construction/StepFacts.h"
+#include "solid/Solid.h"
 #include "words/Words.h"
 
 namespace plandor::answer {
@@ -21,25 +22,45 @@ using construction::Parallel;
 using construction::ParallelBecause;
 using construction::Step;
 
-bool IsFaceName(const std::string& plane) {
-    for (const section::Face& face : section::CubeFaces()) {
-        if (section::FaceName(face) == plane)
+using solid::EdgeId;
+using solid::FaceId;
+using solid::VertexId;
+
+FaceId FaceAt(std::size_t f) {
+    return FaceId{static_cast<int>(f)};
+}
+
+EdgeId EdgeAt(std::size_t e) {
+    return EdgeId{static_cast<int>(e)};
+}
+
+// The three corners of a face that span its plane: a vertex and its two neighbours on it.
+std::array<section::Point, 3> FaceCorners(const solid::Solid& solid, const solid::Face& face) {
+    return {solid::Position(solid, face.cycle[0]), solid::Position(solid, face.cycle[1]),
+            solid::Position(solid, face.cycle.back())};
+}
+
+// Whether a step's plane or line goes by a face's or an edge's own name.
+bool IsFaceName(const solid::Solid& solid, const std::string& plane) {
+    for (std::size_t f = 0; f < solid.faces.size(); ++f) {
+        if (solid::FaceName(solid, FaceAt(f)) == plane)
             return true;
     }
     return false;
 }
 
-bool IsEdgeName(const std::string& line) {
-    for (const section::Edge& edge : section::CubeEdges()) {
-        if (section::EdgeName(edge) == line)
+bool IsEdgeName(const solid::Solid& solid, const std::string& line) {
+    for (std::size_t e = 0; e < solid.edges.size(); ++e) {
+        if (solid::EdgeName(solid, EdgeAt(e)) == line)
             return true;
     }
     return false;
 }
 
-construction::JoinPlane PlaneOf(const Constructed& constructed, const std::string& plane) {
+construction::JoinPlane PlaneOf(const solid::Solid& solid, const Constructed& constructed,
+                                const std::string& plane) {
     using Kind = construction::JoinPlane::Kind;
-    if (IsFaceName(plane))
+    if (IsFaceName(solid, plane))
         return {Kind::Face, plane, {}};
     for (const construction::AuxiliaryPlane& auxiliary : constructed.auxiliaryPlanes) {
         if (auxiliary.name == plane) {
@@ -55,16 +76,12 @@ construction::JoinPlane PlaneOf(const Constructed& constructed, const std::strin
 std::vector<std::string> OtherFacePlanes(const section::Point& p, const std::string& plane,
                                          const solid::Solid& solid) {
     std::vector<std::string> names;
-    for (const section::Face& face : section::CubeFaces()) {
-        const section::Point a = solid::Position(solid, solid::VertexId{face.vertices[0]});
-        const section::Point b = solid::Position(solid, solid::VertexId{face.vertices[1]});
-        const section::Point d = solid::Position(solid, solid::VertexId{face.vertices[3]});
-        // A face plane keeps the one coordinate its edges from a vertex both keep.
-        const bool holds = (a.x == b.x && a.x == d.x && p.x == a.x) ||
-                           (a.y == b.y && a.y == d.y && p.y == a.y) ||
-                           (a.z == b.z && a.z == d.z && p.z == a.z);
-        if (holds && section::FaceName(face) != plane)
-            names.push_back(section::FaceName(face));
+    for (std::size_t f = 0; f < solid.faces.size(); ++f) {
+        const auto [a, b, d] = FaceCorners(solid, solid.faces[f]);
+        const bool holds = solid::Dot(solid::Cross(b - a, d - a), p - a) == 0;
+        const std::string name = solid::FaceName(solid, FaceAt(f));
+        if (holds && name != plane)
+            names.push_back(name);
     }
     return names;
 }
@@ -91,43 +108,45 @@ const Meet* FootMeet(const Constructed& constructed, const std::string& name) {
     return nullptr;
 }
 
-construction::JoinFacts JoinOf(const Constructed& constructed, const Join& join) {
-    return {join.line.name, join.points, PlaneOf(constructed, join.plane)};
+construction::JoinFacts JoinOf(const solid::Solid& solid, const Constructed& constructed,
+                               const Join& join) {
+    return {join.line.name, join.points, PlaneOf(solid, constructed, join.plane)};
 }
 
 // The vertex beyond which a point of an edge's line outside the edge lies; none for a point
 // of the edge.
 std::optional<char> Beyond(const section::Point& p, const std::string& edgeName,
                            const solid::Solid& solid) {
-    for (const section::Edge& edge : section::CubeEdges()) {
-        if (section::EdgeName(edge) != edgeName)
+    for (std::size_t e = 0; e < solid.edges.size(); ++e) {
+        const solid::Edge& edge = solid.edges[e];
+        if (solid::EdgeName(solid, EdgeAt(e)) != edgeName)
             continue;
-        const section::Point a = solid::Position(solid, solid::VertexId{edge.from});
-        const section::Point b = solid::Position(solid, solid::VertexId{edge.to});
+        const section::Point a = solid::Position(solid, edge.from);
+        const section::Point b = solid::Position(solid, edge.to);
         const section::Point d{b.x - a.x, b.y - a.y, b.z - a.z};
         const section::Rational t = ((p.x - a.x) * d.x + (p.y - a.y) * d.y + (p.z - a.z) * d.z) /
                                     (d.x * d.x + d.y * d.y + d.z * d.z);
         if (t > 1)
-            return section::VertexName(edge.to);
+            return solid::VertexName(solid, edge.to)[0];
         if (t < 0)
-            return section::VertexName(edge.from);
+            return solid::VertexName(solid, edge.from)[0];
     }
     return std::nullopt;
 }
 
-// The cube's vertices a drawn line of the section passes through, not met on an earlier one:
+// The solid's vertices a drawn line of the section passes through, not met on an earlier one:
 // the pupil sees them lie in the section's plane without a step.
 std::vector<char> ThroughVertices(const section::Point& through, const section::Point& direction,
                                   const solid::Solid& solid, std::set<int>& shown) {
     std::vector<char> met;
-    for (int v = 0; v < 8; ++v) {
-        const section::Point p = solid::Position(solid, solid::VertexId{v});
+    for (int v = 0; v < static_cast<int>(solid.vertices.size()); ++v) {
+        const section::Point p = solid::Position(solid, VertexId{v});
         const section::Point w{p.x - through.x, p.y - through.y, p.z - through.z};
         const bool on = w.y * direction.z == w.z * direction.y &&
                         w.z * direction.x == w.x * direction.z &&
                         w.x * direction.y == w.y * direction.x;
         if (on && shown.insert(v).second)
-            met.push_back(section::VertexName(v));
+            met.push_back(solid::VertexName(solid, VertexId{v})[0]);
     }
     return met;
 }
@@ -138,11 +157,12 @@ std::optional<std::array<std::string, 3>>
 EdgeInSection(const Answer& answer, const std::vector<construction::NamedPoint>& met,
               std::set<int>& shown) {
     const solid::Solid& solid = *answer.problem.solid;
-    for (const section::Edge& edge : section::CubeEdges()) {
-        if (shown.contains(edge.from) && shown.contains(edge.to))
+    for (std::size_t e = 0; e < solid.edges.size(); ++e) {
+        const int from = solid.edges[e].from.index, to = solid.edges[e].to.index;
+        if (shown.contains(from) && shown.contains(to))
             continue;
-        const section::Point a = solid::Position(solid, solid::VertexId{edge.from});
-        const section::Point b = solid::Position(solid, solid::VertexId{edge.to});
+        const section::Point a = solid::Position(solid, VertexId{from});
+        const section::Point b = solid::Position(solid, VertexId{to});
         const section::Point d{b.x - a.x, b.y - a.y, b.z - a.z};
         std::vector<std::string> on;
         const auto onEdge = [&](const section::Point& p) {
@@ -154,18 +174,18 @@ EdgeInSection(const Answer& answer, const std::vector<construction::NamedPoint>&
                 on.push_back(p.name);
         }
         for (const int v : shown) {
-            const section::Point p = solid::Position(solid, solid::VertexId{v});
+            const section::Point p = solid::Position(solid, VertexId{v});
             const bool given = std::ranges::any_of(met, [&p](const construction::NamedPoint& m) {
                 return m.position.x == p.x && m.position.y == p.y && m.position.z == p.z;
             });
-            if ((v == edge.from || v == edge.to) && !given)
-                on.emplace_back(1, section::VertexName(v));
+            if ((v == from || v == to) && !given)
+                on.push_back(solid::VertexName(solid, VertexId{v}));
         }
         if (on.size() < 2)
             continue;
-        shown.insert(edge.from);
-        shown.insert(edge.to);
-        return std::array<std::string, 3>{on[0], on[1], section::EdgeName(edge)};
+        shown.insert(from);
+        shown.insert(to);
+        return std::array<std::string, 3>{on[0], on[1], solid::EdgeName(solid, EdgeAt(e))};
     }
     return std::nullopt;
 }
@@ -175,14 +195,11 @@ EdgeInSection(const Answer& answer, const std::vector<construction::NamedPoint>&
 std::string ParallelFace(const Answer& answer) {
     const auto& n = answer.normal;
     const solid::Solid& solid = *answer.problem.solid;
-    for (const section::Face& face : section::CubeFaces()) {
-        const section::Point a = solid::Position(solid, solid::VertexId{face.vertices[0]});
-        const section::Point b = solid::Position(solid, solid::VertexId{face.vertices[1]});
-        const section::Point d = solid::Position(solid, solid::VertexId{face.vertices[3]});
-        const section::Point u{b.x - a.x, b.y - a.y, b.z - a.z};
-        const section::Point v{d.x - a.x, d.y - a.y, d.z - a.z};
+    for (std::size_t f = 0; f < solid.faces.size(); ++f) {
+        const auto [a, b, d] = FaceCorners(solid, solid.faces[f]);
+        const section::Point u = b - a, v = d - a;
         if (n[0] * u.x + n[1] * u.y + n[2] * u.z == 0 && n[0] * v.x + n[1] * v.y + n[2] * v.z == 0)
-            return section::FaceName(face);
+            return solid::FaceName(solid, FaceAt(f));
     }
     return {};
 }
@@ -195,19 +212,20 @@ construction::ParallelFacts ParallelOf(const Answer& answer, const Constructed& 
     facts.point = parallel.point;
     facts.because = parallel.because;
     facts.plane = parallel.plane;
+    const solid::Solid& solid = *answer.problem.solid;
     switch (parallel.because) {
     case ParallelBecause::OppositeFaces: {
         std::string other = PlaneOfLine(constructed, parallel.to);
         // An edge of the section lies in the face opposite the parallel's, sharing no vertex.
-        for (const section::Face& face : section::CubeFaces()) {
-            const std::string name = section::FaceName(face);
-            if (other.empty() && IsEdgeName(parallel.to) &&
+        for (std::size_t f = 0; f < solid.faces.size(); ++f) {
+            const std::string name = solid::FaceName(solid, FaceAt(f));
+            if (other.empty() && IsEdgeName(solid, parallel.to) &&
                 name.find(parallel.to[0]) != std::string::npos &&
                 name.find(parallel.to[1]) != std::string::npos &&
                 name.find_first_of(parallel.plane) == std::string::npos)
                 other = name;
         }
-        if (IsFaceName(other))
+        if (IsFaceName(solid, other))
             facts.oppositeFace = other;
         break;
     }
@@ -219,9 +237,8 @@ construction::ParallelFacts ParallelOf(const Answer& answer, const Constructed& 
         break;
     case ParallelBecause::Foot:
         if (const Meet* meet = FootMeet(constructed, facts.line))
-            facts.footFaces =
-                OtherFacePlanes(meet->point.position, meet->plane, *answer.problem.solid);
-        facts.alongEdge = IsEdgeName(parallel.to);
+            facts.footFaces = OtherFacePlanes(meet->point.position, meet->plane, solid);
+        facts.alongEdge = IsEdgeName(solid, parallel.to);
         break;
     }
     return facts;
@@ -230,7 +247,8 @@ construction::ParallelFacts ParallelOf(const Answer& answer, const Constructed& 
 construction::MeetFacts MeetOf(const Answer& answer, const Meet& meet) {
     using Kind = construction::MeetFacts::Kind;
     const std::string& name = meet.point.name;
-    construction::MeetFacts facts{name, meet.lines, IsFaceName(meet.lines[1])};
+    construction::MeetFacts facts{name, meet.lines,
+                                  IsFaceName(*answer.problem.solid, meet.lines[1])};
     if (meet.sectionVertex) {
         // Where the answer says the vertex lies, also when two drawn lines meet there.
         facts.kind = Kind::SectionVertex;
@@ -263,7 +281,7 @@ construction::MeetFacts MeetOf(const Answer& answer, const Meet& meet) {
     return facts;
 }
 
-bool FaceFacesViewer(const section::Face& face, const section::Problem& problem);
+bool FaceFacesViewer(const solid::Face& face, const section::Problem& problem);
 
 // Which sides the worksheet draws dashed: those in faces turned away from its viewer, and the
 // faces that hold them.
@@ -272,8 +290,10 @@ void DashedSides(const Answer& answer, std::vector<std::string>& sides,
     for (const NamedSide& side : answer.sides) {
         bool visible = false;
         std::vector<std::string> holding;
-        for (const section::Face& face : section::CubeFaces()) {
-            const std::string name = section::FaceName(face);
+        const solid::Solid& solid = *answer.problem.solid;
+        for (std::size_t f = 0; f < solid.faces.size(); ++f) {
+            const solid::Face& face = solid.faces[f];
+            const std::string name = solid::FaceName(solid, FaceAt(f));
             const bool holds = side.edge.empty() ? name == side.face
                                                  : name.find(side.edge[0]) != std::string::npos &&
                                                        name.find(side.edge[1]) != std::string::npos;
@@ -294,12 +314,10 @@ void DashedSides(const Answer& answer, std::vector<std::string>& sides,
 
 // The worksheet looks at the cube from the front, the right and above: a face is seen when its
 // outward normal has a positive coordinate.
-bool FaceFacesViewer(const section::Face& face, const section::Problem& problem) {
+bool FaceFacesViewer(const solid::Face& face, const section::Problem& problem) {
     section::Point centre;
-    for (const int v : face.vertices) {
-        const section::Point p = solid::Position(*problem.solid, solid::VertexId{v});
-        centre = {centre.x + p.x, centre.y + p.y, centre.z + p.z};
-    }
+    for (const VertexId v : face.cycle)
+        centre = centre + solid::Position(*problem.solid, v);
     // The centre of a face is its outward normal scaled, the cube's centre at the origin; a
     // cube of negative size is the same cube.
     const int sign = problem.edgeSign;
@@ -318,8 +336,8 @@ std::vector<std::string> ConstructionStepLines(const Answer& answer) {
     // The vertices the pupil knows to lie in the section's plane: those given, then those a
     // line of the section passes through.
     std::set<int> shown;
-    for (int v = 0; v < 8; ++v) {
-        const section::Point p = solid::Position(solid, solid::VertexId{v});
+    for (int v = 0; v < static_cast<int>(solid.vertices.size()); ++v) {
+        const section::Point p = solid::Position(solid, VertexId{v});
         for (const section::Point& g : answer.problem.points) {
             if (g.x == p.x && g.y == p.y && g.z == p.z)
                 shown.insert(v);
@@ -339,8 +357,9 @@ std::vector<std::string> ConstructionStepLines(const Answer& answer) {
     };
     for (const Step& step : constructed->steps) {
         construction::StepFacts facts;
+        facts.solid = solid.kind;
         if (const auto* join = std::get_if<Join>(&step)) {
-            facts.step = JoinOf(*constructed, *join);
+            facts.step = JoinOf(solid, *constructed, *join);
             if (inSection(join->line))
                 facts.throughVertices =
                     ThroughVertices(join->line.through, join->line.direction, solid, shown);

@@ -64,11 +64,13 @@ struct MeetFacts {
 
 struct StepFacts {
     std::variant<JoinFacts, ParallelFacts, MeetFacts> step;
-    // The cube's vertices the step's line of the section passes through, not shown before.
+    // The solid's vertices the step's line of the section passes through, not shown before.
     std::vector<char> throughVertices{};
     // Two points found to lie on the line of an edge, which then lies in the section's plane:
     // the two points and the edge; none when no edge is so found.
     std::optional<std::array<std::string, 3>> edgeInSection{};
+    // The solid the step works on, which its sentences name.
+    solid::SolidKind solid = solid::SolidKind::Cube;
 };
 
 // The line after the steps, as facts.

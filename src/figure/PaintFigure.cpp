@@ -91,7 +91,7 @@ void PaintWorksheet(QPainter& painter, QPagedPaintDevice& pages, const answer::A
     // construct in, the LaTeX worksheet's being 10 cm.
     constexpr double kSmallestBesideConstructionMm = 70;
     constexpr double kWidthMm = kPageWidthMm - 2 * kMarginMm;
-    std::vector<Paragraph> task{{"Rez kocky", 6, true}};
+    std::vector<Paragraph> task{{words::Slovak().Title(answer.problem.solid->kind), 6, true}};
     for (std::string& line : TaskLines(answer.problem))
         task.push_back({std::move(line), 4});
     std::vector<Paragraph> solution;

@@ -8,6 +8,7 @@
 #include "figuremodel/FigureStyle.h"
 #include "figuremodel/Svg.h"
 #include "figuremodel/Tikz.h"
+#include "words/Words.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -45,14 +46,16 @@ std::optional<QByteArray> Paint(const answer::Answer& answer, const Figure& figu
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     bool painted = false;
+    const std::string title = words::Slovak().Title(answer.problem.solid->kind);
     switch (format) {
     case FigureFormat::Pdf:
-        return PaintA4Pdf(QStringLiteral("Rez kocky"), QPageLayout::Portrait,
+        return PaintA4Pdf(QString::fromStdString(title), QPageLayout::Portrait,
                           [&](QPainter& painter, QPagedPaintDevice& pages, double devicePerMm) {
                               PaintWorksheet(painter, pages, answer, request, devicePerMm);
                           });
     case FigureFormat::Steps:
-        return PaintA4Pdf(QStringLiteral("Rez kocky: postup konštrukcie"), QPageLayout::Landscape,
+        return PaintA4Pdf(QString::fromStdString(title + ": postup konštrukcie"),
+                          QPageLayout::Landscape,
                           [&](QPainter& painter, QPagedPaintDevice& pages, double devicePerMm) {
                               PaintSteps(painter, pages, answer, devicePerMm);
                           });

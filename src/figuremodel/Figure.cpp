@@ -427,6 +427,7 @@ Figure Build(const answer::Answer& answer, const StepScene& scene, const Shown& 
 
     Figure figure;
     figure.sizeMm = sizeMm;
+    figure.solid = answer.problem.solid->kind;
     if (scene.solidIsPoint) {
         figure.marks.push_back({solidCentre, MarkRole::SolidPoint});
         const std::string note = "Kocka je jediný bod.";

@@ -58,6 +58,8 @@ struct FigureArrow {
 // marks (a highlighted one last), the labels and the notes. No two texts overlap.
 struct Figure {
     double sizeMm = kFigureSizeMm;
+    // What is cut, which a figure's title names.
+    solid::SolidKind solid = solid::SolidKind::Cube;
     // The cube's 12 edges first, then the section's sides, then the construction's lines.
     std::vector<FigureSegment> segments;
     std::vector<std::vector<FigurePoint>> fills;

@@ -2,6 +2,7 @@
 
 #include "figuremodel/Figure.h"
 #include "figuremodel/SolutionText.h"
+#include "words/Words.h"
 
 namespace plandor::figure {
 
@@ -22,7 +23,7 @@ std::string KeyHeading(const taskset::TaskSet& set, std::size_t group) {
 }
 
 std::string SetTitle(const taskset::TaskSet& set) {
-    return set.request.solid->kind == solid::SolidKind::Cuboid ? "Rez kvádra" : "Rez kocky";
+    return words::Slovak().Title(set.request.solid->kind);
 }
 
 std::vector<std::string> SetTaskLines(const taskset::SetTask& task, std::size_t number) {

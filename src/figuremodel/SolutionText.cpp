@@ -29,7 +29,8 @@ std::string Frame(const section::Problem& problem) {
     const bool atA = problem.origin == section::Origin::VertexA;
     std::string corners;
     for (const int v : atA ? std::vector{0, 1, 3, 4} : std::vector{0, 6}) {
-        corners += (corners.empty() ? "" : ", ") + std::string(1, section::VertexName(v)) +
+        corners += (corners.empty() ? "" : ", ") +
+                   solid::VertexName(*problem.solid, solid::VertexId{v}) +
                    Coordinates(solid::Position(*problem.solid, solid::VertexId{v}), problem);
     }
     return words::Slovak().Frame(atA, corners);

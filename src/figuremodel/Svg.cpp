@@ -1,6 +1,7 @@
 #include "figuremodel/Svg.h"
 
 #include "figuremodel/FigureStyle.h"
+#include "words/Words.h"
 
 #include <array>
 #include <charconv>
@@ -110,8 +111,8 @@ std::string SvgPicture(const Figure& figure) {
     std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                       "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\"" +
                       Attribute("width", size + "mm") + Attribute("height", size + "mm") +
-                      Attribute("viewBox", "0 0 " + size + " " + size) + ">\n" +
-                      "<title>Rez kocky</title>\n";
+                      Attribute("viewBox", "0 0 " + size + " " + size) + ">\n" + "<title>" +
+                      words::Slovak().Title(figure.solid) + "</title>\n";
     const std::string fill =
         Attribute("fill", Colour(kFillColour)) + Attribute("fill-opacity", Number(kFillOpacity));
     for (const std::vector<FigurePoint>& corners : figure.fills)

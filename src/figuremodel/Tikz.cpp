@@ -178,7 +178,8 @@ std::string LatexText(std::string_view text) {
 }
 
 std::string TikzPicture(const Figure& figure) {
-    return "% Rez kocky: obrázok TikZ 10 cm × 10 cm z programu Plandor.\n"
+    return "% " + words::Slovak().Title(figure.solid) +
+           ": obrázok TikZ 10 cm × 10 cm z programu Plandor.\n"
            "% Do dokumentu LaTeX ho vložte príkazom \\input{názov tohto súboru}.\n"
            "% Dokument potrebuje v preambule:\n"
            "%   \\usepackage{tikz}\n"
@@ -191,8 +192,7 @@ namespace {
 // The start of a document for pdflatex on A4 paper, up to its first words; `twoSided` for
 // printing on both sides, where \cleardoublepage goes on to an odd page; `solid` names what is
 // cut in its first comment.
-std::string DocumentStart(std::string_view title, bool twoSided = false,
-                          std::string_view solid = "Rez kocky") {
+std::string DocumentStart(std::string_view title, std::string_view solid, bool twoSided = false) {
     return "% " + std::string(solid) + ": " + std::string(title) +
            " z programu Plandor, na preklad programom pdflatex.\n"
            "\\documentclass[a4paper,12pt" +
@@ -260,9 +260,9 @@ std::string KeyBlock(const taskset::SetTask& task, std::size_t number) {
 
 std::string LatexWorksheet(const answer::Answer& answer, const Figure& figure,
                            const FigureRequest& request) {
-    std::string tex = DocumentStart("pracovný list") +
-                      "{\\Large\\bfseries Rez kocky\\par}\n"
-                      "\\medskip\n" +
+    const std::string solid = words::Slovak().Title(answer.problem.solid->kind);
+    std::string tex = DocumentStart("pracovný list", solid) + "{\\Large\\bfseries " +
+                      LatexText(solid) + "\\par}\n\\medskip\n" +
                       Paragraphs(TaskLines(answer.problem)) + "\\begin{center}\n" +
                       PictureEnvironment(figure) + "\\end{center}\n";
     if (request.solution) {
@@ -276,7 +276,7 @@ std::string LatexTaskSet(const taskset::TaskSet& set, const SetLayout& layout) {
     std::string tex = DocumentStart(layout.tasks && layout.key ? "sada úloh s kľúčom riešení"
                                     : layout.tasks             ? "sada úloh"
                                                                : "kľúč riešení sady úloh",
-                                    layout.duplex, SetTitle(set));
+                                    SetTitle(set), layout.duplex);
     // Every page before a group's first has ended; on both sides the group begins on a front.
     const std::string groupStart = layout.duplex ? "\\cleardoublepage\n" : "";
     for (const SetPage& page : layout.tasks ? TaskPages(set) : std::vector<SetPage>{})

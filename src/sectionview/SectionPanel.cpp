@@ -6,7 +6,10 @@
 #include "figuremodel/SolutionText.h"
 #include "render/GLSceneViewer.h"
 #include "scene/GLCamera.h"
+#include "scene/GLCube.h"
 #include "scene/GLLightSource.h"
+#include "scene/GLPolygon.h"
+#include "scene/GLSphere.h"
 #include "section/Geometry.h"
 #include "section/Radical.h"
 #include "task/ReadPlace.h"
@@ -153,6 +156,27 @@ std::int32_t Nearest(const section::Rational& q) {
     return static_cast<std::int32_t>(exact::ToInt64(floor < kMin   ? section::Integer(kMin)
                                                     : floor > kMax ? kMax
                                                                    : floor));
+}
+
+// The whole numbers nearest to the points' coordinates, as the fields hold them, and whether
+// any of them is not the coordinate itself.
+struct FieldValues {
+    std::array<std::array<std::int32_t, 3>, 3> values{};
+    bool rounded = false;
+};
+
+FieldValues Rounded(const std::array<section::Point, 3>& points) {
+    FieldValues fields;
+    for (size_t i = 0; i < points.size(); ++i) {
+        const section::Point& p = points[i];
+        const std::array<const section::Rational*, 3> coordinates{&p.x, &p.y, &p.z};
+        for (size_t axis = 0; axis < 3; ++axis) {
+            fields.values[i][axis] = Nearest(*coordinates[axis]);
+            fields.rounded =
+                fields.rounded || section::Rational(fields.values[i][axis]) != *coordinates[axis];
+        }
+    }
+    return fields;
 }
 
 // The task on the window's cube: its edge, the fields' values, and the points on it.
@@ -450,10 +474,9 @@ std::optional<QString> SectionPanel::TakeTask(const QString& text) {
     if (const task::ReadError* error = read.Error())
         return QString::fromStdString(words::Slovak().Error(*error));
     task::Task task = *read.Value();
-    // The fields hold a cube: "teleso=kocka:6" is its edge, a cuboid has no fields.
+    // The fields hold a cube: "teleso=kocka:6" is its edge, a cuboid keeps its own.
     if (task.solid && task.solid->kind != solid::SolidKind::Cube)
-        return QStringLiteral("Úlohu nemožno zadať do polí: polia okna počítajú iba kocku, "
-                              "kváder počíta plandor-rez --solid.");
+        return TakeBox(task);
     if (task.solid)
         task.edge = task.solid->edges[0];
     if (task.edge && task.edge->length <= 0)
@@ -475,10 +498,83 @@ std::optional<QString> SectionPanel::TakeTask(const QString& text) {
                                      ? section::FormatRational(task.edge->length)
                                      : task.edge->letter;
     taken_.emplace(TakenTask{whole->points, whole->values, whole->size, whole->size, taskEdge,
-                             task.origin.value_or(section::Origin::Centre)});
+                             task.origin.value_or(section::Origin::Centre), std::nullopt});
     SetLine(*taskNote_, CubeNote(whole->size, taskEdge, false), kTaskWidth);
     Update();
     return std::nullopt;
+}
+
+std::optional<QString> SectionPanel::TakeBox(const task::Task& task) {
+    section::Problem problem;
+    task::SetSolid(problem, *task.solid);
+    problem.origin = task.origin.value_or(section::Origin::Centre);
+    task::SetGivenPoints(problem, task.points);
+    const section::Rational longest = std::ranges::max(problem.solid->size);
+    // The size field shows the longest edge, rounded up to a whole number.
+    std::int32_t size = std::max(Nearest(longest), 1);
+    if (section::Rational(size) < longest && size < std::numeric_limits<std::int32_t>::max())
+        ++size;
+    const auto [values, rounded] = Rounded(problem.points);
+    {
+        // One change for the panel, after every field holds the task.
+        const QSignalBlocker quiet(&form_);
+        for (size_t i = 0; i < 3; ++i)
+            for (size_t axis = 0; axis < 3; ++axis)
+                form_.Fields()[i * 3 + axis]->SetValue(values[i][axis]);
+        form_.SpinEdit11->SetValue(size);
+    }
+    taken_.emplace(TakenTask{task.points, values, size, form_.SpinEdit11->Value(), std::string(),
+                             problem.origin, task.solid});
+    QStringList edges;
+    for (const section::Rational& edge : problem.solid->size)
+        edges << QString::fromStdString(section::FormatRational(edge, problem.edgeName));
+    QString note = QStringLiteral("Kváder s hranami %1, %2 a %3: veľkosť kocky preň neplatí.")
+                       .arg(edges[0], edges[1], edges[2]);
+    if (rounded)
+        note += QStringLiteral(" Polia ukazujú súradnice bodov zaokrúhlené.");
+    SetLine(*taskNote_, note, kTaskWidth);
+    Update();
+    return std::nullopt;
+}
+
+void SectionPanel::ShowSolid() {
+    const bool box = taken_ && taken_->box;
+    if (!box && !boxShown_)
+        return;
+    boxShown_ = box;
+    TSpinEdit& sizeField = *form_.SpinEdit11;
+    sizeField.setEnabled(!box);
+    sizeField.setToolTip(box ? QStringLiteral("Kváder má vlastné hrany; veľkosť kocky platí, "
+                                              "keď je v okne kocka.")
+                             : QString());
+    // The solid's frame is the view's: x along AB, y along AE, z along AD.
+    const section::Problem problem = Problem();
+    const auto& size = problem.solid->size;
+    const auto edge = static_cast<float>(sizeField.Value());
+    std::array<float, 3> scale{edge, edge, edge};
+    if (box)
+        scale = {static_cast<float>(exact::ToDouble(size[0])),
+                 static_cast<float>(exact::ToDouble(size[2])),
+                 static_cast<float>(exact::ToDouble(size[1]))};
+    // The markers and the plane stand where the task puts the points, not where the fields
+    // round them; back on the cube, where the fields hold them.
+    const auto values = form_.PointValues();
+    const std::array<TGLSphere*, 3> markers{form_.GLSphere1, form_.GLSphere2, form_.GLSphere3};
+    for (size_t i = 0; i < 3; ++i) {
+        const section::Point& p = problem.points[i];
+        const std::array<const section::Rational*, 3> exact{&p.x, &p.y, &p.z};
+        for (int axis = 0; axis < 3; ++axis) {
+            const auto at = static_cast<size_t>(axis);
+            const float value = box ? static_cast<float>(exact::ToDouble(*exact[at]))
+                                    : static_cast<float>(values[i][at]);
+            markers[i]->SetPosition(axis, value);
+            form_.GLPolygon1->SetNode(static_cast<int>(i), axis, value);
+        }
+    }
+    form_.SpinEdit10Change(*form_.SpinEdit10);
+    for (TGLCube* cube : {form_.GLCube1, form_.GLCube2})
+        for (int c = 0; c < 3; ++c)
+            cube->SetScale(c, scale[static_cast<size_t>(c)]);
 }
 
 void SectionPanel::FollowCubeSize() {
@@ -487,21 +583,14 @@ void SectionPanel::FollowCubeSize() {
         return;
     // The points stay where the task puts them on the cube, grown or shrunk with it; the
     // fields hold the nearest whole numbers.
-    const section::Problem problem = Problem();
-    bool rounded = false;
+    const auto [values, rounded] = Rounded(Problem().points);
     {
         const QSignalBlocker quiet(&form_);
-        for (size_t i = 0; i < 3; ++i) {
-            const section::Point& p = problem.points[i];
-            const std::array<const section::Rational*, 3> coordinates{&p.x, &p.y, &p.z};
-            for (size_t axis = 0; axis < 3; ++axis) {
-                const std::int32_t value = Nearest(*coordinates[axis]);
-                rounded = rounded || section::Rational(value) != *coordinates[axis];
-                form_.Fields()[i * 3 + axis]->SetValue(value);
-                taken_->values[i][axis] = value;
-            }
-        }
+        for (size_t i = 0; i < 3; ++i)
+            for (size_t axis = 0; axis < 3; ++axis)
+                form_.Fields()[i * 3 + axis]->SetValue(values[i][axis]);
     }
+    taken_->values = values;
     taken_->fieldsSize = size;
     SetLine(*taskNote_, CubeNote(size, taken_->taskEdge, rounded), kTaskWidth);
 }
@@ -686,6 +775,12 @@ section::Problem SectionPanel::Problem() const {
     for (size_t point = 0; point < 3; ++point)
         problem.points[point] = {values[point][0], values[point][1], values[point][2]};
     section::SetCube(problem, form_.SpinEdit11->Value());
+    if (taken_ && taken_->box) {
+        task::SetSolid(problem, *taken_->box);
+        problem.origin = taken_->origin;
+        task::SetGivenPoints(problem, taken_->points);
+        return problem;
+    }
     // The task's points where it puts them on the cube of the size shown.
     if (taken_) {
         problem.origin = taken_->origin;
@@ -712,6 +807,7 @@ void SectionPanel::Update() {
         taken_.reset();
         SetLine(*taskNote_, QString(), kTaskWidth);
     }
+    ShowSolid();
     answer_ = answer::Solve(Problem());
     scene_ = figure::BuildScene(answer_);
     summary_ = Summarize(answer_);

@@ -2,6 +2,7 @@
 
 #include "sectionview/SectionSummary.h"
 #include "task/GivenPoint.h"
+#include "task/ReadTask.h"
 
 #include <QWidget>
 
@@ -91,8 +92,9 @@ public:
     void RevealResult();
 
     // Takes a task "K=AE L=BF:1:2 M=GH kocka=6" into the fields, on the task's edge or the
-    // smallest even one with whole coordinates, the note under the line saying which; the
-    // Slovak sentence why not, with nothing changed.
+    // smallest even one with whole coordinates, the note under the line saying which; a
+    // cuboid's ("teleso=kvader:6:4:3") on its own box; the Slovak sentence why not, with
+    // nothing changed.
     std::optional<QString> TakeTask(const QString& text);
 
     // How a lesson at the board begins: the cube as the worksheet draws it, with the example
@@ -142,7 +144,16 @@ private:
         std::int32_t fieldsSize;
         std::string taskEdge;
         section::Origin origin; // of the task's coordinates
+        // A cuboid's task keeps its own solid, which the cube's fields cannot hold.
+        std::optional<task::TaskSolid> box;
     };
+
+    // Takes a cuboid's task: the problem on its own box, the fields showing its points rounded
+    // and the cube's size field, which has no say over a box, its longest edge.
+    std::optional<QString> TakeBox(const task::Task& task);
+    // The view's solid follows the problem's: the box with its own edges while a cuboid's task
+    // is taken, the cube of the size field's edge again after it.
+    void ShowSolid();
 
     TForm1& form_;
     QLabel* shape_ = nullptr;
@@ -178,6 +189,7 @@ private:
     QRect normalGeometry_;
     QSize fittedFrame_{0, 0}; // the window manager's frame the window was last fitted to
     QShortcut* escape_ = nullptr;
+    bool boxShown_ = false; // whether the view shows a cuboid, not the fields' cube
 };
 
 } // namespace plandor

@@ -4,6 +4,7 @@
 
 #include "section/Geometry.h"
 #include "section/Radical.h"
+#include "solid/Box.h"
 #include "task/Origin.h"
 
 namespace plandor::task {
@@ -11,10 +12,8 @@ namespace plandor::task {
 namespace {
 
 bool Joined(Vertex a, Vertex b) {
-    return std::ranges::any_of(section::CubeEdges(), [&](const section::Edge& edge) {
-        return (edge.from == a.Index() && edge.to == b.Index()) ||
-               (edge.from == b.Index() && edge.to == a.Index());
-    });
+    return solid::FindEdge(LabelledBox(), solid::VertexId{a.Index()}, solid::VertexId{b.Index()})
+        .has_value();
 }
 
 const section::Point& At(Vertex vertex, const solid::Solid& solid) {
@@ -23,6 +22,11 @@ const section::Point& At(Vertex vertex, const solid::Solid& solid) {
 
 } // namespace
 
+const solid::Solid& LabelledBox() {
+    static const solid::Solid box = solid::Cube(1);
+    return box;
+}
+
 std::optional<Vertex> Vertex::FromLetter(char letter) {
     if (letter < 'A' || letter > 'H')
         return std::nullopt;
@@ -30,7 +34,7 @@ std::optional<Vertex> Vertex::FromLetter(char letter) {
 }
 
 char Vertex::Letter() const {
-    return section::VertexName(index_);
+    return LabelledBox().vertices[static_cast<std::size_t>(index_)].label;
 }
 
 std::optional<WrittenEdge> WrittenEdge::Of(Vertex from, Vertex to) {
@@ -46,13 +50,14 @@ std::string WrittenEdge::Letters() const {
 std::optional<WrittenDiagonal> WrittenDiagonal::Of(Vertex from, Vertex to) {
     if (from == to || Joined(from, to))
         return std::nullopt;
-    const auto holds = [](const section::Face& face, Vertex v) {
-        return std::ranges::find(face.vertices, v.Index()) != face.vertices.end();
-    };
-    const auto& faces = section::CubeFaces();
-    const auto face = std::ranges::find_if(
-        faces, [&](const section::Face& f) { return holds(f, from) && holds(f, to); });
-    return WrittenDiagonal(from, to, face == faces.end() ? "" : section::FaceName(*face));
+    const solid::Solid& box = LabelledBox();
+    for (std::size_t f = 0; f < box.faces.size(); ++f) {
+        const solid::FaceId face{static_cast<int>(f)};
+        if (solid::OnFace(box, face, solid::VertexId{from.Index()}) &&
+            solid::OnFace(box, face, solid::VertexId{to.Index()}))
+            return WrittenDiagonal(from, to, solid::FaceName(box, face));
+    }
+    return WrittenDiagonal(from, to, "");
 }
 
 std::string WrittenDiagonal::Letters() const {

@@ -8,17 +8,22 @@
 #include <variant>
 
 #include "section/Problem.h"
+#include "solid/Solid.h"
 
 namespace plandor::task {
 
 using section::Integer;
 using section::Rational;
 
-// A vertex of the cube ABCDEFGH by its letter.
+// The labels, edges and faces a task's places are read against: a box ABCDEFGH's, which the cube
+// and the cuboid share.
+const solid::Solid& LabelledBox();
+
+// A vertex of the box ABCDEFGH by its letter.
 class Vertex {
 public:
     static std::optional<Vertex> FromLetter(char letter);
-    int Index() const { return index_; } // as section::CubeVertex takes it
+    int Index() const { return index_; } // its solid::VertexId's index
     char Letter() const;
     bool operator==(const Vertex&) const = default;
 

@@ -89,12 +89,16 @@ std::optional<Vertex> Repeated(const std::vector<Vertex>& vertices) {
 
 // Why the letters name no vertex, edge, diagonal or face of the cube.
 Reading<Place> LettersError(std::string_view letters, const std::vector<Vertex>& vertices) {
-    const auto faceHolding = [&](const std::vector<Vertex>& some) {
-        return std::ranges::find_if(section::CubeFaces(), [&](const section::Face& face) {
-            return std::ranges::all_of(some, [&](Vertex v) {
-                return std::ranges::find(face.vertices, v.Index()) != face.vertices.end();
-            });
-        });
+    const solid::Solid& box = LabelledBox();
+    const auto faceHolding = [&](const std::vector<Vertex>& some) -> std::optional<solid::FaceId> {
+        for (std::size_t f = 0; f < box.faces.size(); ++f) {
+            const solid::FaceId face{static_cast<int>(f)};
+            if (std::ranges::all_of(some, [&](Vertex v) {
+                    return solid::OnFace(box, face, solid::VertexId{v.Index()});
+                }))
+                return face;
+        }
+        return std::nullopt;
     };
     const std::string typed(letters);
     if (const auto twice = Repeated(vertices))
@@ -102,9 +106,9 @@ Reading<Place> LettersError(std::string_view letters, const std::vector<Vertex>&
                                      std::string(1, twice->Letter()));
     if (vertices.size() == 4) {
         const auto face = faceHolding(vertices);
-        if (face != section::CubeFaces().end())
+        if (face)
             return Reading<Place>::Wrong(ErrorKind::FaceOutOfOrder, letters, typed,
-                                         section::FaceName(*face));
+                                         solid::FaceName(box, *face));
         std::string capitals;
         for (const Vertex v : vertices)
             capitals += v.Letter();

@@ -98,14 +98,14 @@ std::string ParallelSentence(const construction::ParallelFacts& parallel) {
            (parallel.alongEdge ? "hrany " : "priamky ") + parallel.to + ".";
 }
 
-std::string MeetSentence(const construction::MeetFacts& meet) {
+std::string MeetSentence(const construction::MeetFacts& meet, std::string_view of) {
     using Kind = construction::MeetFacts::Kind;
     const std::string text = meet.point + "; " + meet.point + " = " + LineName(meet.lines[0]) +
                              " ∩ " + (meet.toPlane ? meet.lines[1] : LineName(meet.lines[1])) +
                              " – ";
     switch (meet.kind) {
     case Kind::CubeVertex:
-        return text + "rovina rezu prechádza vrcholom " + meet.where + " kocky.";
+        return text + "rovina rezu prechádza vrcholom " + meet.where + " " + std::string(of) + ".";
     case Kind::OnEdge:
         return text + "vrchol rezu na hrane " + meet.where + ".";
     case Kind::SectionVertex:
@@ -116,7 +116,7 @@ std::string MeetSentence(const construction::MeetFacts& meet) {
         return text + "priemet bodu " + meet.where + " do " + FacePlanes(meet.faces, true) + ".";
     case Kind::Beyond:
         return text + "pomocný bod na predĺžení hrany " + meet.where + " za vrcholom " +
-               meet.beyond + ", mimo kocky.";
+               meet.beyond + ", mimo " + std::string(of) + ".";
     case Kind::InFaces:
         break;
     }
@@ -240,6 +240,9 @@ public:
     }
 
     std::string ConstructionHeading() const override { return "Postup konštrukcie:"; }
+    std::string Title(solid::SolidKind solid) const override {
+        return "Rez " + SolidGenitive(solid);
+    }
     std::string Step(const construction::StepFacts& step) const override;
     std::string Conclusion(const construction::Conclusion& conclusion) const override;
     std::string Error(const task::ReadError& error) const override;
@@ -454,16 +457,19 @@ std::string Slovak::Step(const construction::StepFacts& step) const {
     else if (const auto* parallel = std::get_if<construction::ParallelFacts>(&step.step))
         text = ParallelSentence(*parallel);
     else
-        text = MeetSentence(std::get<construction::MeetFacts>(step.step));
+        text =
+            MeetSentence(std::get<construction::MeetFacts>(step.step), SolidGenitive(step.solid));
     const std::vector<char>& through = step.throughVertices;
     if (through.size() == 1) {
-        text += std::string(" Priamka prechádza vrcholom ") + through[0] + " kocky.";
+        text += std::string(" Priamka prechádza vrcholom ") + through[0] + " " +
+                SolidGenitive(step.solid) + ".";
     } else if (!through.empty()) {
         std::vector<std::string> names;
         names.reserve(through.size());
         for (const char v : through)
             names.emplace_back(1, v);
-        text += " Priamka prechádza vrcholmi " + Listed(names) + " kocky.";
+        text +=
+            " Priamka prechádza vrcholmi " + Listed(names) + " " + SolidGenitive(step.solid) + ".";
     }
     if (const auto& edge = step.edgeInSection)
         text += " Body " + (*edge)[0] + " a " + (*edge)[1] + " ležia na priamke " + (*edge)[2] +

@@ -63,6 +63,8 @@ public:
 
     // The heading above a construction's steps: "Postup konštrukcie:".
     virtual std::string ConstructionHeading() const = 0;
+    // What a figure or a document of the solid's sections is called: "Rez kocky".
+    virtual std::string Title(solid::SolidKind solid) const = 0;
     // A step of the construction as a teacher writes it on the board, without its number: what
     // is drawn, then after a semicolon what holds and why.
     virtual std::string Step(const construction::StepFacts& step) const = 0;

@@ -1,6 +1,9 @@
 #include "figuremodel/Tikz.h"
 
+#include "solid/Box.h"
 #include "support/NamedCase.h"
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -74,6 +77,18 @@ TEST(TikzPicture, IsAPictureForInputWithWhatItNeedsInAComment) {
     ASSERT_NE(begin, std::string::npos);
     EXPECT_NE(picture.rfind("%   \\usepackage{tikz}\n", begin), std::string::npos);
     EXPECT_TRUE(picture.ends_with("\\end{tikzpicture}%\n"));
+}
+
+// Every title names what is cut: the worksheet's heading and first comment, the picture's.
+TEST(LatexWorksheet, NamesTheCuboidWhereTheCubesNamesTheCube) {
+    const auto box = std::make_shared<const solid::Solid>(solid::Cuboid(6, 4, 3));
+    const answer::Answer answer = answer::Solve({kHexagon, box});
+    const Figure figure = BuildFigure(answer, true);
+    const std::string document = LatexWorksheet(answer, figure, {.solution = false});
+    EXPECT_TRUE(document.starts_with("% Rez kvádra: pracovný list")) << document;
+    EXPECT_NE(document.find("{\\Large\\bfseries Rez kvádra\\par}"), std::string::npos);
+    EXPECT_EQ(document.find("kocky"), std::string::npos) << document;
+    EXPECT_TRUE(TikzPicture(figure).starts_with("% Rez kvádra: obrázok TikZ"));
 }
 
 } // namespace

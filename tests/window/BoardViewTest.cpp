@@ -1,8 +1,11 @@
 #include "figuremodel/Figure.h"
 #include "figuremodel/FigureStyle.h"
+#include "render/CubeGeometry.h"
 #include "render/OverlayDrawing.h"
 #include "render/Worksheet.h"
 #include "scene/GLCamera.h"
+#include "scene/GLCube.h"
+#include "scene/GLSphere.h"
 #include "section/Cube.h"
 #include "section/Geometry.h"
 #include "sectionview/SectionPanel.h"
@@ -74,6 +77,28 @@ struct BoardViewTest : ShownFormTest {
         pointer.Send(&view, event);
     }
 
+    // The view's GL matrices as it last drew.
+    struct GLView {
+        std::array<GLdouble, 16> modelview{}, projection{};
+        std::array<GLint, 4> viewport{};
+        // Where GL puts `p` in the frame, in the screen's pixels from the bottom left.
+        QPointF Pixel(const Vec3f& p) const {
+            std::array<GLdouble, 3> gl{};
+            EXPECT_TRUE(gluProject(p.x, p.y, p.z, modelview.data(), projection.data(),
+                                   viewport.data(), &gl[0], &gl[1], &gl[2]));
+            return {gl[0], gl[1]};
+        }
+    };
+    GLView ReadGLView() {
+        GLView gl;
+        EXPECT_TRUE(view.Context()->makeCurrent(&view));
+        glGetDoublev(GL_MODELVIEW_MATRIX, gl.modelview.data());
+        glGetDoublev(GL_PROJECTION_MATRIX, gl.projection.data());
+        glGetIntegerv(GL_VIEWPORT, gl.viewport.data());
+        view.Context()->doneCurrent();
+        return gl;
+    }
+
     // The colour of the last frame at a pixel given from the bottom left.
     QColor FrameColour(QPointF at) const {
         const QImage& frame = view.LastFrame();
@@ -115,28 +140,22 @@ struct BoardViewSizeTest : BoardViewTest, testing::WithParamInterface<SizeCase> 
 TEST_P(BoardViewSizeTest, CornersLandWhereTheWorksheetPutsThem) {
     const std::int32_t size = GetParam().cubeSize;
     SetCubeSize(size);
-    std::array<GLdouble, 16> modelview{}, projection{};
-    std::array<GLint, 4> viewport{};
-    ASSERT_TRUE(view.Context()->makeCurrent(&view));
-    glGetDoublev(GL_MODELVIEW_MATRIX, modelview.data());
-    glGetDoublev(GL_PROJECTION_MATRIX, projection.data());
-    glGetIntegerv(GL_VIEWPORT, viewport.data());
-    view.Context()->doneCurrent();
+    const GLView gl = ReadGLView();
+    const auto& viewport = gl.viewport;
     const double shorter = std::min(viewport[2], viewport[3]);
     for (int i = 0; i < 8; ++i) {
         SCOPED_TRACE(testing::Message() << "corner " << section::VertexName(i));
         const section::Point corner = section::CubeVertex(i, size);
-        std::array<GLdouble, 3> gl{};
-        ASSERT_TRUE(gluProject(exact::ToDouble(corner.x), exact::ToDouble(corner.y),
-                               exact::ToDouble(corner.z), modelview.data(), projection.data(),
-                               viewport.data(), &gl[0], &gl[1], &gl[2]));
+        const QPointF at = gl.Pixel({static_cast<float>(exact::ToDouble(corner.x)),
+                                     static_cast<float>(exact::ToDouble(corner.y)),
+                                     static_cast<float>(exact::ToDouble(corner.z))});
         const QPointF expected = FigurePixel(corner);
-        EXPECT_NEAR(gl[0], expected.x(), 0.5);
-        EXPECT_NEAR(gl[1], expected.y(), 0.5);
+        EXPECT_NEAR(at.x(), expected.x(), 0.5);
+        EXPECT_NEAR(at.y(), expected.y(), 0.5);
         // In the view, clear of its border by a tenth of its shorter side for the names.
-        EXPECT_GE(std::min(gl[0], gl[1]), 0.1 * shorter);
-        EXPECT_LE(gl[0], viewport[2] - 0.1 * shorter);
-        EXPECT_LE(gl[1], viewport[3] - 0.1 * shorter);
+        EXPECT_GE(std::min(at.x(), at.y()), 0.1 * shorter);
+        EXPECT_LE(at.x(), viewport[2] - 0.1 * shorter);
+        EXPECT_LE(at.y(), viewport[3] - 0.1 * shorter);
     }
     // The cube fills the view: its picture spans most of the shorter side.
     const QPointF a = FigurePixel(section::CubeVertex(0, size));
@@ -526,6 +545,83 @@ TEST_F(BoardViewTest, TheAnswerWaitsForTheLastStepOrTheTeacher) {
     EXPECT_FALSE(panel.StepList()->isRowHidden(int(steps)));
     EXPECT_TRUE(panel.StepList()->isRowHidden(2));
 }
+
+struct SolidCase : NamedCase {
+    std::vector<const char*> tasks; // typed one after another in the task line
+    std::array<float, 3> halves;    // of the box the view shows, along x, y and z
+    const char* shape;
+    const char* area;
+    bool sizeField; // whether the cube's size field has a say
+};
+
+// K, L and M halve AB, BC and CG. On the box 6 × 4 × 3 the plane 2x − 3y + 4z = 6 (from A,
+// x along AB, y along AD, z along AE) meets AE and EH at their middles and GH at its own:
+// a hexagon whose ground plan, the rectangle 6 × 4 less two corners of 3, is 18, and whose
+// area is 18 · √29 / 4. On the cube of 6 it is the regular hexagon of side 3√2.
+const SolidCase kSolidCases[] = {
+    {{"Cuboid"},
+     {"teleso=kvader:6:4:3 K=AB L=BC M=CG"},
+     {3, 1.5F, 2},
+     "šesťuholník",
+     "9√29/2",
+     false},
+    {{"CubeAgainAfterACuboid"},
+     {"teleso=kvader:6:4:3 K=AB L=BC M=CG", "K=AB L=BC M=CG kocka=6"},
+     {3, 3, 3},
+     "pravidelný šesťuholník",
+     "27√3",
+     true},
+};
+
+struct BoardSolidTest : BoardViewTest, testing::WithParamInterface<SolidCase> {};
+
+// The task line takes a cuboid: the answer is the box's, and the view draws the box with its
+// own edges, its corners where the box has them; a cube's task brings the cube back.
+TEST_P(BoardSolidTest, ViewShowsTheTasksSolid) {
+    const SolidCase& c = GetParam();
+    panel.ShowWorksheet(false);
+    for (const char* task : c.tasks) {
+        panel.TaskLine()->setText(QString::fromUtf8(task));
+        QTest::keyClick(panel.TaskLine(), Qt::Key_Return);
+        ASSERT_FALSE(panel.TaskMessage()->isVisible()) << task;
+    }
+    panel.RevealResult();
+    EXPECT_EQ(panel.ShapeLabel()->accessibleName().toStdString().rfind(c.shape, 0), 0U)
+        << panel.ShapeLabel()->accessibleName().toStdString();
+    EXPECT_TRUE(panel.AreaLabel()->accessibleName().contains(QString::fromUtf8(c.area)))
+        << panel.AreaLabel()->accessibleName().toStdString();
+    EXPECT_EQ(form.SpinEdit11->isEnabled(), c.sizeField);
+    for (const TGLCube* cube : {form.GLCube1, form.GLCube2}) {
+        const Mat4f world = const_cast<TGLCube*>(cube)->WorldMatrix();
+        for (const CubeFace& face : CubeFaces(*cube))
+            for (const Vec3f& corner : face.vertices) {
+                const Vec3f at = world.TransformPoint(corner);
+                for (int axis = 0; axis < 3; ++axis)
+                    EXPECT_FLOAT_EQ(std::abs(at[axis]), c.halves[static_cast<size_t>(axis)])
+                        << cube->Name() << " axis " << axis;
+            }
+    }
+    // The markers stand where the task puts its points, K in the middle of AB.
+    const section::Point k = answer::Solve(panel.Problem()).problem.points[0];
+    EXPECT_FLOAT_EQ(form.GLSphere1->Position()[1], static_cast<float>(exact::ToDouble(k.y)));
+    EXPECT_FLOAT_EQ(form.GLSphere1->Position()[1], -c.halves[1]);
+    // In the frame, AB and AE are drawn, AB much the longer on the box of 6 × 4 × 3, not on
+    // the cube.
+    WaitForNextFrame(view);
+    const GLView gl = ReadGLView();
+    const auto& h = c.halves;
+    const QPointF a = gl.Pixel({-h[0], -h[1], h[2]});
+    const QPointF b = gl.Pixel({h[0], -h[1], h[2]});
+    const QPointF e = gl.Pixel({-h[0], h[1], h[2]});
+    const double ab = std::hypot(b.x() - a.x(), b.y() - a.y());
+    const double ae = std::hypot(e.x() - a.x(), e.y() - a.y());
+    // The edges drawn there: the frame is dark along the middle of both.
+    EXPECT_GE(InkShare(*this, a, b), 0.5);
+    EXPECT_GE(InkShare(*this, a, e), 0.5);
+    EXPECT_EQ(ab > 1.5 * ae, h[0] > 1.5F * h[1]) << ab << " " << ae;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BoardSolidTest, testing::ValuesIn(kSolidCases), CaseName());
 
 // Enter on the task shown keeps its step; another task starts at its statement.
 TEST_F(BoardViewTest, EnterKeepsTheStepOfTheSameTask) {

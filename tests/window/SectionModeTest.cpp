@@ -820,9 +820,6 @@ TEST_F(SectionModeTest, WrongTaskChangesNothingAndSaysWhy) {
          "Úlohu nemožno zadať do polí: hrana kocky musí byť kladná."},
         {"CubeOfTheSolidNotPositive", "K=AE L=BF M=GH teleso=kocka:0",
          "Úlohu nemožno zadať do polí: hrana kocky musí byť kladná."},
-        {"Cuboid", "K=AE L=BF M=GH teleso=kvader:6:4:3",
-         "Úlohu nemožno zadať do polí: polia okna počítajú iba kocku, kváder počíta plandor-rez "
-         "--solid."},
         {"TooFineForTheFields", "K=AE@1/3000000000 L=BF M=GH",
          "Úlohu nemožno zadať do polí: body by na žiadnej kocke nemali celé súradnice v rozsahu "
          "polí."},

@@ -252,6 +252,24 @@ TEST(Words, TellEachStepFromItsFacts) {
              {},
              {}}),
         "X'; X' = p ∩ ADHE – priemet bodu X do rovín stien ADHE a ABCD.");
+    // A step on a cuboid names the cuboid where the cube's names the cube.
+    const auto onCuboid = [&step](StepFacts facts) {
+        facts.solid = solid::SolidKind::Cuboid;
+        return step(std::move(facts));
+    };
+    EXPECT_EQ(onCuboid({JoinFacts{"KM", {"K", "M"}, {}}, {'B', 'H'}, {}}),
+              "KM; K, M ležia v rovine rezu. Priamka prechádza vrcholmi B a H kvádra.");
+    EXPECT_EQ(
+        onCuboid({MeetFacts{"P", {"XY", "p"}, false, MeetFacts::Kind::Beyond, "BC", "C"}, {}, {}}),
+        "P; P = ↔XY ∩ p – pomocný bod na predĺžení hrany BC za vrcholom C, mimo kvádra.");
+    EXPECT_EQ(
+        onCuboid({MeetFacts{"B", {"KL", "BF"}, false, MeetFacts::Kind::CubeVertex, "B"}, {}, {}}),
+        "B; B = ↔KL ∩ ↔BF – rovina rezu prechádza vrcholom B kvádra.");
+}
+
+TEST(Words, TitleNamesTheSolidCut) {
+    EXPECT_EQ(Slovak().Title(solid::SolidKind::Cube), "Rez kocky");
+    EXPECT_EQ(Slovak().Title(solid::SolidKind::Cuboid), "Rez kvádra");
 }
 
 TEST(Words, ConcludeWithTheSectionAndItsDashedSides) {
