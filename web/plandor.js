@@ -944,7 +944,10 @@
   $('task-form').addEventListener('submit', (e) => e.preventDefault());
   const noCore = 'Výpočtové jadro sa nespustilo: tento prehliadač nevie spúšťať WebAssembly. ' +
     'Otvorte stránku v novšom prehliadači (Firefox, Chrome, Edge, Safari) alebo použite program plandor-rez.';
-  if (typeof PlandorCore !== 'function') {
+  // The core's module travels gzip'ed in the page (bundle.py), a third of its bytes in plain
+  // base64; the browser's own DecompressionStream unpacks it, with no request made.
+  const packed = $('core-wasm');
+  if (typeof PlandorCore !== 'function' || !packed) {
     failed('Výpočtové jadro sa nenačítalo: súbor stránky je neúplný.');
     return;
   }
@@ -952,14 +955,29 @@
     failed(noCore);
     return;
   }
+  if (typeof DecompressionStream !== 'function') {
+    failed('Výpočtové jadro sa nespustilo: tento prehliadač nevie rozbaliť jadro stránky ' +
+      '(chýba mu DecompressionStream). Otvorte stránku v novšom prehliadači (Firefox, Chrome, ' +
+      'Edge, Safari) alebo použite program plandor-rez.');
+    return;
+  }
+  function unpackCore() {
+    const text = atob(packed.textContent);
+    const bytes = new Uint8Array(text.length);
+    for (let i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i);
+    const stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'));
+    return new Response(stream).arrayBuffer();
+  }
   try {
-    PlandorCore().then((module) => {
-      try {
-        start(module);
-      } catch {
-        failed(noCore);
-      }
-    }, () => failed(noCore));
+    unpackCore()
+      .then((wasmBinary) => PlandorCore({ wasmBinary }))
+      .then((module) => {
+        try {
+          start(module);
+        } catch {
+          failed(noCore);
+        }
+      }, () => failed(noCore));
   } catch {
     failed(noCore);
   }

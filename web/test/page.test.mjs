@@ -655,18 +655,26 @@ for (const cube of ['0', '-2']) {
   });
 }
 
-test('without WebAssembly or JavaScript the page says so in Slovak, and "Zostrojiť" never reloads', async () => {
-  const page = await openPage(browser);
-  await page.evaluateOnNewDocument(() => { delete window.WebAssembly; });
-  await page.goto(pageUrl);
-  await page.waitForFunction(() => document.body.dataset.ready === 'failed');
-  assert.match(await page.$eval('#error', (e) => e.textContent), /^Výpočtové jadro sa nespustilo: tento prehliadač nevie spúšťať WebAssembly\./);
-  await page.evaluate(() => { window.stillHere = true; });
-  await page.$eval('#task-form', (f) => f.requestSubmit());
-  await page.focus('#task');
-  await page.keyboard.press('Enter');
-  assert.equal(await page.evaluate(() => window.stillHere), true);
-  await page.close();
+// what an older browser may lack, and what the page then says
+const MISSING = [
+  ['WebAssembly', /^Výpočtové jadro sa nespustilo: tento prehliadač nevie spúšťať WebAssembly\./],
+  ['DecompressionStream', /^Výpočtové jadro sa nespustilo: tento prehliadač nevie rozbaliť jadro stránky \(chýba mu DecompressionStream\)\./],
+];
+
+test('without WebAssembly, DecompressionStream or JavaScript the page says so in Slovak, and "Zostrojiť" never reloads', async () => {
+  for (const [missing, said] of MISSING) {
+    const page = await openPage(browser);
+    await page.evaluateOnNewDocument((name) => { delete window[name]; }, missing);
+    await page.goto(pageUrl);
+    await page.waitForFunction(() => document.body.dataset.ready === 'failed');
+    assert.match(await page.$eval('#error', (e) => e.textContent), said, missing);
+    await page.evaluate(() => { window.stillHere = true; });
+    await page.$eval('#task-form', (f) => f.requestSubmit());
+    await page.focus('#task');
+    await page.keyboard.press('Enter');
+    assert.equal(await page.evaluate(() => window.stillHere), true, missing);
+    await page.close();
+  }
   const bare = await openPage(browser);
   await bare.setJavaScriptEnabled(false);
   await bare.goto(pageUrl);
