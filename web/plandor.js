@@ -117,11 +117,17 @@
     setText($('shape'), s.message);
     const vertices = s.vertices || [];
     $('vertices-title').hidden = vertices.length === 0;
-    listItems($('vertices'), vertices.map((v) => v.text));
+    listItems(
+      $('vertices'),
+      vertices.map((v) => v.text),
+    );
     const sides = s.sides || [];
     $('sides-title').hidden = sides.length === 0;
     $('sides-title').textContent = sides.length === 1 ? 'Dĺžka' : 'Strany';
-    listItems($('sides'), sides.map((x) => x.text));
+    listItems(
+      $('sides'),
+      sides.map((x) => x.text),
+    );
     $('area').textContent = s.area ? 'Obsah: S = ' + s.area.text : '';
     $('perimeter').textContent = s.perimeter ? 'Obvod: o = ' + s.perimeter.text : '';
     const c = a.construction;
@@ -140,8 +146,11 @@
     const inGroup = (e) => group && group.contains(e);
     const after = all.slice(i + 1);
     const before = all.slice(0, i).reverse();
-    const next = after.filter(inGroup).find(usable) || before.filter(inGroup).find(usable) ||
-      after.find(usable) || before.find(usable);
+    const next =
+      after.filter(inGroup).find(usable) ||
+      before.filter(inGroup).find(usable) ||
+      after.find(usable) ||
+      before.find(usable);
     if (next) next.focus();
   }
 
@@ -154,7 +163,8 @@
     if (shown || (n === 0 && !state.answer.construction.available)) texts.push(state.closing);
     listItems($('steps'), texts);
     const items = $('steps').children;
-    if (n > 0 && state.step > 0 && state.step < n) items[state.step - 1].setAttribute('aria-current', 'step');
+    if (n > 0 && state.step > 0 && state.step < n)
+      items[state.step - 1].setAttribute('aria-current', 'step');
     $('answer').hidden = !shown;
     $('reveal').hidden = shown;
     $('first').disabled = state.step === 0;
@@ -169,7 +179,12 @@
     else if (state.step === n) status = 'Celý postup – krok ' + n + ' z ' + n;
     else status = 'Krok ' + state.step + ' z ' + n;
     $('step-status').textContent = status;
-    setText($('step-now'), state.step > 0 ? 'Krok ' + state.step + ' z ' + n + ': ' + state.steps[state.step - 1].text : status);
+    setText(
+      $('step-now'),
+      state.step > 0
+        ? 'Krok ' + state.step + ' z ' + n + ': ' + state.steps[state.step - 1].text
+        : status,
+    );
     focusOnward(active);
     // the current step kept in sight where the panel scrolls by itself (not the whole page)
     const current = items[state.step - 1];
@@ -187,13 +202,15 @@
   // The task's words, edge and solid in the address and back (address.js).
   const { withoutEdge } = window.plandorAddress;
   const fromHash = (hash) => window.plandorAddress.fromHash(hash, DEFAULT_CUBE);
-  const toHash = () => window.plandorAddress.toHash(state.task, state.cube, DEFAULT_CUBE, state.solid);
+  const toHash = () =>
+    window.plandorAddress.toHash(state.task, state.cube, DEFAULT_CUBE, state.solid);
 
   // The edge field for the solid chosen: a cube's edge, or a cuboid's |AB|:|AD|:|AE|.
   function showSolid(solid) {
     $('solid').value = solid;
     $('cube-label').textContent = solid === 'kvader' ? 'Hrany kvádra' : 'Hrana kocky';
-    $('cube-help').textContent = solid === 'kvader' ? '|AB|:|AD|:|AE|, napríklad 6:4:3.' : 'Číslo alebo písmeno (a).';
+    $('cube-help').textContent =
+      solid === 'kvader' ? '|AB|:|AD|:|AE|, napríklad 6:4:3.' : 'Číslo alebo písmeno (a).';
   }
 
   // ---- applying a task --------------------------------------------------------------------
@@ -340,7 +357,8 @@
           holder.innerHTML = svg.slice(svg.indexOf('<svg'));
           // at the board the core's lines drawn heavier, for the back of the room
           if (state.board) {
-            for (const e of holder.querySelectorAll('[stroke-width]')) e.setAttribute('stroke-width', e.getAttribute('stroke-width') * BOARD_LINES);
+            for (const e of holder.querySelectorAll('[stroke-width]'))
+              e.setAttribute('stroke-width', e.getAttribute('stroke-width') * BOARD_LINES);
           }
           state.sheetFromCore = true;
         } else {
@@ -360,11 +378,21 @@
   function describe() {
     const a = state.answer;
     const n = state.steps.length;
-    const what = sheetName() + (state.solid === 'kvader' ? ': kváder' : ': kocka') + ' ABCDEFGH, body ' + a.given.map((g) => g.label).join(', ');
+    const what =
+      sheetName() +
+      (state.solid === 'kvader' ? ': kváder' : ': kocka') +
+      ' ABCDEFGH, body ' +
+      a.given.map((g) => g.label).join(', ');
     // the section's shape is the answer: named only once the result is shown
     const shape = resultShown() ? a.section.message : a.task.split('\n')[0];
-    const step = n === 0 ? '' : (state.step === 0 ? ', zadanie' :
-      state.step === n ? ', celý postup' : ', krok ' + state.step + ' z ' + n);
+    const step =
+      n === 0
+        ? ''
+        : state.step === 0
+          ? ', zadanie'
+          : state.step === n
+            ? ', celý postup'
+            : ', krok ' + state.step + ' z ' + n;
     return what + '. ' + shape + step;
   }
 
@@ -384,7 +412,16 @@
     if (!state.bareScene && state.core) {
       const scene = sceneOf(DEFAULT_TASK + ' --cube ' + DEFAULT_CUBE);
       if (scene) {
-        state.bareScene = { ...scene, steps: 0, sides: [], lines: [], given: [], vertices: [], found: [], frame: [] };
+        state.bareScene = {
+          ...scene,
+          steps: 0,
+          sides: [],
+          lines: [],
+          given: [],
+          vertices: [],
+          found: [],
+          frame: [],
+        };
       }
     }
     return state.bareScene;
@@ -448,7 +485,7 @@
     const n = state.steps.length;
     const step = still ? still.step : state.step;
     const upTo = n === 0 ? 0 : step;
-    const whole = still ? still.whole : (n === 0 ? state.revealed : step === n);
+    const whole = still ? still.whole : n === 0 ? state.revealed : step === n;
     const named = [...sc.given, ...sc.vertices, ...sc.found];
 
     // the scale: the solid and every place drawn fit the view, the same at every step and angle
@@ -456,7 +493,7 @@
     let reach = 0;
     for (const q of all) reach = Math.max(reach, Math.hypot(...q));
     const u = dpr * Math.min(rect.width, rect.height);
-    let fit = 0.42 * u / (reach || 1) * state.zoom;
+    let fit = ((0.42 * u) / (reach || 1)) * state.zoom;
     let cx = w / 2;
     let cyy = hgt / 2;
     if (!proj.zoomable) {
@@ -468,17 +505,22 @@
         xs.push(r[0]);
         ys.push(r[1]);
       }
-      const span = Math.max((Math.max(...xs) - Math.min(...xs)) / w, (Math.max(...ys) - Math.min(...ys)) / hgt);
+      const span = Math.max(
+        (Math.max(...xs) - Math.min(...xs)) / w,
+        (Math.max(...ys) - Math.min(...ys)) / hgt,
+      );
       fit = 0.84 / (span || 1);
-      cx = w / 2 - fit * (Math.max(...xs) + Math.min(...xs)) / 2;
-      cyy = hgt / 2 + fit * (Math.max(...ys) + Math.min(...ys)) / 2;
+      cx = w / 2 - (fit * (Math.max(...xs) + Math.min(...xs))) / 2;
+      cyy = hgt / 2 + (fit * (Math.max(...ys) + Math.min(...ys))) / 2;
     }
     const S = (q) => {
       const r = proj.project(q);
       return [cx + r[0] * fit, cyy - r[1] * fit, r[2]];
     };
     // lines and names grow with the view, so that a board's back row reads them too
-    const px = dpr * Math.max(1, Math.min(2.2, Math.min(rect.width, rect.height) / 520)) *
+    const px =
+      dpr *
+      Math.max(1, Math.min(2.2, Math.min(rect.width, rect.height) / 520)) *
       (state.board && !still ? BOARD_LINES : 1);
 
     // which faces this view sees: the core gives each face's outward normal
@@ -513,7 +555,11 @@
       for (const e of sc.solid.edges) {
         if (e.faces.some((f) => seen[f]) !== front) continue;
         const [a1, b1] = e.ends.map((v) => S(corners[v]));
-        segment(a1, b1, front ? { colour: '#000', width: 2.2 } : { colour: '#000', width: 1.5, dash: [8, 6] });
+        segment(
+          a1,
+          b1,
+          front ? { colour: '#000', width: 2.2 } : { colour: '#000', width: 1.5, dash: [8, 6] },
+        );
       }
     };
 
@@ -538,7 +584,8 @@
       segment(S(l.from), S(l.to), { colour: lit ? '#d32f2f' : '#2e7d32', width: lit ? 2.5 : 1.6 });
     }
     for (const s of sc.sides) {
-      if (whole || (n > 0 && shows(s))) segment(S(s.from), S(s.to), { colour: '#0d3c78', width: 3.2 });
+      if (whole || (n > 0 && shows(s)))
+        segment(S(s.from), S(s.to), { colour: '#0d3c78', width: 3.2 });
     }
 
     fillFaces(true);
@@ -554,7 +601,10 @@
     };
     const atCorner = (q) => corners.some((c) => c[0] === q[0] && c[1] === q[1] && c[2] === q[2]);
     const found = sc.found.filter(shows);
-    if (whole) for (const v of sc.vertices) if (!atCorner(v.at) && !found.some((f) => f.name === v.name)) found.push({ ...v, from_step: 0 });
+    if (whole)
+      for (const v of sc.vertices)
+        if (!atCorner(v.at) && !found.some((f) => f.name === v.name))
+          found.push({ ...v, from_step: 0 });
     const lit = (f) => highlight && f.from_step === highlight;
     for (const f of found) dotAt(f.at, lit(f) ? '#d32f2f' : '#222', 3.6);
     for (const g of sc.given) dotAt(g.at, '#1565c0', 4.5);
@@ -582,15 +632,23 @@
       const d = [q[0] - centre[0], q[1] - centre[1]];
       const len = Math.hypot(d[0], d[1]) || 1;
       const key = Math.round(q[0]) + ',' + Math.round(q[1]);
-      const text = places[key] ? places[key].map((f) => f.name).join(' = ') + ' = ' + c.label : c.label;
+      const text = places[key]
+        ? places[key].map((f) => f.name).join(' = ') + ' = ' + c.label
+        : c.label;
       if (places[key]) delete places[key];
-      label(text, q, d[0] / len * 16 * px, d[1] / len * 16 * px, '#000');
+      label(text, q, (d[0] / len) * 16 * px, (d[1] / len) * 16 * px, '#000');
     });
     for (const key of Object.keys(places)) {
       const here = places[key];
       const q = S(here[0].at);
       ctx.textAlign = 'left';
-      label(here.map((f) => f.name).join(' = '), q, 7 * px, -12 * px, here.some(lit) ? '#d32f2f' : '#102a56');
+      label(
+        here.map((f) => f.name).join(' = '),
+        q,
+        7 * px,
+        -12 * px,
+        here.some(lit) ? '#d32f2f' : '#102a56',
+      );
       ctx.textAlign = 'center';
     }
   }
@@ -620,7 +678,13 @@
     const view = $('view');
     view.addEventListener('pointerdown', (e) => {
       view.setPointerCapture && view.setPointerCapture(e.pointerId);
-      pointers.set(e.pointerId, { x: e.clientX, y: e.clientY, x0: e.clientX, y0: e.clientY, drag: false });
+      pointers.set(e.pointerId, {
+        x: e.clientX,
+        y: e.clientY,
+        x0: e.clientX,
+        y0: e.clientY,
+        drag: false,
+      });
       if (pointers.size === 2) pinch = spread();
     });
     view.addEventListener('pointermove', (e) => {
@@ -645,13 +709,22 @@
     };
     view.addEventListener('pointerup', up);
     view.addEventListener('pointercancel', up);
-    view.addEventListener('wheel', (e) => {
-      if (state.view !== '3d') return;
-      e.preventDefault();
-      zoomBy(Math.exp(-e.deltaY * 0.0015));
-    }, { passive: false });
+    view.addEventListener(
+      'wheel',
+      (e) => {
+        if (state.view !== '3d') return;
+        e.preventDefault();
+        zoomBy(Math.exp(-e.deltaY * 0.0015));
+      },
+      { passive: false },
+    );
     view.addEventListener('keydown', (e) => {
-      const keys = { ArrowLeft: [-12, 0], ArrowRight: [12, 0], ArrowUp: [0, -12], ArrowDown: [0, 12] };
+      const keys = {
+        ArrowLeft: [-12, 0],
+        ArrowRight: [12, 0],
+        ArrowUp: [0, -12],
+        ArrowDown: [0, 12],
+      };
       if (keys[e.key]) {
         e.preventDefault();
         orbit(...keys[e.key]);
@@ -674,8 +747,10 @@
     document.documentElement.classList.toggle('board', on);
     $('board').setAttribute('aria-pressed', String(on));
     const root = document.documentElement;
-    if (on && !document.fullscreenElement && root.requestFullscreen) root.requestFullscreen().catch(() => {});
-    if (!on && document.fullscreenElement && document.exitFullscreen) document.exitFullscreen().catch(() => {});
+    if (on && !document.fullscreenElement && root.requestFullscreen)
+      root.requestFullscreen().catch(() => {});
+    if (!on && document.fullscreenElement && document.exitFullscreen)
+      document.exitFullscreen().catch(() => {});
     render(performance.now());
   }
 
@@ -706,7 +781,12 @@
     const c = document.createElement('canvas');
     const whole = args.solution && args.step === -1;
     const step = !args.solution ? 0 : whole ? state.steps.length : args.step;
-    drawScene(c, worksheetProjection(), { size: { width: pixels / 2, height: pixels / 2 }, dpr: 2, step, whole });
+    drawScene(c, worksheetProjection(), {
+      size: { width: pixels / 2, height: pixels / 2 },
+      dpr: 2,
+      step,
+      whole,
+    });
     return c;
   }
 
@@ -714,7 +794,10 @@
     const args = figureArgs();
     const text = figureText(format === 'png' ? 'svg' : format, args.solution, args.step);
     if (!text && format === 'png') {
-      worksheetCanvas(1181, args).toBlob((blob) => blob && save('rez-kocky.png', blob), 'image/png');
+      worksheetCanvas(1181, args).toBlob(
+        (blob) => blob && save('rez-kocky.png', blob),
+        'image/png',
+      );
       return;
     }
     if (!text) {
@@ -769,8 +852,10 @@
     // the worksheet's texts as the core writes them on the PDF worksheet
     const texts = JSON.parse(state.core.sheet(words()));
     if (texts.error !== undefined) return;
-    const parts = [element('h1', solution ? 'Rez kocky – riešenie' : 'Rez kocky – pracovný list'),
-      element('p', 'Meno: ____________________   Trieda: ______   Dátum: __________', 'who')];
+    const parts = [
+      element('h1', solution ? 'Rez kocky – riešenie' : 'Rez kocky – pracovný list'),
+      element('p', 'Meno: ____________________   Trieda: ______   Dátum: __________', 'who'),
+    ];
     for (const line of texts.task) parts.push(element('p', line, 'task-text'));
     const figure = element('div', undefined, 'figure' + (solution ? ' small' : ''));
     // the pupil's sheet shows the task alone, whatever the view shows and however few steps
@@ -871,8 +956,14 @@
     window.addEventListener('beforeprint', buildSheet);
     // PageUp/PageDown step from anywhere, as a presenter's remote does
     document.addEventListener('keydown', (e) => {
-      if (e.key === 'PageDown') { e.preventDefault(); goTo(state.step + 1); }
-      if (e.key === 'PageUp') { e.preventDefault(); goTo(state.step - 1); }
+      if (e.key === 'PageDown') {
+        e.preventDefault();
+        goTo(state.step + 1);
+      }
+      if (e.key === 'PageUp') {
+        e.preventDefault();
+        goTo(state.step - 1);
+      }
     });
     // Back and Forward, or an address typed: the task it holds, the example where it holds none
     window.addEventListener('hashchange', () => {
@@ -899,7 +990,11 @@
   // The core's calls, their words copied to the module's heap: a long text put on its small
   // stack, as ccall does, would overrun it.
   function coreCall(module, name, types) {
-    const call = module.cwrap(name, 'number', types.map((t) => (t === 'string' ? 'number' : t)));
+    const call = module.cwrap(
+      name,
+      'number',
+      types.map((t) => (t === 'string' ? 'number' : t)),
+    );
     return (...args) => {
       const held = [];
       try {
@@ -942,7 +1037,8 @@
   window.plandorState = state;
   // "Zostrojiť" before the core has started (or when it cannot) must not reload the page
   $('task-form').addEventListener('submit', (e) => e.preventDefault());
-  const noCore = 'Výpočtové jadro sa nespustilo: tento prehliadač nevie spúšťať WebAssembly. ' +
+  const noCore =
+    'Výpočtové jadro sa nespustilo: tento prehliadač nevie spúšťať WebAssembly. ' +
     'Otvorte stránku v novšom prehliadači (Firefox, Chrome, Edge, Safari) alebo použite program plandor-rez.';
   // The core's module travels gzip'ed in the page (bundle.py), a third of its bytes in plain
   // base64; the browser's own DecompressionStream unpacks it, with no request made.
@@ -956,9 +1052,11 @@
     return;
   }
   if (typeof DecompressionStream !== 'function') {
-    failed('Výpočtové jadro sa nespustilo: tento prehliadač nevie rozbaliť jadro stránky ' +
-      '(chýba mu DecompressionStream). Otvorte stránku v novšom prehliadači (Firefox, Chrome, ' +
-      'Edge, Safari) alebo použite program plandor-rez.');
+    failed(
+      'Výpočtové jadro sa nespustilo: tento prehliadač nevie rozbaliť jadro stránky ' +
+        '(chýba mu DecompressionStream). Otvorte stránku v novšom prehliadači (Firefox, Chrome, ' +
+        'Edge, Safari) alebo použite program plandor-rez.',
+    );
     return;
   }
   function unpackCore() {
@@ -971,13 +1069,16 @@
   try {
     unpackCore()
       .then((wasmBinary) => PlandorCore({ wasmBinary }))
-      .then((module) => {
-        try {
-          start(module);
-        } catch {
-          failed(noCore);
-        }
-      }, () => failed(noCore));
+      .then(
+        (module) => {
+          try {
+            start(module);
+          } catch {
+            failed(noCore);
+          }
+        },
+        () => failed(noCore),
+      );
   } catch {
     failed(noCore);
   }

@@ -3,10 +3,15 @@
 // OUT-PREFIX-tablet.png and OUT-PREFIX-phone.png.
 import { launch, openPage, pageUrl, waitReady } from './test/chromium.mjs';
 
-const [prefix = 'plandor', hash = '#K=AB;L=AD;M=CG:2:1;kocka=12', step = '4', view = 'sheet'] = process.argv.slice(2);
+const [prefix = 'plandor', hash = '#K=AB;L=AD;M=CG:2:1;kocka=12', step = '4', view = 'sheet'] =
+  process.argv.slice(2);
 const browser = await launch();
 try {
-  for (const [name, width, height, mobile] of [['board', 1920, 1080, false], ['tablet', 768, 1024, true], ['phone', 360, 740, true]]) {
+  for (const [name, width, height, mobile] of [
+    ['board', 1920, 1080, false],
+    ['tablet', 768, 1024, true],
+    ['phone', 360, 740, true],
+  ]) {
     const page = await openPage(browser, { width, height, mobile });
     await page.goto(pageUrl + hash);
     await waitReady(page);

@@ -40,7 +40,13 @@ const allowed = (url) => /^(file|data|blob):/.test(url);
 // A page whose requests are watched: `refused` lists every one that would have left the machine.
 export async function openPage(browser, { width = 1280, height = 900, mobile = false } = {}) {
   const page = await browser.newPage();
-  await page.setViewport({ width, height, isMobile: mobile, hasTouch: mobile, deviceScaleFactor: 1 });
+  await page.setViewport({
+    width,
+    height,
+    isMobile: mobile,
+    hasTouch: mobile,
+    deviceScaleFactor: 1,
+  });
   const refused = [];
   await page.setRequestInterception(true);
   page.on('request', (request) => {

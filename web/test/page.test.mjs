@@ -11,8 +11,12 @@ import { launch, openPage, pageUrl, root, waitReady } from './chromium.mjs';
 
 const rez = process.env.PLANDOR_REZ || path.join(root, 'build/plandor-rez');
 let browser;
-before(async () => { browser = await launch(); });
-after(async () => { await browser.close(); });
+before(async () => {
+  browser = await launch();
+});
+after(async () => {
+  await browser.close();
+});
 
 // The lines plandor-rez prints for a task: each vertex, the area and the construction.
 function nativeText(task, cube) {
@@ -21,7 +25,8 @@ function nativeText(task, cube) {
   const from = (title) => lines.indexOf(title) + 1;
   const indented = (start) => {
     const got = [];
-    for (let i = start; i < lines.length && lines[i].startsWith('  '); i++) got.push(lines[i].trim());
+    for (let i = start; i < lines.length && lines[i].startsWith('  '); i++)
+      got.push(lines[i].trim());
     return got;
   };
   return {
@@ -39,18 +44,19 @@ function nativeError(task, cube) {
   return run.stderr.split('\n')[0].replace(/^plandor-rez: /, '');
 }
 
-const panel = (page) => page.evaluate(() => {
-  const texts = (id) => [...document.getElementById(id).children].map((li) => li.textContent);
-  return {
-    given: document.getElementById('given').textContent,
-    shape: document.getElementById('shape').textContent,
-    vertices: texts('vertices'),
-    sides: texts('sides'),
-    area: document.getElementById('area').textContent,
-    steps: texts('steps'),
-    error: document.getElementById('error').textContent,
-  };
-});
+const panel = (page) =>
+  page.evaluate(() => {
+    const texts = (id) => [...document.getElementById(id).children].map((li) => li.textContent);
+    return {
+      given: document.getElementById('given').textContent,
+      shape: document.getElementById('shape').textContent,
+      vertices: texts('vertices'),
+      sides: texts('sides'),
+      area: document.getElementById('area').textContent,
+      steps: texts('steps'),
+      error: document.getElementById('error').textContent,
+    };
+  });
 
 async function opened(hash = '', size = {}) {
   const page = await openPage(browser, size);
@@ -89,9 +95,19 @@ test('opens from file:// with nothing requested beyond the file', async () => {
 });
 
 const typed = [
-  { name: 'textbook task', task: 'K=AB L=AD M=CG:2:1', cube: '12', hash: '#K=AB;L=AD;M=CG:2:1;kocka=12' },
+  {
+    name: 'textbook task',
+    task: 'K=AB L=AD M=CG:2:1',
+    cube: '12',
+    hash: '#K=AB;L=AD;M=CG:2:1;kocka=12',
+  },
   { name: 'coordinates', task: '2 -2 0 0 2 -2 -2 0 2', cube: '4', hash: '#2;-2;0;0;2;-2;-2;0;2' },
-  { name: 'edge as a letter', task: 'K=AE L=BF:1:2 M=GH', cube: 'a', hash: '#K=AE;L=BF:1:2;M=GH;kocka=a' },
+  {
+    name: 'edge as a letter',
+    task: 'K=AE L=BF:1:2 M=GH',
+    cube: 'a',
+    hash: '#K=AE;L=BF:1:2;M=GH;kocka=a',
+  },
 ];
 for (const c of typed) {
   test(`a typed ${c.name} gives the command's panel and the address`, async () => {
@@ -99,7 +115,8 @@ for (const c of typed) {
     await typeTask(page, c.task, c.cube);
     await page.click('#all');
     assertPanel(await panel(page), c.task, c.cube);
-    await page.waitForFunction((h) => location.hash === h, { timeout: 3000 }, c.hash)
+    await page
+      .waitForFunction((h) => location.hash === h, { timeout: 3000 }, c.hash)
       .catch(async () => assert.equal(await page.evaluate(() => location.hash), c.hash));
     await page.close();
   });
@@ -107,10 +124,25 @@ for (const c of typed) {
 
 const addresses = [
   { name: 'semicolons', hash: '#K=AE;L=BF:1:2;M=GH', task: 'K=AE L=BF:1:2 M=GH', cube: '4' },
-  { name: 'a place with a semicolon', hash: '#K=ABFE@1/4;1/2;L=BF:1:2;M=GH;kocka=6', task: 'K=ABFE@1/4;1/2 L=BF:1:2 M=GH', cube: '6' },
+  {
+    name: 'a place with a semicolon',
+    hash: '#K=ABFE@1/4;1/2;L=BF:1:2;M=GH;kocka=6',
+    task: 'K=ABFE@1/4;1/2 L=BF:1:2 M=GH',
+    cube: '6',
+  },
   { name: 'spaces', hash: '#K=AB%20L=AD%20M=CG:2:1', task: 'K=AB L=AD M=CG:2:1', cube: '4' },
-  { name: 'coordinates in brackets', hash: '#K=[1;-2;1/2];L=BF:1:2;M=GH', task: 'K=[1;-2;1/2] L=BF:1:2 M=GH', cube: '4' },
-  { name: 'coordinates from A', hash: '#K=[0;0;2];L=[4;2;0];M=[2;4;4];pociatok=A', task: 'K=[0;0;2] L=[4;2;0] M=[2;4;4] pociatok=A', cube: '4' },
+  {
+    name: 'coordinates in brackets',
+    hash: '#K=[1;-2;1/2];L=BF:1:2;M=GH',
+    task: 'K=[1;-2;1/2] L=BF:1:2 M=GH',
+    cube: '4',
+  },
+  {
+    name: 'coordinates from A',
+    hash: '#K=[0;0;2];L=[4;2;0];M=[2;4;4];pociatok=A',
+    task: 'K=[0;0;2] L=[4;2;0] M=[2;4;4] pociatok=A',
+    cube: '4',
+  },
 ];
 for (const c of addresses) {
   test(`a task in the address with ${c.name} gives the command's panel`, async () => {
@@ -138,8 +170,11 @@ for (const c of wrong) {
     assert.deepEqual({ ...got, error: '' }, before);
     // the field at fault is marked, and only that one
     for (const field of ['task', 'cube']) {
-      assert.equal(await page.$eval('#' + field, (e) => e.getAttribute('aria-invalid')),
-        String(field === c.field), field);
+      assert.equal(
+        await page.$eval('#' + field, (e) => e.getAttribute('aria-invalid')),
+        String(field === c.field),
+        field,
+      );
     }
     await page.close();
   });
@@ -148,7 +183,8 @@ for (const c of wrong) {
 test('the wrong part of a task is selected in the line, and a kocka= typed there goes to the edge', async () => {
   const page = await opened();
   await typeTask(page, 'K=AE  L=XY   M=GH', '4');
-  const selected = () => page.$eval('#task', (e) => e.value.slice(e.selectionStart, e.selectionEnd));
+  const selected = () =>
+    page.$eval('#task', (e) => e.value.slice(e.selectionStart, e.selectionEnd));
   assert.equal(await selected(), 'XY');
   await typeTask(page, 'K=AE L=BF M=GH --json', '4');
   assert.equal(await selected(), '--json');
@@ -164,16 +200,22 @@ test('the link teleso=kvader:6:4:3 opens the cuboid of those edges', async () =>
   const page = await opened('#teleso=kvader:6:4:3;K=AE;L=BF:1:2;M=GH');
   assert.equal(await page.$eval('#solid', (e) => e.value), 'kvader');
   assert.equal(await page.$eval('#cube', (e) => e.value), '6:4:3');
-  const out = execFileSync(rez, ['K=AE', 'L=BF:1:2', 'M=GH', '--solid', 'cuboid:6:4:3'], { encoding: 'utf8' });
-  assert.equal((await panel(page)).given, out.split('\n').find((l) => l.startsWith('Zadané body:')));
+  const out = execFileSync(rez, ['K=AE', 'L=BF:1:2', 'M=GH', '--solid', 'cuboid:6:4:3'], {
+    encoding: 'utf8',
+  });
+  assert.equal(
+    (await panel(page)).given,
+    out.split('\n').find((l) => l.startsWith('Zadané body:')),
+  );
   assert.equal((await panel(page)).error, '');
   await page.close();
 });
 
-const drawing = (page) => page.evaluate(() => {
-  const canvas = document.getElementById('canvas');
-  return canvas.hidden ? document.getElementById('sheet-view').innerHTML : canvas.toDataURL();
-});
+const drawing = (page) =>
+  page.evaluate(() => {
+    const canvas = document.getElementById('canvas');
+    return canvas.hidden ? document.getElementById('sheet-view').innerHTML : canvas.toDataURL();
+  });
 const stepStatus = (page) => page.$eval('#step-status', (e) => e.textContent);
 
 for (const view of ['sheet', '3d']) {
@@ -205,8 +247,11 @@ function svgPoints(svg) {
     for (let i = 0; i + 1 < n.length; i += 2) pts.push([Number(n[i]), Number(n[i + 1])]);
   };
   for (const m of svg.matchAll(/\s(?:d|points)="([^"]*)"/g)) pairs(m[1]);
-  for (const m of svg.matchAll(/<circle[^>]*?\scx="([^"]+)"[^>]*?\scy="([^"]+)"/g)) pts.push([Number(m[1]), Number(m[2])]);
-  for (const m of svg.matchAll(/<line[^>]*?\sx1="([^"]+)"\s+y1="([^"]+)"\s+x2="([^"]+)"\s+y2="([^"]+)"/g)) {
+  for (const m of svg.matchAll(/<circle[^>]*?\scx="([^"]+)"[^>]*?\scy="([^"]+)"/g))
+    pts.push([Number(m[1]), Number(m[2])]);
+  for (const m of svg.matchAll(
+    /<line[^>]*?\sx1="([^"]+)"\s+y1="([^"]+)"\s+x2="([^"]+)"\s+y2="([^"]+)"/g,
+  )) {
     pts.push([Number(m[1]), Number(m[2])], [Number(m[3]), Number(m[4])]);
   }
   return pts;
@@ -214,7 +259,10 @@ function svgPoints(svg) {
 
 // The points a TikZ picture draws at, its y upwards as the SVG's is downwards.
 function tikzPoints(tikz) {
-  return [...tikz.matchAll(/\((-?\d+(?:\.\d+)?),(-?\d+(?:\.\d+)?)\)/g)].map((m) => [Number(m[1]), -Number(m[2])]);
+  return [...tikz.matchAll(/\((-?\d+(?:\.\d+)?),(-?\d+(?:\.\d+)?)\)/g)].map((m) => [
+    Number(m[1]),
+    -Number(m[2]),
+  ]);
 }
 
 // The view's worksheet projection of the cube's corners and the section's vertices is the
@@ -230,14 +278,26 @@ for (const f of figureFormats) {
     const got = await page.evaluate((format) => {
       const s = window.plandorState;
       const p = window.plandorWorksheetProject;
-      const num = (x) => { const [a, b] = String(x).split('/'); return b ? a / b : Number(a); };
+      const num = (x) => {
+        const [a, b] = String(x).split('/');
+        return b ? a / b : Number(a);
+      };
       const h = s.answer.cube / 2;
       return {
         figure: s.core.figure('K=AE L=BF:1:2 M=GH --cube 4', format, 1, -1),
         shown: document.getElementById('sheet-view').innerHTML,
         a: p([-h, -h, h]),
         g: p([h, h, -h]),
-        corners: [[-h, -h, h], [h, -h, h], [h, -h, -h], [-h, -h, -h], [-h, h, h], [h, h, h], [h, h, -h], [-h, h, -h]].map(p),
+        corners: [
+          [-h, -h, h],
+          [h, -h, h],
+          [h, -h, -h],
+          [-h, -h, -h],
+          [-h, h, h],
+          [h, h, h],
+          [h, h, -h],
+          [-h, h, -h],
+        ].map(p),
         vertices: s.answer.section.vertices.map((v) => p([num(v.x), num(v.y), num(v.z)])),
       };
     }, f.format);
@@ -248,7 +308,10 @@ for (const f of figureFormats) {
     }
     const pts = f.points(f.shown ? got.shown : got.figure);
     assert.ok(pts.length > 20);
-    const edge = Math.hypot(got.corners[1][0] - got.corners[0][0], got.corners[1][1] - got.corners[0][1]);
+    const edge = Math.hypot(
+      got.corners[1][0] - got.corners[0][0],
+      got.corners[1][1] - got.corners[0][1],
+    );
     // drawn within a thousandth of the cube's drawn edge
     const near = (q, s) => pts.some((r) => Math.hypot(r[0] - q[0], r[1] - q[1]) < 1e-3 * s * edge);
     // the scale and shift that put A and G on drawn points and every corner on one
@@ -262,7 +325,8 @@ for (const f of figureFormats) {
       }
     }
     assert.ok(placed, 'the figure has the cube of the worksheet projection');
-    for (const v of got.vertices) assert.ok(near(placed.at(v), placed.s), `a vertex at ${placed.at(v)} is drawn`);
+    for (const v of got.vertices)
+      assert.ok(near(placed.at(v), placed.s), `a vertex at ${placed.at(v)} is drawn`);
     await page.close();
   });
 }
@@ -270,7 +334,10 @@ for (const f of figureFormats) {
 test('a one-finger drag orbits the 3D view and two fingers zoom it', async () => {
   const page = await opened('', { width: 360, height: 740, mobile: true });
   await page.click('#view-3d');
-  const box = await page.$eval('#view', (e) => { const r = e.getBoundingClientRect(); return [r.x, r.y, r.width, r.height]; });
+  const box = await page.$eval('#view', (e) => {
+    const r = e.getBoundingClientRect();
+    return [r.x, r.y, r.width, r.height];
+  });
   const before = await drawing(page);
   const yaw = await page.evaluate(() => window.plandorState.yaw);
   const cx = box[0] + box[2] / 2;
@@ -278,16 +345,20 @@ test('a one-finger drag orbits the 3D view and two fingers zoom it', async () =>
   await page.touchscreen.touchStart(cx, cy);
   for (let i = 1; i <= 5; i++) await page.touchscreen.touchMove(cx + 12 * i, cy + 4 * i);
   await page.touchscreen.touchEnd();
-  assert.ok(await page.evaluate(() => window.plandorState.yaw) > yaw);
+  assert.ok((await page.evaluate(() => window.plandorState.yaw)) > yaw);
   const orbited = await drawing(page);
   assert.notEqual(orbited, before);
   const zoom = await page.evaluate(() => window.plandorState.zoom);
   const cdp = await page.createCDPSession();
-  const fingers = (d) => [{ x: cx - d, y: cy, id: 0 }, { x: cx + d, y: cy, id: 1 }];
+  const fingers = (d) => [
+    { x: cx - d, y: cy, id: 0 },
+    { x: cx + d, y: cy, id: 1 },
+  ];
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: fingers(20) });
-  for (let d = 30; d <= 80; d += 10) await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: fingers(d) });
+  for (let d = 30; d <= 80; d += 10)
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: fingers(d) });
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-  assert.ok(await page.evaluate(() => window.plandorState.zoom) > zoom * 2);
+  assert.ok((await page.evaluate(() => window.plandorState.zoom)) > zoom * 2);
   assert.notEqual(await drawing(page), orbited);
   await page.close();
 });
@@ -302,7 +373,7 @@ test('a wheel zooms and the arrow keys orbit', async () => {
   const pitch = await page.evaluate(() => window.plandorState.pitch);
   await page.focus('#view');
   await page.keyboard.press('ArrowDown');
-  assert.ok(await page.evaluate(() => window.plandorState.pitch) > pitch);
+  assert.ok((await page.evaluate(() => window.plandorState.pitch)) > pitch);
   await page.close();
 });
 
@@ -317,9 +388,11 @@ for (const solution of [false, true]) {
     assert.match(info, /^Pages:\s+1$/m);
     assert.match(info, /^Page size:\s+59[45]\.\d+ x 841\.\d+ pts \(A4\)/m);
     // the task as the command's PDF worksheet states it, word for word
-    const flat = (pdf) => execFileSync('pdftotext', [pdf, '-'], { encoding: 'utf8' }).replace(/\s+/g, ' ');
+    const flat = (pdf) =>
+      execFileSync('pdftotext', [pdf, '-'], { encoding: 'utf8' }).replace(/\s+/g, ' ');
     const text = flat(file);
-    const task = 'Zostrojte rez kocky ABCDEFGH rovinou KLM, kde K je stred hrany AB; L je stred ' +
+    const task =
+      'Zostrojte rez kocky ABCDEFGH rovinou KLM, kde K je stred hrany AB; L je stred ' +
       'hrany AD; M leží na hrane CG, |CM| : |MG| = 2 : 1. Hrana kocky má dĺžku 12.';
     const sheet = path.join(path.dirname(file), 'rez.pdf');
     execFileSync(rez, ['K=AB', 'L=AD', 'M=CG:2:1', '--cube', '12', '--pdf', sheet]);
@@ -328,24 +401,43 @@ for (const solution of [false, true]) {
     assert.equal(/Postup konštrukcie/.test(text), solution);
     // the solution gives the given points and the sides' lengths as the command prints them
     const want = nativeText('K=AB L=AD M=CG:2:1', '12');
-    for (const line of [want.given, ...want.sides]) assert.equal(text.includes(line), solution, line);
+    for (const line of [want.given, ...want.sides])
+      assert.equal(text.includes(line), solution, line);
     await page.close();
   });
 }
 
 test('every control has a name and the page fits a phone and a board', async () => {
-  for (const [width, height] of [[360, 740], [1920, 1080]]) {
+  for (const [width, height] of [
+    [360, 740],
+    [1920, 1080],
+  ]) {
     const page = await opened('', { width, height, mobile: width < 400 });
-    const nameless = await page.evaluate(() => [...document.querySelectorAll('button, input, [tabindex]')]
-      .filter((e) => !e.closest('[hidden]') && !(e.getAttribute('aria-label') || e.textContent.trim() || (e.labels && e.labels.length)))
-      .map((e) => e.outerHTML));
+    const nameless = await page.evaluate(() =>
+      [...document.querySelectorAll('button, input, [tabindex]')]
+        .filter(
+          (e) =>
+            !e.closest('[hidden]') &&
+            !(
+              e.getAttribute('aria-label') ||
+              e.textContent.trim() ||
+              (e.labels && e.labels.length)
+            ),
+        )
+        .map((e) => e.outerHTML),
+    );
     assert.deepEqual(nameless, []);
     const snapshot = await page.accessibility.snapshot();
     const roles = [];
-    const walk = (n) => { if (['button', 'textbox', 'checkbox'].includes(n.role)) roles.push(n); (n.children || []).forEach(walk); };
+    const walk = (n) => {
+      if (['button', 'textbox', 'checkbox'].includes(n.role)) roles.push(n);
+      (n.children || []).forEach(walk);
+    };
     walk(snapshot);
     assert.ok(roles.length >= 12 && roles.every((n) => n.name && n.name.trim()));
-    const overflow = await page.evaluate(() => document.documentElement.scrollWidth - window.innerWidth);
+    const overflow = await page.evaluate(
+      () => document.documentElement.scrollWidth - window.innerWidth,
+    );
     assert.ok(overflow <= 0, `${overflow} px wider than ${width}`);
     await page.close();
   }
@@ -359,7 +451,8 @@ test('"Stiahnuť obrázok" saves the figure at the step as SVG, TikZ and PNG', a
   const saved = async (format, name) => {
     await page.click(`[data-format="${format}"]`);
     const file = path.join(dir, name);
-    for (let i = 0; i < 100 && !fs.existsSync(file); i++) await new Promise((r) => setTimeout(r, 50));
+    for (let i = 0; i < 100 && !fs.existsSync(file); i++)
+      await new Promise((r) => setTimeout(r, 50));
     return fs.readFileSync(file);
   };
   const tikz = (await saved('tikz', 'rez-kocky.tex')).toString('utf8');
@@ -367,7 +460,9 @@ test('"Stiahnuť obrázok" saves the figure at the step as SVG, TikZ and PNG', a
   const png = await saved('png', 'rez-kocky.png');
   assert.deepEqual([...png.subarray(1, 4)], [...Buffer.from('PNG')]);
   assert.equal(png.readUInt32BE(16), 1181);
-  const svgAnswer = await page.evaluate(() => window.plandorState.core.figure('K=AB L=AD M=CG:2:1 --cube 12', 'svg', 1, -1));
+  const svgAnswer = await page.evaluate(() =>
+    window.plandorState.core.figure('K=AB L=AD M=CG:2:1 --cube 12', 'svg', 1, -1),
+  );
   if (svgAnswer.startsWith('{')) {
     t.skip(`the core draws no SVG yet: ${svgAnswer}`);
     await page.close();
@@ -384,17 +479,24 @@ test('"Stiahnuť obrázok" saves the figure at the step as SVG, TikZ and PNG', a
 
 const TEXTBOOK = { hash: '#K=AB;L=AD;M=CG:2:1;kocka=12', words: 'K=AB L=AD M=CG:2:1 --cube 12' };
 // The core's figure as the page's markup writes it, to compare with what a view shows.
-const coreFigure = (page, words, solution, step) => page.evaluate((w, s, k) => {
-  const svg = window.plandorState.core.figure(w, 'svg', s, k);
-  const box = document.createElement('div');
-  box.innerHTML = svg.slice(svg.indexOf('<svg'));
-  return box.innerHTML;
-}, words, solution, step);
+const coreFigure = (page, words, solution, step) =>
+  page.evaluate(
+    (w, s, k) => {
+      const svg = window.plandorState.core.figure(w, 'svg', s, k);
+      const box = document.createElement('div');
+      box.innerHTML = svg.slice(svg.indexOf('<svg'));
+      return box.innerHTML;
+    },
+    words,
+    solution,
+    step,
+  );
 const shownFigure = (page) => page.$eval('#sheet-view', (e) => e.innerHTML);
-const state = (page) => page.evaluate(() => {
-  const s = window.plandorState;
-  return { step: s.step, view: s.view, yaw: s.yaw, pitch: s.pitch, zoom: s.zoom };
-});
+const state = (page) =>
+  page.evaluate(() => {
+    const s = window.plandorState;
+    return { step: s.step, view: s.view, yaw: s.yaw, pitch: s.pitch, zoom: s.zoom };
+  });
 async function atStep(page, step) {
   await page.click('#first');
   for (let i = 0; i < step; i++) await page.click('#next');
@@ -405,8 +507,18 @@ const answerShown = (page) => page.$eval('#answer', (e) => !e.hidden && e.offset
 const svgNames = (svg) => [...svg.matchAll(/<text[^>]*>([^<]*)<\/text>/g)].map((m) => m[1]);
 
 const noSteps = [
-  { name: 'a point off the faces', hash: '#X=AB;Y=CG;Z=[3;3;3]', words: 'X=AB Y=CG Z=[3;3;3] --cube 4', given: 'XYZ' },
-  { name: 'a face as the section', hash: '#K=AB;L=BC;M=CD', words: 'K=AB L=BC M=CD --cube 4', given: 'KLM' },
+  {
+    name: 'a point off the faces',
+    hash: '#X=AB;Y=CG;Z=[3;3;3]',
+    words: 'X=AB Y=CG Z=[3;3;3] --cube 4',
+    given: 'XYZ',
+  },
+  {
+    name: 'a face as the section',
+    hash: '#K=AB;L=BC;M=CD',
+    words: 'K=AB L=BC M=CD --cube 4',
+    given: 'KLM',
+  },
 ];
 for (const c of noSteps) {
   test(`the pupil's sheet of a task with no steps (${c.name}) shows the task alone`, async () => {
@@ -418,11 +530,14 @@ for (const c of noSteps) {
     // no name but the cube's corners and the given points
     const names = svgNames(sheet);
     assert.ok(names.length >= 8);
-    assert.deepEqual(names.filter((n) => !'ABCDEFGH'.includes(n) && !c.given.includes(n)), []);
-    assert.equal(sheet, (await coreFigure(page, c.words, 0, -1)));
+    assert.deepEqual(
+      names.filter((n) => !'ABCDEFGH'.includes(n) && !c.given.includes(n)),
+      [],
+    );
+    assert.equal(sheet, await coreFigure(page, c.words, 0, -1));
     await page.click('#print-solution');
     const solved = await page.$eval('#sheet .figure', (e) => e.innerHTML);
-    assert.equal(solved, (await coreFigure(page, c.words, 1, -1)));
+    assert.equal(solved, await coreFigure(page, c.words, 1, -1));
     await page.close();
   });
 }
@@ -436,7 +551,8 @@ test('a new task opens at its statement; the steps taken and the result come whe
   // the construction's step 0: its frame, and nothing more drawn than on the task's own figure
   const shown = await shownFigure(page);
   assert.equal(shown, await coreFigure(page, TEXTBOOK.words, 1, 0));
-  const kinds = (svg) => ['<line', '<polygon', '<path', '<circle', '<text'].map((k) => svg.split(k).length);
+  const kinds = (svg) =>
+    ['<line', '<polygon', '<path', '<circle', '<text'].map((k) => svg.split(k).length);
   assert.deepEqual(kinds(shown), kinds(await coreFigure(page, TEXTBOOK.words, 0, -1)));
   const want = nativeText('K=AB L=AD M=CG:2:1', '12');
   await page.click('#next');
@@ -474,8 +590,16 @@ const taps = {
   },
   pen: async (page, x, y) => {
     const cdp = await page.createCDPSession();
-    const pen = (type, dx, buttons) => cdp.send('Input.dispatchMouseEvent',
-      { type, x: x + dx, y: y + dx / 2, button: 'left', buttons, clickCount: 1, pointerType: 'pen' });
+    const pen = (type, dx, buttons) =>
+      cdp.send('Input.dispatchMouseEvent', {
+        type,
+        x: x + dx,
+        y: y + dx / 2,
+        button: 'left',
+        buttons,
+        clickCount: 1,
+        pointerType: 'pen',
+      });
     await pen('mousePressed', 0, 1);
     await pen('mouseMoved', 2, 1);
     await pen('mouseReleased', 2, 0);
@@ -486,7 +610,10 @@ for (const [how, press] of Object.entries(taps)) {
     const page = await opened(TEXTBOOK.hash, { width: 1280, height: 900, mobile: how === 'touch' });
     await atStep(page, 3);
     const before = { state: await state(page), figure: await shownFigure(page) };
-    const box = await page.$eval('#view', (e) => { const r = e.getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2]; });
+    const box = await page.$eval('#view', (e) => {
+      const r = e.getBoundingClientRect();
+      return [r.x + r.width / 2, r.y + r.height / 2];
+    });
     await press(page, ...box);
     assert.deepEqual({ state: await state(page), figure: await shownFigure(page) }, before);
     await page.mouse.move(...box);
@@ -505,7 +632,7 @@ for (const [how, press] of Object.entries(taps)) {
 test('switching views, the wheel and the start button keep the step; the wheel leaves the worksheet', async () => {
   const page = await opened(TEXTBOOK.hash);
   await atStep(page, 3);
-  const sheetAt3 = (await coreFigure(page, TEXTBOOK.words, 1, 3));
+  const sheetAt3 = await coreFigure(page, TEXTBOOK.words, 1, 3);
   assert.equal(await shownFigure(page), sheetAt3);
   await page.hover('#view');
   await page.mouse.wheel({ deltaY: -200 });
@@ -526,9 +653,17 @@ test('switching views, the wheel and the start button keep the step; the wheel l
 });
 
 test('the view keeps its size at every step, on a board, a projector and a tablet', async () => {
-  for (const [width, height] of [[1920, 1080], [1024, 768], [768, 1024]]) {
+  for (const [width, height] of [
+    [1920, 1080],
+    [1024, 768],
+    [768, 1024],
+  ]) {
     const page = await opened('#K=AB;L=CG;M=EH', { width, height, mobile: width < 1000 });
-    const size = () => page.$eval('#view', (e) => { const r = e.getBoundingClientRect(); return [r.width, r.height]; });
+    const size = () =>
+      page.$eval('#view', (e) => {
+        const r = e.getBoundingClientRect();
+        return [r.width, r.height];
+      });
     const first = await size();
     for (let i = 0; i < 14; i++) {
       await page.click('#next');
@@ -540,8 +675,12 @@ test('the view keeps its size at every step, on a board, a projector and a table
 
 test('the figure keeps its frame from step 0 to the last, so the given points stay put', async () => {
   const page = await opened('#K=AB;L=CG;M=EH');
-  const dots = () => page.$eval('#sheet-view', (e) =>
-    [...e.querySelectorAll('circle')].map((c) => `${c.getAttribute('cx')},${c.getAttribute('cy')}`));
+  const dots = () =>
+    page.$eval('#sheet-view', (e) =>
+      [...e.querySelectorAll('circle')].map(
+        (c) => `${c.getAttribute('cx')},${c.getAttribute('cy')}`,
+      ),
+    );
   const atStart = await dots();
   assert.ok(atStart.length >= 3, 'the given points are drawn at step 0');
   for (let i = 0; i < 14; i++) {
@@ -568,7 +707,10 @@ for (const view of ['sheet', '3d']) {
       await page.close();
       return figures;
     };
-    assert.deepEqual(await drawn('#K=[0;0;2];L=[4;2;0];M=[2;4;4];pociatok=A'), await drawn('#K=AE;L=BC;M=GH'));
+    assert.deepEqual(
+      await drawn('#K=[0;0;2];L=[4;2;0];M=[2;4;4];pociatok=A'),
+      await drawn('#K=AE;L=BC;M=GH'),
+    );
   });
 }
 
@@ -580,13 +722,18 @@ test('a button that becomes disabled hands the focus on, and the focus ring stan
   assert.equal(await stepStatus(page), 'Celý postup – krok 8 z 8');
   assert.equal(await page.evaluate(() => document.activeElement.id), 'prev');
   // the ring's colour against the page's background, by the WCAG formula
-  const [ring, ground] = await page.evaluate(() => [getComputedStyle(document.activeElement).outlineColor,
-    getComputedStyle(document.documentElement).backgroundColor]);
+  const [ring, ground] = await page.evaluate(() => [
+    getComputedStyle(document.activeElement).outlineColor,
+    getComputedStyle(document.documentElement).backgroundColor,
+  ]);
   const luminance = (css) => {
-    const [r, g, b] = css.match(/\d+/g).slice(0, 3).map((v) => {
-      const c = v / 255;
-      return c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
-    });
+    const [r, g, b] = css
+      .match(/\d+/g)
+      .slice(0, 3)
+      .map((v) => {
+        const c = v / 255;
+        return c <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+      });
     return 0.2126 * r + 0.7152 * g + 0.0722 * b;
   };
   const [hi, lo] = [luminance(ring), luminance(ground)].sort((a, b) => b - a);
@@ -617,14 +764,25 @@ test('Back returns to the previous task, and to the example before the first', a
 test('2 MB of input gets a Slovak message before the core, and then a good task its answer', async () => {
   const page = await opened();
   const flood = 'K=AE L=BF:1:2 M=GH '.repeat(110000);
-  await page.$eval('#task', (e, v) => { e.value = v; }, flood);
+  await page.$eval(
+    '#task',
+    (e, v) => {
+      e.value = v;
+    },
+    flood,
+  );
   await page.click('#apply');
   assert.match((await panel(page)).error, /^Úloha je pridlhá: má 2090000 znakov/);
-  await page.$eval('#task', (e) => { e.value = 'K=AB L=AD M=CG:' + '1'.repeat(31) + ':2'; });
+  await page.$eval('#task', (e) => {
+    e.value = 'K=AB L=AD M=CG:' + '1'.repeat(31) + ':2';
+  });
   await page.click('#apply');
   assert.match((await panel(page)).error, /^Číslo s viac ako 30 číslicami/);
   // the core itself refuses such words unread and answers the next call as ever
-  const refused = await page.evaluate((w) => JSON.parse(window.plandorState.core.answer(w)).error, flood);
+  const refused = await page.evaluate(
+    (w) => JSON.parse(window.plandorState.core.answer(w)).error,
+    flood,
+  );
   assert.match(refused, /^Úloha je pridlhá/);
   await typeTask(page, 'K=AB L=AD M=CG:2:1', '12');
   await page.click('#all');
@@ -658,17 +816,24 @@ for (const cube of ['0', '-2']) {
 // what an older browser may lack, and what the page then says
 const MISSING = [
   ['WebAssembly', /^Výpočtové jadro sa nespustilo: tento prehliadač nevie spúšťať WebAssembly\./],
-  ['DecompressionStream', /^Výpočtové jadro sa nespustilo: tento prehliadač nevie rozbaliť jadro stránky \(chýba mu DecompressionStream\)\./],
+  [
+    'DecompressionStream',
+    /^Výpočtové jadro sa nespustilo: tento prehliadač nevie rozbaliť jadro stránky \(chýba mu DecompressionStream\)\./,
+  ],
 ];
 
 test('without WebAssembly, DecompressionStream or JavaScript the page says so in Slovak, and "Zostrojiť" never reloads', async () => {
   for (const [missing, said] of MISSING) {
     const page = await openPage(browser);
-    await page.evaluateOnNewDocument((name) => { delete window[name]; }, missing);
+    await page.evaluateOnNewDocument((name) => {
+      delete window[name];
+    }, missing);
     await page.goto(pageUrl);
     await page.waitForFunction(() => document.body.dataset.ready === 'failed');
     assert.match(await page.$eval('#error', (e) => e.textContent), said, missing);
-    await page.evaluate(() => { window.stillHere = true; });
+    await page.evaluate(() => {
+      window.stillHere = true;
+    });
     await page.$eval('#task-form', (f) => f.requestSubmit());
     await page.focus('#task');
     await page.keyboard.press('Enter');
@@ -691,7 +856,9 @@ test('a long message wraps and coordinates and ratios stay on one line on a phon
   await page.click('#all');
   const got = await page.evaluate(() => ({
     overflow: document.documentElement.scrollWidth - window.innerWidth,
-    broken: [...document.querySelectorAll('.panel .nb')].filter((e) => e.getClientRects().length > 1).map((e) => e.textContent),
+    broken: [...document.querySelectorAll('.panel .nb')]
+      .filter((e) => e.getClientRects().length > 1)
+      .map((e) => e.textContent),
     whole: document.querySelectorAll('.panel .nb').length,
   }));
   assert.ok(got.overflow <= 0, `${got.overflow} px wider`);
@@ -704,7 +871,10 @@ test('a long message wraps and coordinates and ratios stay on one line on a phon
 
 test('a tablet held upright gives the figure the whole width', async () => {
   const page = await opened(TEXTBOOK.hash, { width: 768, height: 1024, mobile: true });
-  const view = await page.$eval('#view', (e) => { const r = e.getBoundingClientRect(); return { width: r.width, height: r.height }; });
+  const view = await page.$eval('#view', (e) => {
+    const r = e.getBoundingClientRect();
+    return { width: r.width, height: r.height };
+  });
   assert.ok(view.width >= 0.95 * 768 - 16, `${view.width} px wide`);
   assert.ok(view.height >= 0.5 * 1024, `${view.height} px high`);
   await page.close();
@@ -714,29 +884,43 @@ test('on a phone every control is 44 px tall and the checkbox 24 px', async () =
   const page = await opened(TEXTBOOK.hash, { width: 360, height: 740, mobile: true });
   await page.click('.notation summary');
   await page.click('#view-3d');
-  const small = await page.evaluate(() => [...document.querySelectorAll('button, input, summary')]
-    .filter((e) => e.offsetParent !== null)
-    .map((e) => ({ id: e.id || e.textContent.trim(), box: e.getBoundingClientRect(), check: e.type === 'checkbox' }))
-    .filter((e) => (e.check ? Math.min(e.box.width, e.box.height) < 24 : e.box.height < 44))
-    .map((e) => `${e.id}: ${e.box.width}×${e.box.height}`));
+  const small = await page.evaluate(() =>
+    [...document.querySelectorAll('button, input, summary')]
+      .filter((e) => e.offsetParent !== null)
+      .map((e) => ({
+        id: e.id || e.textContent.trim(),
+        box: e.getBoundingClientRect(),
+        check: e.type === 'checkbox',
+      }))
+      .filter((e) => (e.check ? Math.min(e.box.width, e.box.height) < 24 : e.box.height < 44))
+      .map((e) => `${e.id}: ${e.box.width}×${e.box.height}`),
+  );
   assert.deepEqual(small, []);
   await page.close();
 });
 
 test('"Tlačiť pracovný list" is in sight at 1920×1080 at every step, and the board mode enlarges', async () => {
   const page = await opened(TEXTBOOK.hash, { width: 1920, height: 1080 });
-  const inSight = () => page.$eval('#print', (b) => {
-    const r = b.getBoundingClientRect();
-    return r.bottom <= window.innerHeight && document.elementFromPoint(r.x + r.width / 2, r.y + r.height / 2) === b;
-  });
+  const inSight = () =>
+    page.$eval('#print', (b) => {
+      const r = b.getBoundingClientRect();
+      return (
+        r.bottom <= window.innerHeight &&
+        document.elementFromPoint(r.x + r.width / 2, r.y + r.height / 2) === b
+      );
+    });
   assert.ok(await inSight());
   await page.click('#all');
   assert.ok(await inSight());
-  const size = () => page.evaluate(() => parseFloat(getComputedStyle(document.getElementById('steps')).fontSize));
-  const widths = () => page.$$eval('#sheet-view [stroke-width]', (es) => es.map((e) => Number(e.getAttribute('stroke-width'))));
+  const size = () =>
+    page.evaluate(() => parseFloat(getComputedStyle(document.getElementById('steps')).fontSize));
+  const widths = () =>
+    page.$$eval('#sheet-view [stroke-width]', (es) =>
+      es.map((e) => Number(e.getAttribute('stroke-width'))),
+    );
   const [text, lines] = [await size(), await widths()];
   await page.click('#board');
-  assert.ok(await size() >= 1.3 * text);
+  assert.ok((await size()) >= 1.3 * text);
   const heavier = await widths();
   assert.equal(heavier.length, lines.length);
   assert.ok(heavier.every((w, i) => w > lines[i] * 1.5));
