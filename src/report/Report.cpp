@@ -63,7 +63,8 @@ std::string TaskText(const section::Problem& problem) {
         ", rovina " + problem.names[0] + problem.names[1] + problem.names[2] + ": ";
     // A task given by places states them as the teacher reads them, then where they are.
     if (const auto given = task::GivenPointsOf(problem))
-        text += AsciiMinus(words::Slovak().PlaceSentences(*given, unit)) + ".\nZadané body: ";
+        text += AsciiMinus(words::Slovak().PlaceSentences(*given, unit, solid.kind)) +
+                ".\nZadané body: ";
     for (std::size_t i = 0; i < problem.points.size(); ++i)
         text += (i > 0 ? ", " : "") + Named(problem.names[i], problem.points[i], problem);
     return text + ".";

@@ -249,16 +249,18 @@ public:
     std::string ShapeName(const section::Shape& shape) const override;
     std::string SectionSentence(const section::Section& section) const override;
     std::string NoConstruction(const construction::NotConstructible& none) const override;
-    std::string PlaceSentence(const GivenPoint& point, std::string_view unit) const override;
-    std::string PlaceSentences(const std::array<GivenPoint, 3>& points,
-                               std::string_view unit) const override {
-        return PlaceSentence(points[0], unit) + "; " + PlaceSentence(points[1], unit) + "; " +
-               PlaceSentence(points[2], unit);
+    std::string PlaceSentence(const GivenPoint& point, std::string_view unit,
+                              solid::SolidKind solid) const override;
+    std::string PlaceSentences(const std::array<GivenPoint, 3>& points, std::string_view unit,
+                               solid::SolidKind solid) const override {
+        return PlaceSentence(points[0], unit, solid) + "; " +
+               PlaceSentence(points[1], unit, solid) + "; " + PlaceSentence(points[2], unit, solid);
     }
     std::string TaskSentence(const std::array<GivenPoint, 3>& points, std::string_view unit,
                              solid::SolidKind solid) const override {
         return "Zostrojte rez " + SolidGenitive(solid) + " ABCDEFGH rovinou " + points[0].name +
-               points[1].name + points[2].name + ", kde " + PlaceSentences(points, unit) + ".";
+               points[1].name + points[2].name + ", kde " + PlaceSentences(points, unit, solid) +
+               ".";
     }
 
 private:
@@ -589,7 +591,8 @@ std::string InFacePlaneSentence(const Words& words, const std::string& name,
            ", " + name + " = " + sum;
 }
 
-std::string Slovak::PlaceSentence(const GivenPoint& point, std::string_view unit) const {
+std::string Slovak::PlaceSentence(const GivenPoint& point, std::string_view unit,
+                                  solid::SolidKind solid) const {
     const std::string& name = point.name;
     if (const auto* vertex = std::get_if<task::AtVertex>(&point.place))
         return name + " = " + Letter(vertex->vertex);
@@ -602,7 +605,7 @@ std::string Slovak::PlaceSentence(const GivenPoint& point, std::string_view unit
     if (const auto* onLine = std::get_if<task::OnDiagonalLine>(&point.place))
         return AlongSentence(name, Named(*this, onLine->diagonal), onLine->t);
     if (std::holds_alternative<task::CubeCentre>(point.place))
-        return name + " je stred kocky";
+        return name + " je stred " + SolidGenitive(solid);
     if (const auto* centre = std::get_if<task::FaceCentre>(&point.place))
         return name + " je stred " + Face(centre->face.Letters(), Case::Genitive);
     if (const auto* inPlane = std::get_if<task::InFacePlane>(&point.place))

@@ -96,12 +96,13 @@ public:
     virtual std::string AreaLine(std::string_view measure) const = 0;
 
     // Where a task's point is, as a textbook states it: "K je stred hrany AE"; coordinates in
-    // multiples of `unit` when the cube's edge has a letter.
-    virtual std::string PlaceSentence(const task::GivenPoint& point,
-                                      std::string_view unit = {}) const = 0;
+    // multiples of `unit` when the cube's edge has a letter; the centre is the solid's.
+    virtual std::string PlaceSentence(const task::GivenPoint& point, std::string_view unit = {},
+                                      solid::SolidKind solid = solid::SolidKind::Cube) const = 0;
     // The three, one after another: "K je stred hrany AE; L leží …; M = G".
     virtual std::string PlaceSentences(const std::array<task::GivenPoint, 3>& points,
-                                       std::string_view unit = {}) const = 0;
+                                       std::string_view unit = {},
+                                       solid::SolidKind solid = solid::SolidKind::Cube) const = 0;
     // The whole task: "Zostrojte rez kocky ABCDEFGH rovinou KLM, kde K je stred hrany AE; …."; on
     // a cuboid "Zostrojte rez kvádra ABCDEFGH …".
     virtual std::string TaskSentence(const std::array<task::GivenPoint, 3>& points,

@@ -86,6 +86,11 @@ TEST(Sentence, StatesTheWholeTask) {
     EXPECT_EQ(Slovak().TaskSentence({Read("K=AE"), Read("L=BF:1:2"), Read("M=G")}),
               "Zostrojte rez kocky ABCDEFGH rovinou KLM, kde K je stred hrany AE; L leží na hrane "
               "BF, |BL| : |LF| = 1 : 2; M = G.");
+    // The centre and the solid cut are the cuboid's on a cuboid.
+    EXPECT_EQ(Slovak().TaskSentence({Read("K=AE"), Read("L=ABCDEFGH"), Read("M=G")}, {},
+                                    solid::SolidKind::Cuboid),
+              "Zostrojte rez kvádra ABCDEFGH rovinou KLM, kde K je stred hrany AE; L je stred "
+              "kvádra; M = G.");
 }
 
 // On a cube of edge a, coordinates are its multiples; ratios stay numbers.
