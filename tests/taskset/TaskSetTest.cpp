@@ -206,9 +206,15 @@ TEST_P(LevelSetTest, NoSectionTwiceInAGroup) {
     }
 }
 
+// Under the sanitizers the cuboid's sets run at the level that reaches every rule, auxiliary
+// planes and all: its other levels take the cube's paths on other numbers, which the plain build
+// checks, and two more sets there cost CI minutes on two cores.
 const ClassCase kClassCases[] = {
-    {"Cube", Level::Basic},   {"Cube", Level::Auxiliary},   {"Cube", Level::Advanced},
-    {"Cuboid", Level::Basic}, {"Cuboid", Level::Auxiliary}, {"Cuboid", Level::Advanced},
+    {"Cube", Level::Basic},      {"Cube", Level::Auxiliary},   {"Cube", Level::Advanced},
+#ifndef PLANDOR_SANITIZE
+    {"Cuboid", Level::Basic},    {"Cuboid", Level::Auxiliary},
+#endif
+    {"Cuboid", Level::Advanced},
 };
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelSetTest, testing::ValuesIn(kClassCases),
